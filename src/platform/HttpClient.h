@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/Service.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+class QNetworkAccessManager;
+
+namespace lumetra {
+
+enum class RequestMethod { GET, POST };
+
+struct HttpRequest {
+    RequestMethod method = RequestMethod::GET;
+    /// Complete and already escaped.
+    QByteArray url;
+    std::vector<std::pair<QByteArray, QByteArray>> headers;
+    /// Sent as a URL-encoded form unless a Content-Type header says otherwise.
+    QByteArray body;
+    /// The longest silence on the connection; zero waits for ever.
+    std::chrono::milliseconds timeout{0};
+
+    /// The form of the address that may be logged.
+    QString urlWithoutQuery() const;
+};
+
+struct HttpResponse {
+    /// 0 when no complete reply arrived.
+    int status = 0;
+    QByteArray body;
+    /// Why there is no reply; never holds the address.
+    QString errorText;
+
+    bool arrived() const { return status != 0; }
+};
+
+/// HTTP with a cookie store. A request goes out at most once: repeating is the caller's decision.
+class HttpClient : public QObject, public Service<HttpClient> {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    ~HttpClient() override;
+
+    /// Calls `done` later, never inside this call. When `context` is destroyed first the request still runs to its
+    /// end, but nobody hears of it.
+    void send(const HttpRequest& request, QObject* context, Callback done);
+
+    void clearCookies();
+
+    /// A value as it must stand in a query or a form.
+    static QByteArray escape(const QString& value);
+
+private:
+    QNetworkAccessManager* m_manager;
+};
+
+} // namespace lumetra

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace lumetra::test {
+
+/// A path inside the source tree.
+QString sourcePath(const QString& relative);
+/// A program of this build, such as "lumetra-server".
+QString programPath(const QString& name);
+
+/// Throw `std::runtime_error` on failure. Writing makes the missing folders.
+QByteArray readFile(const QString& path);
+void writeFile(const QString& path, const QByteArray& content);
+
+} // namespace lumetra::test

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/PlatformServices.h"
+
+#include <QTemporaryDir>
+
+namespace lumetra::test {
+
+/// Settings that touch nothing outside `dataDir`: no key service, and a server address at which nobody listens.
+ConfigurationValues testConfiguration(const QString& dataDir);
+
+/// Fresh platform services in a temporary data folder. Change `services.configuration` as the test needs.
+struct TestPlatform {
+    QTemporaryDir dataDir;
+    PlatformServices services{testConfiguration(dataDir.path())};
+};
+
+} // namespace lumetra::test
