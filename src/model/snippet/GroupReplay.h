@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/snippet/SnippetPartial.h"
+
+#include <QHash>
+
+#include <memory>
+
+namespace lumetra {
+
+class ElementGroup;
+
+/// Deleted groups by uuid. They keep their members, so that an undelete can put them back.
+using TemporaryGroups = QHash<QString, std::shared_ptr<ElementGroup>>;
+
+/// Carries out group commands on the element store, without cascade and without a render notification. Groups and
+/// members that the store lacks are passed over.
+namespace GroupReplay {
+
+void group(const SnippetPartial& partial);
+void ungroup(const SnippetPartial& partial);
+void deleteGroup(const SnippetPartial& partial, TemporaryGroups& parked);
+void undeleteGroup(const SnippetPartial& partial, TemporaryGroups& parked);
+/// The copy, which is in the store; null when there is nothing to copy.
+std::shared_ptr<ElementGroup> duplicateGroup(const SnippetPartial& partial, TemporaryGroups& parked);
+
+} // namespace GroupReplay
+
+} // namespace lumetra
