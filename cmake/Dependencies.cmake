@@ -15,5 +15,4 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)
-    find_package(benchmark REQUIRED)
 endif()

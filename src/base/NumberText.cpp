@@ -1,0 +1,192 @@
+#include "base/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace lumetra::NumberText {
+
+namespace {
+
+template <typename T>
+constexpr int SIGNIFICANT_DIGITS = std::is_same_v<T, float> ? 7 : 15;
+
+/// A finite number as significant digits: 0.d1d2d3... times ten to the power `point`.
+struct Decimal {
+    char digits[16];
+    int count = 0;
+    int point = 0;
+    bool negative = false;
+
+    template <typename T>
+    explicit Decimal(T value) : negative(value < 0) {
+        char text[32];
+        const char* end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific,
+                                        SIGNIFICANT_DIGITS<T> - 1)
+                              .ptr;
+        const char* cursor = text;
+        for (; *cursor != 'e'; ++cursor) {
+            if (*cursor != '.')
+                digits[count++] = *cursor;
+        }
+        std::from_chars(cursor + (cursor[1] == '+' ? 2 : 1), end, point);
+        ++point;
+        dropTrailingZeros();
+    }
+
+    bool isZero() const { return count == 0; }
+    char digitAt(int index) const { return index >= 0 && index < count ? digits[index] : '0'; }
+
+    void dropTrailingZeros() {
+        while (count > 0 && digits[count - 1] == '0')
+            --count;
+        if (isZero())
+            point = 0;
+    }
+
+    void roundTo(int decimals) {
+        const int kept = point + decimals;
+        if (kept >= count)
+            return;
+        const bool up = digitAt(kept) >= '5';
+        count = std::max(kept, 0);
+        if (up) {
+            while (count > 0 && digits[count - 1] == '9')
+                --count;
+            if (count > 0) {
+                ++digits[count - 1];
+            } else {
+                digits[count++] = '1';
+                ++point;
+            }
+        }
+        dropTrailingZeros();
+    }
+
+    void appendTo(std::string& text, int minIntegerDigits, int minDecimals) const {
+        if (negative && !isZero())
+            text += '-';
+        for (int index = std::min(0, point - minIntegerDigits); index < point; ++index)
+            text += digitAt(index);
+        const int decimals = std::max(minDecimals, count - point);
+        if (decimals > 0)
+            text += '.';
+        for (int index = 0; index < decimals; ++index)
+            text += digitAt(point + index);
+    }
+};
+
+bool appendIfNotFinite(std::string& text, double value) {
+    if (std::isfinite(value))
+        return false;
+    text += std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+    return true;
+}
+
+template <typename T>
+void writeGeneral(std::string& text, T value) {
+    if (appendIfNotFinite(text, value))
+        return;
+    Decimal decimal(value);
+    const int exponent = decimal.point - 1;
+    if (exponent >= -4 && exponent < SIGNIFICANT_DIGITS<T>) {
+        decimal.appendTo(text, 1, 0);
+        return;
+    }
+    decimal.point = 1;
+    decimal.appendTo(text, 1, 0);
+    text += exponent < 0 ? "E-" : "E+";
+    if (std::abs(exponent) < 10)
+        text += '0';
+    text += std::to_string(std::abs(exponent));
+}
+
+struct Shape {
+    int minIntegerDigits;
+    int minDecimals;
+    int maxDecimals;
+};
+
+template <typename T>
+void writeRounded(std::string& text, T value, Shape shape) {
+    if (appendIfNotFinite(text, value))
+        return;
+    Decimal decimal(value);
+    decimal.roundTo(shape.maxDecimals);
+    decimal.appendTo(text, shape.minIntegerDigits, shape.minDecimals);
+}
+
+template <typename T>
+QString generalText(T value) {
+    std::string text;
+    writeGeneral(text, value);
+    return QString::fromLatin1(text);
+}
+
+template <typename T>
+QString roundedText(T value, Shape shape) {
+    std::string text;
+    writeRounded(text, value, shape);
+    return QString::fromLatin1(text);
+}
+
+Shape shapeOf(QStringView pattern) {
+    const qsizetype point = pattern.indexOf('.');
+    const QStringView whole = point < 0 ? pattern : pattern.first(point);
+    const QStringView fraction = point < 0 ? QStringView() : pattern.sliced(point + 1);
+    const qsizetype firstZero = whole.indexOf('0');
+    return {firstZero < 0 ? 0 : int(whole.size() - firstZero), int(fraction.lastIndexOf('0') + 1),
+            int(fraction.size())};
+}
+
+} // namespace
+
+QString general(float value) {
+    return generalText(value);
+}
+
+QString general(double value) {
+    return generalText(value);
+}
+
+void appendGeneral(std::string& text, float value) {
+    writeGeneral(text, value);
+}
+
+QString fixed(float value, int decimals, int integerDigits) {
+    return roundedText(value, {integerDigits, decimals, decimals});
+}
+
+QString fixed(double value, int decimals, int integerDigits) {
+    return roundedText(value, {integerDigits, decimals, decimals});
+}
+
+void appendFixed(std::string& text, float value, int decimals, int integerDigits) {
+    writeRounded(text, value, {integerDigits, decimals, decimals});
+}
+
+QString pattern(float value, QStringView pattern) {
+    return roundedText(value, shapeOf(pattern));
+}
+
+QString pattern(double value, QStringView pattern) {
+    return roundedText(value, shapeOf(pattern));
+}
+
+std::optional<double> parseDouble(QStringView text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<float> parseFloat(QStringView text) {
+    const auto value = parseDouble(text);
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return float(*value);
+}
+
+} // namespace lumetra::NumberText

@@ -1,0 +1,9 @@
+#include "base/Version.h"
+
+namespace lumetra {
+
+QString productVersion() {
+    return LUMETRA_VERSION;
+}
+
+} // namespace lumetra

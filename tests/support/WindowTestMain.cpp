@@ -1,0 +1,15 @@
+#include "support/VirtualDisplay.h"
+
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    const lumetra::test::VirtualDisplay display;
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
