@@ -1,14 +1,12 @@
 #pragma once
 
+#include "base/EditorType.h"
 #include "protocol/PcbUser.h"
 
 #include <memory>
 #include <optional>
 
 namespace lumetra {
-
-enum class EditorType { LAYOUT_EDITOR, SCHEMATIC_EDITOR };
-BOOST_DESCRIBE_ENUM(EditorType, LAYOUT_EDITOR, SCHEMATIC_EDITOR)
 
 enum class PushState { PUSH_WAITING, PUSHED, PUSH_ERROR };
 BOOST_DESCRIBE_ENUM(PushState, PUSH_WAITING, PUSHED, PUSH_ERROR)
