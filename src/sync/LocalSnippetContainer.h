@@ -36,6 +36,9 @@ public:
     /// Takes an edit that the server refused out of the replay and out of reach of undo and redo.
     void invalidate(const SnippetPtr& snippet);
 
+    /// The store is behind the history.
+    bool needsReplay() const;
+
     struct Settlement {
         /// Every snippet that may still have to be applied, in order. Valid until the list changes.
         std::span<const SnippetPtr> pending;

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <span>
 
 namespace lumetra {
@@ -15,9 +16,6 @@ class ProjectDrawer : public QObject, public Service<ProjectDrawer> {
     Q_OBJECT
 
 public:
-    /// Postpones `draw` for as long as it, or a copy of it, lives.
-    using Hold = std::shared_ptr<void>;
-
     /// Brings the store up to date with the open project's history. It applies what is new, and rebuilds when an edit
     /// of this device turns out to come after a collaborator's edit of the same element.
     void draw();
@@ -28,23 +26,15 @@ public:
     /// Does nothing for a snippet that is applied already.
     void applySnippet(Snippet& snippet, bool invert = false);
 
-    /// Take one while the store holds changes that no snippet records yet, as during a drag.
-    [[nodiscard]] Hold hold();
-
 Q_SIGNALS:
+    /// The store must hold nothing but recorded edits when this signal returns: a running drag is lifted off the board.
+    void replayAboutToStart();
     /// Elements were added, removed or replaced by new objects: whoever keeps elements looks them up again by uuid.
     /// Comes before the render notification.
-    void replayed();
+    void replayFinished();
 
 private:
-    void apply(Snippet& snippet, bool invert);
-    void applyPartial(const Snippet& snippet, const SnippetPartial& partial);
-    void processCreateAction(const Snippet& snippet, const SnippetPartial& partial);
-    void processCommonAction(const Snippet& snippet, const SnippetPartial& partial);
-    void finishReplay();
-
-    std::weak_ptr<void> m_hold;
-    bool m_drawPostponed = false;
+    void replay(const std::function<void()>& work);
 };
 
 } // namespace lumetra

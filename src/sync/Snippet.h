@@ -19,6 +19,8 @@ struct Snippet : SnippetRecord {
     SnippetOrigin origin = SnippetOrigin::SERVER;
     /// Its changes are in the element store.
     bool alreadyApplied = false;
+    /// Snippets of one gesture share this number and are undone together. It never leaves the device.
+    quint64 undoStep = 0;
 
     Snippet() = default;
     explicit Snippet(SnippetRecord received) : SnippetRecord(std::move(received)) {}
