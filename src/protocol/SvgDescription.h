@@ -1,13 +1,12 @@
 #pragma once
 
+#include "base/RequestedExportType.h"
+
 #include <QDateTime>
 
 #include <boost/describe.hpp>
 
 namespace lumetra {
-
-enum class RequestedExportType { PNG, JPG, PDF, SVG };
-BOOST_DESCRIBE_ENUM(RequestedExportType, PNG, JPG, PDF, SVG)
 
 /// A drawing for the server to convert. Each field is sent as the form field of its name.
 struct SvgDescription {

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "base/RequestedExportType.h"
 #include "model/layers/PCBLayer.h"
 #include "model/svg/PDFPaper.h"
-
-#include <boost/describe.hpp>
 
 #include <optional>
 
 namespace lumetra {
-
-enum class RequestedExportType { PNG, JPG, PDF, SVG };
-BOOST_DESCRIBE_ENUM(RequestedExportType, PNG, JPG, PDF, SVG)
 
 /// The options of one image or PDF export.
 struct ExporterConfig {

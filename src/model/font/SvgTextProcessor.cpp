@@ -1,0 +1,31 @@
+#include "model/font/SvgTextProcessor.h"
+
+#include "base/NumberText.h"
+
+namespace lumetra::SvgTextProcessor {
+namespace {
+
+void appendContour(QString& data, const CoordList& contour, MetricCoord offset) {
+    for (const MetricCoord& point : contour) {
+        const auto [x, y] = point.add(offset);
+        data += (&point == &contour.front() ? " M" : " L") + NumberText::general(x) + ' ' + NumberText::general(y);
+    }
+}
+
+} // namespace
+
+QString processText(TextLayout text, MetricCoord offset, const QString& color) {
+    text.metrics = TextLayout::SVG_METRICS;
+    QString paths;
+    for (const TextLayout::Letter& letter : text.letters()) {
+        paths += R"(<path d=")";
+        for (const RegionBlock& block : text.outlinesOf(letter)) {
+            for (const CoordList& contour : block.contours)
+                appendContour(paths, contour, offset);
+        }
+        paths += R"( Z " style="fill-rule: evenodd; fill:)" + color + "\"/>\n";
+    }
+    return paths;
+}
+
+} // namespace lumetra::SvgTextProcessor

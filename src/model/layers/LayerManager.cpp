@@ -1,0 +1,42 @@
+#include "model/layers/LayerManager.h"
+
+#include "model/layers/LayerUtils.h"
+
+namespace lumetra {
+
+void LayerManager::setSelectedLayer(PCBLayer layer) {
+    m_selectedLayer = layer.isValid() ? layer : PCBLayer::COPPER_BOTTOM_0;
+    Q_EMIT selectedLayerChanged(m_selectedLayer);
+}
+
+void LayerManager::setVisible(PCBLayer layer, bool visible) {
+    if (visible)
+        setEnabled(layer, true);
+    if (isVisible(layer) == visible)
+        return;
+    m_visible[layer.number()] = visible;
+    Q_EMIT flagsChanged(layer);
+}
+
+void LayerManager::setEnabled(PCBLayer layer, bool enabled) {
+    if (isEnabled(layer) == enabled)
+        return;
+    m_enabled[layer.number()] = enabled;
+    Q_EMIT flagsChanged(layer);
+}
+
+LayerList LayerManager::getEnabledLayersInProperOrder() {
+    return LayerUtils::sortByNumberAsc(PCBLayer::ValuesEnabled());
+}
+
+LayerList LayerManager::getSortedLayers() {
+    LayerList layers = PCBLayer::ValuesEnabled();
+    for (const PCBLayer unlisted : {PCBLayer::BOARD, PCBLayer::DRILLING, PCBLayer::MILLING, PCBLayer::BOARD_OUTLINE})
+        std::erase(layers, unlisted);
+    if (std::erase(layers, PCBLayer::SILKSCREEN_BOTTOM) > 0)
+        layers.push_back(PCBLayer::SILKSCREEN_BOTTOM);
+    layers.insert(layers.begin() + std::ssize(layers) / 2, PCBLayer::BOARD_OUTLINE);
+    return layers;
+}
+
+} // namespace lumetra
