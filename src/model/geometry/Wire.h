@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/geometry/MetricCoord.h"
+
+#include <optional>
+
+namespace lumetra {
+
+/// The course of a circular arc. An end is missing only while a tool is still placing it.
+struct Wire {
+    std::optional<MetricCoord> start;
+    std::optional<MetricCoord> end;
+    /// The sweep from start to end in degrees, positive counter-clockwise. 0 is a straight line: draw it as one, since
+    /// its centre is very far away.
+    float angle = 0;
+
+    bool operator==(const Wire&) const = default;
+
+    bool isComplete() const { return start && end; }
+    std::optional<MetricCoord> calculateCircleCenter() const;
+    /// These two are 0 while an end is missing.
+    float calculateCircleRadius() const;
+    float getDiagonalLength() const { return isComplete() ? start->calculateDistance(*end) : 0; }
+
+    /// 90 points at equal steps from the start on, without the end; none while an end is missing.
+    CoordList calculateMetricCoords() const;
+    /// The two ends.
+    std::vector<Vector3> GetPointListAsVector3forRendering(float Zdepth) const;
+    QString toString() const;
+};
+
+} // namespace lumetra
