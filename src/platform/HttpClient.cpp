@@ -8,6 +8,27 @@ namespace lumetra {
 
 namespace {
 
+/// Qt has no switch for its silent resending, but it gives up on a request whose body it cannot rewind.
+class OneWayBody : public QIODevice {
+public:
+    explicit OneWayBody(QByteArray bytes) : m_bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    qint64 size() const override { return m_bytes.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 count = std::min(maxSize, size() - pos());
+        std::copy_n(m_bytes.constData() + pos(), count, data);
+        return count;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
 HttpResponse responseOf(QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Qt reports error statuses as errors too, but with codes from here on; below lie the failures of the connection,
@@ -54,8 +75,15 @@ void HttpClient::send(const HttpRequest& request, QObject* context, Callback don
     for (const auto& [name, value] : request.headers)
         outgoing.setRawHeader(name, value);
 
-    QNetworkReply* reply =
-        request.method == RequestMethod::POST ? m_manager->post(outgoing, request.body) : m_manager->get(outgoing);
+    const bool isPost = request.method == RequestMethod::POST;
+    QNetworkReply* reply = nullptr;
+    if (request.atMostOnce) {
+        auto* body = new OneWayBody(request.body);
+        reply = m_manager->sendCustomRequest(outgoing, isPost ? "POST" : "GET", body);
+        body->setParent(reply);
+    } else {
+        reply = isPost ? m_manager->post(outgoing, request.body) : m_manager->get(outgoing);
+    }
     connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] { done(responseOf(*reply)); });
 }
 

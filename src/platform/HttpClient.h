@@ -25,6 +25,9 @@ struct HttpRequest {
     QByteArray body;
     /// The longest silence on the connection; zero waits for ever.
     std::chrono::milliseconds timeout{0};
+    /// When a connection closes before the reply, the request is normally sent again at once on a new one. Set this
+    /// where the server must not get it twice.
+    bool atMostOnce = false;
 
     /// The form of the address that may be logged.
     QString urlWithoutQuery() const;
@@ -40,7 +43,7 @@ struct HttpResponse {
     bool arrived() const { return status != 0; }
 };
 
-/// HTTP with a cookie store. A request goes out at most once: repeating is the caller's decision.
+/// HTTP with a cookie store.
 class HttpClient : public QObject, public Service<HttpClient> {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
