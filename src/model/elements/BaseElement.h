@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Guid.h"
+#include "model/elements/ElementFwd.h"
+
+#include <QString>
+
+namespace lumetra {
+
+/// The root of the element tree: what has an identity and a stored state.
+class BaseElement {
+public:
+    virtual ~BaseElement() = default;
+
+    /// Empty only when the element was read from a state that has none.
+    QString uuid = newGuid();
+
+    bool IsEqualByUuid(const BaseElement& remoteElement) const { return !uuid.isEmpty() && uuid == remoteElement.uuid; }
+
+    /// Names the fields of the stored state, for writing and for reading: first a class's own, then its base's.
+    virtual void storedFields(StoredFields& fields);
+
+protected:
+    BaseElement() = default;
+    BaseElement(const BaseElement&) = default;
+    BaseElement& operator=(const BaseElement&) = default;
+};
+
+} // namespace lumetra

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/Json.h"
+
+namespace lumetra {
+
+struct DiffResult {
+    json::object beforeState;
+    json::object afterState;
+
+    /// Also true when the sides hold only the keys that are always kept.
+    bool hasDifferences() const { return !beforeState.empty() || !afterState.empty(); }
+};
+
+/// The difference between two states of an element, and the way back from a difference to a state.
+namespace PcbSerialDifferencer {
+
+/// In an after-state: the change removed this key.
+inline constexpr auto REMOVED_NODE_VALUE = "_removed";
+
+/// "class_name" and "coordList", which a difference holds even when they are unchanged.
+bool isSpecialField(json::string_view key);
+
+/// Keeps what changed. Objects are compared member by member at any depth, and a side of one that has nothing left is
+/// null; arrays count as a whole. The states of a group command are kept as they are.
+DiffResult calculateDiff(const json::object& beforeState, const json::object& afterState);
+/// Nothing when one of the texts is no object.
+std::optional<DiffResult> calculateDiff(const QString& beforeState, const QString& afterState);
+
+/// Applies the after-state of a difference to a whole state, at every depth.
+void mergeChanges(json::object& state, const json::object& afterState);
+
+} // namespace PcbSerialDifferencer
+
+} // namespace lumetra
