@@ -54,6 +54,10 @@ Settings ConfigurationValues::settings() {
 
     table.add("offline.user", Settings::text(offlineUser));
     table.add("offline.password", Settings::text(offlinePassword));
+
+    table.add("services.geolocation", Settings::address(geolocationUrl));
+    table.add("services.parts", Settings::address(partsServiceUrl));
+    table.add("services.parts_token", Settings::text(partsServiceToken));
     return table;
 }
 

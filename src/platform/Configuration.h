@@ -31,6 +31,11 @@ struct ConfigurationValues {
     QString offlineUser;
     QString offlinePassword;
 
+    /// The addresses of the outside services; empty means off.
+    QString geolocationUrl;
+    QString partsServiceUrl;
+    QString partsServiceToken;
+
     /// The defaults on this machine: the user's data folder, and touch input where there is a touch screen.
     static ConfigurationValues detect();
 

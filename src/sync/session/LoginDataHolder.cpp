@@ -1,0 +1,63 @@
+#include "sync/session/LoginDataHolder.h"
+
+#include "base/MD5Hash.h"
+#include "platform/Configuration.h"
+#include "platform/CredentialStore.h"
+#include "platform/HttpClient.h"
+#include "platform/Preferences.h"
+
+namespace lumetra {
+
+LoginDataHolder::LoginDataHolder() {
+    loadCurrentUserAndPassFromStorage();
+}
+
+void LoginDataHolder::setCredentials(const QString& email, const QString& pass) {
+    const bool wasSpecial = isSpecialUserLogin();
+    m_email = email;
+    m_pass = pass;
+    if (isSpecialUserLogin() != wasSpecial)
+        setPcbUser(std::nullopt);
+}
+
+QString LoginDataHolder::getEncryptedPass() const {
+    return m_pass.isEmpty() ? QString() : PcbEncrypter::getEncrypted(m_pass);
+}
+
+bool LoginDataHolder::areSpecialCredentials(const QString& email, const QString& pass) {
+    const auto& settings = Configuration::Instance();
+    return !email.isEmpty() && !pass.isEmpty() && email == settings.offlineUser && pass == settings.offlinePassword;
+}
+
+void LoginDataHolder::setPcbUser(std::optional<PcbUser> user) {
+    m_pcbUser = std::move(user);
+    Q_EMIT userChanged();
+}
+
+PcbUser LoginDataHolder::getUserOrCreateSpecial() const {
+    return m_pcbUser ? *m_pcbUser : PcbUser::createSpecialUser(Configuration::Instance().offlineUser);
+}
+
+void LoginDataHolder::loadCurrentUserAndPassFromStorage() {
+    setCredentials(Preferences::Instance().getString(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_NAME),
+                   CredentialStore::Instance().get(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_PASS));
+}
+
+void LoginDataHolder::writeCurrentUserAndPassToStorage() const {
+    Preferences::Instance().setString(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_NAME, m_email);
+    CredentialStore::Instance().set(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_PASS, m_pass);
+}
+
+void LoginDataHolder::signOut() {
+    ++m_signOutCount;
+    m_email.clear();
+    m_pass.clear();
+    HttpClient::Instance().clearCookies();
+    Preferences::Instance().remove(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_NAME);
+    CredentialStore::Instance().remove(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_PASS);
+    CredentialStore::Instance().remove(CredentialStore::KEY_GOOGLE_TOKEN);
+    setPcbUser(std::nullopt);
+    Q_EMIT signedOut();
+}
+
+} // namespace lumetra
