@@ -72,12 +72,15 @@ def crossings_to_the_right(point, contour):
 
 
 def cut_in(outline, hole):
-    """The outline with a detour that runs in to the hole's rightmost point, round the hole and back out."""
-    entry = max(hole)
+    """The outline with a detour that runs in to the right side of the hole, round the hole and back out."""
+    middles = [(((x1 + x2) // 2, (y1 + y2) // 2), index) for index, ((x1, y1), (x2, y2)) in enumerate(edges(hole))]
+    # At the height of a corner the cut-in could run along an edge of the outline.
+    corner_heights = {y for _, y in outline}
+    entry, side = max(middle for middle in middles if middle[0][1] not in corner_heights)
     x, edge = min(crossings_to_the_right(entry, outline))
     door = (round(x), entry[1])
-    start = hole.index(entry)
-    return without_repeats(outline[:edge + 1] + [door] + hole[start:] + hole[:start + 1] + [door] + outline[edge + 1:])
+    detour = [door, entry] + hole[side + 1:] + hole[:side + 1] + [entry, door]
+    return without_repeats(outline[:edge + 1] + detour + outline[edge + 1:])
 
 
 def shapes_of(contours):

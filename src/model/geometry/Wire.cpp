@@ -1,12 +1,17 @@
 #include "model/geometry/Wire.h"
 
 #include "base/NumberText.h"
+#include "model/geometry/CoordListHelper.h"
+#include "model/geometry/GeometricHelper.h"
 #include "model/geometry/MathLogic.h"
+#include "model/json/StoredFields.h"
 
 namespace lumetra {
 namespace {
 
 constexpr int STEPS = 90;
+/// In degrees. Below it, the rounding error of the far centre is larger than the bulge.
+constexpr float SMALLEST_BULGING_ANGLE = 0.05f;
 
 } // namespace
 
@@ -34,6 +39,22 @@ CoordList Wire::calculateMetricCoords() const {
     return points;
 }
 
+std::optional<ContainerRectangle> Wire::bounds() const {
+    const auto center = calculateCircleCenter();
+    if (!center)
+        return std::nullopt;
+    CoordList points{*start, *end};
+    if (std::abs(angle) >= SMALLEST_BULGING_ANGLE) {
+        const float firstAngle = GeometricHelper::getAngleForCirclePointInDegree(*center, angle > 0 ? *start : *end);
+        const MetricCoord rightmost = center->add({calculateCircleRadius(), 0});
+        for (const float direction : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            if (MathLogic::NormalizeAngleInDegree(direction - firstAngle) < std::abs(angle))
+                points.push_back(rightmost.rotateAroundCenterPoint(*center, direction));
+        }
+    }
+    return CoordListHelper::ContainerRectangle(0, points);
+}
+
 std::vector<Vector3> Wire::GetPointListAsVector3forRendering(float Zdepth) const {
     if (!isComplete())
         return {};
@@ -43,6 +64,12 @@ std::vector<Vector3> Wire::GetPointListAsVector3forRendering(float Zdepth) const
 QString Wire::toString() const {
     const auto textOf = [](std::optional<MetricCoord> point) { return point ? point->toString() : QString(); };
     return "coord{ start:" + textOf(start) + "\n end:" + textOf(end) + "\n angle:" + NumberText::general(angle) + "}";
+}
+
+void Wire::storedFields(StoredFields& fields) {
+    fields.required("start", start);
+    fields.required("end", end);
+    fields.add("angle", angle);
 }
 
 } // namespace lumetra

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "model/geometry/MetricCoord.h"
+#include "model/geometry/ContainerRectangle.h"
 
 #include <optional>
 
 namespace lumetra {
+
+class StoredFields;
 
 /// The course of a circular arc. An end is missing only while a tool is still placing it.
 struct Wire {
@@ -24,9 +26,13 @@ struct Wire {
 
     /// 90 points at equal steps from the start on, without the end; none while an end is missing.
     CoordList calculateMetricCoords() const;
+    /// The box of the line without width; nothing while an end is missing.
+    std::optional<ContainerRectangle> bounds() const;
     /// The two ends.
     std::vector<Vector3> GetPointListAsVector3forRendering(float Zdepth) const;
     QString toString() const;
+
+    void storedFields(StoredFields& fields);
 };
 
 } // namespace lumetra
