@@ -18,6 +18,7 @@ struct Color {
     }
 
     constexpr Color inverted() const { return {1 - r, 1 - g, 1 - b, a}; }
+    constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 
 } // namespace lumetra
