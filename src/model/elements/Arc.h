@@ -28,6 +28,7 @@ public:
     std::optional<ContainerRectangle> containerRectangle() const override;
     std::optional<ContainerRectangle> hitBox() const override;
 
+    QString ToString() const override { return {}; }
     void storedFields(StoredFields& fields) override;
 
 private:

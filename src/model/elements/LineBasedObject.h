@@ -21,6 +21,9 @@ protected:
 /// An element that is drawn with a line of some width.
 class LineBasedObject : public SingleLayeredObject {
 public:
+    /// That of most prototypes.
+    static constexpr float DEFAULT_WIDTH = 0.8f;
+
     float width = 0;
 
     void storedFields(StoredFields& fields) override;

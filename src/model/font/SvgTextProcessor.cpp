@@ -1,15 +1,13 @@
 #include "model/font/SvgTextProcessor.h"
 
-#include "base/NumberText.h"
+#include "model/svg/SvgFragment.h"
 
 namespace lumetra::SvgTextProcessor {
 namespace {
 
 void appendContour(QString& data, const CoordList& contour, MetricCoord offset) {
-    for (const MetricCoord& point : contour) {
-        const auto [x, y] = point.add(offset);
-        data += (&point == &contour.front() ? " M" : " L") + NumberText::general(x) + ' ' + NumberText::general(y);
-    }
+    for (const MetricCoord& point : contour)
+        data += (&point == &contour.front() ? " M" : " L") + SvgFragment::pointText(point.add(offset), ' ');
 }
 
 } // namespace
