@@ -58,6 +58,9 @@ Settings ConfigurationValues::settings() {
     table.add("services.geolocation", Settings::address(geolocationUrl));
     table.add("services.parts", Settings::address(partsServiceUrl));
     table.add("services.parts_token", Settings::text(partsServiceToken));
+
+    table.add("legal.terms", Settings::address(termsUrl));
+    table.add("legal.privacy", Settings::address(privacyUrl));
     return table;
 }
 

@@ -36,6 +36,10 @@ struct ConfigurationValues {
     QString partsServiceUrl;
     QString partsServiceToken;
 
+    /// The pages that the login screen links to; empty hides the link.
+    QString termsUrl;
+    QString privacyUrl;
+
     /// The defaults on this machine: the user's data folder, and touch input where there is a touch screen.
     static ConfigurationValues detect();
 

@@ -41,6 +41,12 @@ struct Callbacks {
     Callbacks<Step...> after(std::type_identity_t<std::function<void(Step...)>> next) const {
         return {context, std::move(next), onError};
     }
+
+    /// The callbacks of a step whose result this operation does not pass on.
+    template <typename Step>
+    Callbacks<Step> ignoring() const {
+        return after<Step>([*this](const Step&) { succeed(); });
+    }
 };
 
 } // namespace lumetra

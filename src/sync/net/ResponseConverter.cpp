@@ -38,7 +38,7 @@ void sendForPlainJson(const ServerCall& call, const Callbacks<json::value>& call
 }
 
 void send(const ServerCall& call, const Callbacks<>& callbacks) {
-    sendForJson(call, callbacks.after<json::value>([callbacks](const json::value&) { callbacks.succeed(); }));
+    sendForJson(call, callbacks.ignoring<json::value>());
 }
 
 } // namespace lumetra::ResponseConverter

@@ -15,7 +15,7 @@ void sendOnce(const ServerCall& call, const Callbacks<QByteArray>& callbacks, bo
     if (call.finishRequest)
         call.finishRequest(builder);
     HttpRequest request = builder.build();
-    request.atMostOnce = call.repeat != Repeat::Always;
+    request.atMostOnce = call.repeat != Repeat::Always && request.method == RequestMethod::POST;
     if (request.timeout.count() == 0)
         request.timeout = ServerCall::DEFAULT_TIMEOUT;
 

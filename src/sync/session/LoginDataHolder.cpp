@@ -14,9 +14,10 @@ LoginDataHolder::LoginDataHolder() {
 
 void LoginDataHolder::setCredentials(const QString& email, const QString& pass) {
     const bool wasSpecial = isSpecialUserLogin();
+    const bool someoneElse = m_pcbUser && email.compare(m_pcbUser->email, Qt::CaseInsensitive) != 0;
     m_email = email;
     m_pass = pass;
-    if (isSpecialUserLogin() != wasSpecial)
+    if (someoneElse || isSpecialUserLogin() != wasSpecial)
         setPcbUser(std::nullopt);
 }
 

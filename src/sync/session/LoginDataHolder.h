@@ -20,6 +20,7 @@ public:
 
     const QString& email() const { return m_email; }
     const QString& pass() const { return m_pass; }
+    /// Drops the user record when it is somebody else's.
     void setCredentials(const QString& email, const QString& pass);
     bool hasCredentials() const { return !m_email.isEmpty() && !m_pass.isEmpty(); }
     /// The password as requests carry it; empty for an empty password.

@@ -25,11 +25,11 @@ void adoptChangedUser(const PcbUser& user) {
     auto& holder = LoginDataHolder::Instance();
     if (!holder.pcbUser() || holder.pcbUser()->uuid != user.uuid)
         return;
+    holder.setPcbUser(user);
     if (user.email != holder.email()) {
         holder.setCredentials(user.email, holder.pass());
         holder.writeCurrentUserAndPassToStorage();
     }
-    holder.setPcbUser(user);
 }
 
 void changeUserData(const char* startLine, const UserChange& change, const Callbacks<PcbUser>& callbacks) {
@@ -125,6 +125,10 @@ void UserDataChangeNetworkDataSource::changeEmail(const QString& changedEmail, c
 void UserDataChangeNetworkDataSource::changeImage(const QString& newProfilePicture,
                                                   const Callbacks<PcbUser>& callbacks) {
     changeUserData("changing profile picture ...", {.image = newProfilePicture}, callbacks);
+}
+
+void UserEmailChangeNetworkDataSource::changeEmail(const QString& changedEmail, const Callbacks<>& callbacks) {
+    changeUserData("modifying email address ...", {.email = changedEmail}, callbacks.ignoring<PcbUser>());
 }
 
 } // namespace lumetra

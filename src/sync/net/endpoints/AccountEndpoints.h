@@ -45,4 +45,11 @@ void changeImage(const QString& newProfilePicture, const Callbacks<PcbUser>& cal
 
 } // namespace UserDataChangeNetworkDataSource
 
+namespace UserEmailChangeNetworkDataSource {
+
+/// The same change, for a caller that does not need the new record.
+void changeEmail(const QString& changedEmail, const Callbacks<>& callbacks);
+
+} // namespace UserEmailChangeNetworkDataSource
+
 } // namespace lumetra

@@ -51,12 +51,14 @@ void ConnectivityNetworkDataSource::ping(const Callbacks<>& callbacks) {
     const auto request =
         RequestBuilder::get(ApiPaths::PING).setTimeout(std::chrono::seconds(C::GLOBAL_PING_TIMEOUT_SECS));
     ServerCall{"ConnectivityNetworkDataSource", "ping ...", request, Repeat::Never}.sendForText(
-        callbacks.after<QByteArray>([callbacks](const QByteArray&) { callbacks.succeed(); }));
+        callbacks.ignoring<QByteArray>());
 }
 
 void OnlineStateListNetworkDataSource::getList(const QString& projectUuid,
                                                const Callbacks<std::vector<OnlineState>>& callbacks) {
-    auto lenient = callbacks;
+    using List = std::optional<std::vector<OnlineState>>;
+    auto lenient =
+        callbacks.after<List>([callbacks](const List& list) { callbacks.succeed(list.value_or(List::value_type())); });
     lenient.onError = [callbacks](qint64 code, const QString& text) {
         if (ClientErrors::isRefusal(code))
             callbacks.succeed({});
