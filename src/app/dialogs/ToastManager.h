@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/Service.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace lumetra {
+
+/// Short messages at the foot of the window, one after the other. They outlast a scene change.
+class ToastManager : public QObject, public Service<ToastManager> {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
+
+public:
+    ToastManager();
+
+    Q_INVOKABLE void show(const QString& text);
+    /// A message with a button, which goes when `context` does.
+    void showSnackbar(const QString& text, const QString& actionText, QObject* context, std::function<void()> action);
+
+    /// What is showing; empty for nothing.
+    QString text() const { return m_queue.empty() ? QString() : m_queue.front().text; }
+    QString actionText() const;
+    /// The newest message, whether it waits, shows or has gone.
+    const QString& lastText() const { return m_lastText; }
+
+    Q_INVOKABLE void triggerAction();
+    /// Moves on to the next message.
+    void dismiss();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct Toast {
+        QString text;
+        QString actionText;
+        QPointer<QObject> context;
+        std::function<void()> action;
+    };
+
+    void enqueue(Toast toast);
+    void showFirst();
+
+    std::deque<Toast> m_queue;
+    QString m_lastText;
+    QTimer m_timer;
+};
+
+} // namespace lumetra

@@ -1,0 +1,7 @@
+import QtQuick
+import Lumetra.App
+
+BodyText {
+    color: enabled ? Theme.textMuted : Theme.textDisabled
+    font.pixelSize: Theme.fontCaption
+}

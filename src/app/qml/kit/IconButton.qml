@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Lumetra.App
+
+// `text` is the tooltip, shown on hover and on a long press. A click leaves the keyboard focus where it is.
+AbstractButton {
+    id: root
+
+    property string iconName
+    // The tool or panel that it stands for is in use.
+    property bool active: checked
+    property color iconColor: active ? Theme.accent : Theme.text
+
+    implicitWidth: Theme.touchTarget
+    implicitHeight: Theme.touchTarget
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: true
+
+    contentItem: Icon {
+        name: root.iconName
+        color: root.enabled ? root.iconColor : Theme.textDisabled
+    }
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: Theme.spaceXS
+            radius: Theme.radius
+            color: root.active ? Theme.accentSoft : "transparent"
+
+            StateLayer { control: root }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.text !== "" && (root.hovered || root.pressed)
+        sourceComponent: Item {
+            AppToolTip {
+                text: root.text
+                Component.onCompleted: open()
+            }
+        }
+    }
+}

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import Lumetra.App
+
+ApplicationWindow {
+    id: root
+
+    // The DesktopSystemServices, whose file dialog this window shows.
+    property var system
+    property Item scene
+    readonly property Item sceneHost: host
+
+    width: 1280
+    height: 800
+    minimumWidth: 360
+    minimumHeight: 360
+    title: Strings.get("app_name")
+    color: Theme.background
+    font.family: "Roboto"
+
+    Material.theme: Material.Dark
+    Material.accent: Theme.accent
+    Material.primary: Theme.surface
+    Material.background: Theme.surface
+    Material.foreground: Theme.text
+
+    onSceneChanged: {
+        if (scene)
+            scene.anchors.fill = host;
+    }
+    onClosing: close => {
+        close.accepted = AppShell.mayClose();
+    }
+
+    Binding {
+        target: Theme
+        property: "windowWidth"
+        value: root.width
+    }
+
+    FocusScope {
+        id: host
+
+        anchors.fill: parent
+        focus: true
+
+        Keys.onEscapePressed: AppShell.pressBack()
+        Keys.onBackPressed: AppShell.pressBack()
+
+        Icon {
+            anchors.centerIn: parent
+            visible: !root.scene
+            name: "logo"
+            size: 96
+            color: Theme.accent
+        }
+    }
+
+    // Above the overlay, which holds the dialogs.
+    Toast {
+        parent: root.contentItem.parent
+        z: root.Overlay.overlay.z + 1
+    }
+
+    Loader {
+        id: imageDialog
+
+        active: false
+        sourceComponent: FileDialog {
+            objectName: "imageDialog"
+            title: Strings.get("image_picker_title")
+            acceptLabel: Strings.get("image_picker_load")
+            nameFilters: [Strings.get("image_picker_images") + " (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)",
+                          Strings.get("image_picker_all_files") + " (*)"]
+            onAccepted: root.system.finishImagePick(selectedFile)
+            onRejected: root.system.finishImagePick("")
+        }
+    }
+
+    Connections {
+        target: root.system
+
+        function onImagePickRequested() {
+            imageDialog.active = true;
+            imageDialog.item.open();
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumetra.App
+
+// Shows the ToastManager's message. Only its button takes input.
+Rectangle {
+    objectName: "toast"
+    x: Math.round((parent.width - width) / 2)
+    y: parent.height - height - 88
+    width: Math.min(Math.ceil(row.implicitWidth) + 2 * Theme.spaceM, parent.width - 2 * Theme.spaceM, 560)
+    height: Math.max(Theme.touchTarget, message.implicitHeight + Theme.spaceL)
+    visible: ToastManager.text !== ""
+    opacity: visible ? 1 : 0
+    radius: Theme.radius
+    color: Theme.surfaceHighest
+    border.color: Theme.outline
+
+    Behavior on opacity {
+        NumberAnimation { duration: Theme.animationTime }
+    }
+
+    RowLayout {
+        id: row
+
+        x: Theme.spaceM
+        width: parent.width - 2 * Theme.spaceM
+        height: parent.height
+
+        BodyText {
+            id: message
+
+            objectName: "toastText"
+            Layout.fillWidth: true
+            text: ToastManager.text
+        }
+        AppButton {
+            objectName: "toastAction"
+            visible: text !== ""
+            kind: AppButton.Flat
+            focusPolicy: Qt.NoFocus
+            text: ToastManager.actionText
+            onClicked: ToastManager.triggerAction()
+        }
+    }
+}

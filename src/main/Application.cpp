@@ -1,0 +1,36 @@
+#include "main/Application.h"
+
+namespace lumetra {
+
+namespace {
+
+struct SceneFile {
+    const char* scene;
+    /// Below qrc:/qt/qml/Lumetra/.
+    const char* file;
+    /// Every design, when absent.
+    std::optional<Design> design;
+};
+
+/// Of the rows that fit a scene and the chosen design, the last counts.
+const std::vector<SceneFile> SCENE_FILES{};
+
+} // namespace
+
+Application::Application(ConfigurationValues configuration) : m_platform(std::move(configuration)) {
+    registerScenes();
+}
+
+void Application::start() {
+    // The main menu sends a user without stored credentials on to the login.
+    m_platform.credentials.load(this, [this] { m_platform.scenes.loadScene(PcbLevels::MAIN_MENU_PG); });
+}
+
+void Application::registerScenes() {
+    for (const auto& [scene, file, design] : SCENE_FILES) {
+        if (!design || design == m_platform.configuration.design)
+            m_platform.scenes.registerScene(scene, QUrl(QString("qrc:/qt/qml/Lumetra/") + file));
+    }
+}
+
+} // namespace lumetra
