@@ -1,6 +1,7 @@
 #include "model/layers/LayerManager.h"
 
 #include "model/layers/LayerUtils.h"
+#include "model/store/PCBElementsHolder.h"
 
 namespace lumetra {
 
@@ -25,6 +26,13 @@ void LayerManager::setEnabled(PCBLayer layer, bool enabled) {
     Q_EMIT flagsChanged(layer);
 }
 
+bool LayerManager::disableLayer(PCBLayer layer) {
+    if (countElementsOnLayer(layer) > 0)
+        return false;
+    setEnabled(layer, false);
+    return true;
+}
+
 LayerList LayerManager::getEnabledLayersInProperOrder() {
     return LayerUtils::sortByNumberAsc(PCBLayer::ValuesEnabled());
 }
@@ -37,6 +45,14 @@ LayerList LayerManager::getSortedLayers() {
         layers.push_back(PCBLayer::SILKSCREEN_BOTTOM);
     layers.insert(layers.begin() + std::ssize(layers) / 2, PCBLayer::BOARD_OUTLINE);
     return layers;
+}
+
+ElementList LayerManager::getElementsOnLayer(PCBLayer layer) {
+    ElementList elements = PCBElementsHolder::Instance().getAllElementsExplodeGroups();
+    std::erase_if(elements, [layer](const ElementPtr& element) {
+        return std::ranges::count(element->getAffectedLayers(), layer) == 0;
+    });
+    return elements;
 }
 
 } // namespace lumetra
