@@ -14,8 +14,14 @@ namespace {
 constexpr int GERBER_DECIMALS = 4;
 constexpr int EXCELLON_DECIMALS = 3;
 
-QString fixedPointDigits(float value, int decimals) {
-    return NumberText::fixed(value, decimals, 3).remove('.');
+/// Each coordinate after its letter, with three integer digits and without a decimal point.
+QString coordinateWord(char xLetter, char yLetter, MetricCoord point, int decimals) {
+    std::string word(1, xLetter);
+    NumberText::appendFixed(word, point.x, decimals, 3);
+    word += yLetter;
+    NumberText::appendFixed(word, point.y, decimals, 3);
+    std::erase(word, '.');
+    return QString::fromLatin1(word);
 }
 
 } // namespace
@@ -87,12 +93,11 @@ QString MetricCoord::ToString() const {
 }
 
 QString MetricCoord::getAsGerberString(bool isArcOffset) const {
-    return (isArcOffset ? 'I' : 'X') + fixedPointDigits(x, GERBER_DECIMALS) + (isArcOffset ? 'J' : 'Y') +
-           fixedPointDigits(y, GERBER_DECIMALS);
+    return coordinateWord(isArcOffset ? 'I' : 'X', isArcOffset ? 'J' : 'Y', *this, GERBER_DECIMALS);
 }
 
 QString MetricCoord::getAsExcellonString() const {
-    return 'X' + fixedPointDigits(x, EXCELLON_DECIMALS) + 'Y' + fixedPointDigits(y, EXCELLON_DECIMALS);
+    return coordinateWord('X', 'Y', *this, EXCELLON_DECIMALS);
 }
 
 } // namespace lumetra
