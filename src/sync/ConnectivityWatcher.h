@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 namespace lumetra {
 
@@ -29,6 +31,8 @@ Q_SIGNALS:
 
 private:
     QTimer m_timer;
+    /// One entry for each heartbeat; it expires with that heartbeat's callbacks.
+    std::vector<std::weak_ptr<void>> m_unanswered;
 };
 
 } // namespace lumetra

@@ -48,6 +48,7 @@ Q_SIGNALS:
 
 private:
     void pushNext();
+    void handleFailure(qint64 code);
     void finishFirst();
 
     std::deque<PushableSnippet> m_pool;

@@ -95,9 +95,10 @@ private:
     void onSyncFinished();
     bool isTimedOut() const;
     void abandonSync();
-    void finishLoad(bool wasOutOfSync, bool succeeded);
+    void onProjectLoadingFinished();
     void adoptUnsentSnippets();
-    void followQueue();
+    void onPushRefused();
+    void takeDroppedEditsOffTheBoard();
 
     PushableContainer& m_queue;
     std::optional<ProjectMeta> m_project;
@@ -116,6 +117,7 @@ private:
     std::chrono::milliseconds m_syncTimedoutThreshold{10000};
     int m_timeoutsInARow = 0;
     bool m_loading = false;
+    bool m_hasDroppedEdits = false;
 };
 
 } // namespace lumetra

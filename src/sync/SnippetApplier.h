@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model/elements/ElementFwd.h"
 #include "model/snippet/GroupReplay.h"
+
+#include <QStringList>
 
 #include <stdexcept>
 
 namespace lumetra {
-
-class PCBElement;
 
 /// A pair whose state does not read as an element.
 struct UnreadablePartial : std::runtime_error {
@@ -17,16 +18,14 @@ struct UnreadablePartial : std::runtime_error {
 /// touches only what it names: there is no cascade.
 namespace SnippetApplier {
 
-/// Returns the element that a creation or a change put into the store. Deletions and changes of elements that the
-/// store lacks do nothing; creating a uuid that is present replaces it. Leaves the render notification to the caller.
+/// Returns the element that a creation or a change left in the store. Deletions and changes of elements that the
+/// store lacks do nothing; creating a uuid that is present gives that element the new state. A changed element keeps
+/// its place, and a group its members. `repairs` gets a message for each damaged value that was replaced.
 /// Throws `UnreadablePartial`, with the store unchanged.
-std::shared_ptr<PCBElement> applyPartial(const SnippetPartial& partial, TemporaryGroups& parked);
+ElementPtr applyPartial(const SnippetPartial& partial, TemporaryGroups& parked, QStringList* repairs = nullptr);
 
 /// A new element: this one with the pair's after-state merged in. Null when that does not read as an element.
-std::shared_ptr<PCBElement> applyChanges(const PCBElement& element, const SnippetPartial& partial);
-
-/// Objects merge key by key at every depth, "_removed" drops its key, and any other value replaces what was there.
-void mergeChanges(json::object& state, const json::object& changes);
+ElementPtr applyChanges(const PCBElement& element, const SnippetPartial& partial, QStringList* repairs = nullptr);
 
 } // namespace SnippetApplier
 

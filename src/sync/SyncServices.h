@@ -12,8 +12,6 @@ namespace lumetra {
 
 /// The services of this folder. They need `PlatformServices` and `ModelServices`.
 struct SyncServices {
-    SyncServices();
-
     NetServices net;
     SnippetNetworkWatcher downloads;
     PushableContainer pushQueue;

@@ -10,6 +10,14 @@ void LayerManager::setSelectedLayer(PCBLayer layer) {
     Q_EMIT selectedLayerChanged(m_selectedLayer);
 }
 
+void LayerManager::reset() {
+    for (const PCBLayer layer : PCBLayer::Values()) {
+        setVisible(layer, layer.initiallyVisible());
+        setEnabled(layer, layer.initiallyEnabled());
+    }
+    resetSelection();
+}
+
 void LayerManager::setVisible(PCBLayer layer, bool visible) {
     if (visible)
         setEnabled(layer, true);

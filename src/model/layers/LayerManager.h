@@ -22,6 +22,8 @@ public:
     void setSelectedLayer(PCBLayer layer);
     /// Back to the bottom copper, for a layout editor that is about to start. The flags stay.
     void resetSelection() { setSelectedLayer({}); }
+    /// Also gives every layer its initial flags, for another project.
+    void reset();
 
     bool isVisible(PCBLayer layer) const { return m_visible.value(layer.number(), layer.initiallyVisible()); }
     bool isEnabled(PCBLayer layer) const { return m_enabled.value(layer.number(), layer.initiallyEnabled()); }

@@ -13,7 +13,7 @@ class ElementGroup;
 /// Deleted groups by uuid. They keep their members, so that an undelete can put them back.
 using TemporaryGroups = QHash<QString, std::shared_ptr<ElementGroup>>;
 
-/// Carries out group commands on the element store, without cascade and without a render notification. Groups and
+/// Carries out group commands on the element store, without cascade. Groups and
 /// members that the store lacks are passed over.
 namespace GroupReplay {
 

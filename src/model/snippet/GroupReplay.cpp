@@ -1,0 +1,117 @@
+#include "model/snippet/GroupReplay.h"
+
+#include "model/json/PcbDeserializer.h"
+#include "model/snippet/GroupSnippetUtility.h"
+#include "model/store/PCBElementsHolder.h"
+
+namespace lumetra::GroupReplay {
+
+using namespace GroupSnippetUtility;
+
+namespace {
+
+using GroupPtr = std::shared_ptr<ElementGroup>;
+
+PCBElementsHolder& store() {
+    return PCBElementsHolder::Instance();
+}
+
+GroupPtr findTopLevelGroup(const QString& uuid) {
+    return elementCast<ElementGroup>(store().findByUuid(uuid, false));
+}
+
+GroupPtr createEmptyGroup(const StructureEntry& entry) {
+    auto group =
+        entry.state ? PcbDeserializer().deserializeAs<ElementGroup>(*entry.state) : std::make_shared<ElementGroup>();
+    group->uuid = entry.groupUuid;
+    return group;
+}
+
+GroupPtr createFromContent(const StructureEntry& entry) {
+    GroupPtr group = createEmptyGroup(entry);
+    for (const json::value& member : *entry.content) {
+        if (const auto subgroup = readEntry(member); subgroup && subgroup->content)
+            group->addElement(createFromContent(*subgroup));
+        else if (member.is_object())
+            group->addElement(PcbDeserializer().deserializeForStore(member.get_object()));
+    }
+    return group;
+}
+
+GroupPtr copySource(const SnippetPartial& partial, const StructureEntry& entry) {
+    const GroupPtr source = findTopLevelGroup(getSrcUuid(partial));
+    if (!source)
+        return nullptr;
+    UuidMapping wantedUuids = getMapping(partial);
+    wantedUuids.emplace_back(source->uuid, entry.groupUuid);
+    return source->CreateCopyOfGroup(wantedUuids);
+}
+
+/// A collaborator's undo may have brought back a member while its group was away, and a uuid must not occur twice.
+void dropMembersThatAreInStore(ElementGroup& group) {
+    for (const ElementPtr& member : ElementList(group.elements())) {
+        if (store().FindElementByUuid(member->uuid))
+            group.removeElement(*member);
+        else if (auto* subgroup = member->as<ElementGroup>())
+            dropMembersThatAreInStore(*subgroup);
+    }
+}
+
+void addToStore(const GroupPtr& group) {
+    if (!group || store().FindElementByUuid(group->uuid))
+        return;
+    dropMembersThatAreInStore(*group);
+    store().AddElement(group);
+}
+
+} // namespace
+
+void group(const SnippetPartial& partial) {
+    for (const StructureEntry& entry : getStructure(partial)) {
+        // In the order of the command, which unlike that of the store also restores a dissolved group exactly.
+        ElementList members;
+        for (const QString& uuid : entry.members) {
+            if (ElementPtr member = store().findByUuid(uuid, false); member && member->kind() != ElementKind::Board)
+                members.push_back(std::move(member));
+        }
+        if (store().FindElementByUuid(entry.groupUuid) || (members.empty() && !entry.members.empty()))
+            continue;
+        const GroupPtr created = createEmptyGroup(entry);
+        created->addAllElements(members);
+        store().AddElement(created);
+    }
+}
+
+void ungroup(const SnippetPartial& partial) {
+    for (const StructureEntry& entry : getStructure(partial)) {
+        if (const GroupPtr found = findTopLevelGroup(entry.groupUuid))
+            found->explode();
+    }
+}
+
+void deleteGroup(const SnippetPartial& partial, TemporaryGroups& parked) {
+    for (const StructureEntry& entry : getStructure(partial)) {
+        if (const GroupPtr found = findTopLevelGroup(entry.groupUuid)) {
+            store().detachElement(found);
+            parked.insert(found->uuid, found);
+        }
+    }
+}
+
+void undeleteGroup(const SnippetPartial& partial, TemporaryGroups& parked) {
+    for (const StructureEntry& entry : getStructure(partial))
+        addToStore(parked.take(entry.groupUuid));
+}
+
+std::shared_ptr<ElementGroup> duplicateGroup(const SnippetPartial& partial, TemporaryGroups& parked) {
+    const std::vector<StructureEntry> structure = getStructure(partial);
+    if (structure.empty())
+        return nullptr;
+    const StructureEntry& entry = structure.front();
+    // Undoing the duplicate has parked the first copy; a redo makes it anew.
+    parked.remove(entry.groupUuid);
+    addToStore(entry.content ? createFromContent(entry) : copySource(partial, entry));
+    return findTopLevelGroup(entry.groupUuid);
+}
+
+} // namespace lumetra::GroupReplay

@@ -1,0 +1,128 @@
+#include "model/snippet/SnippetGenerator.h"
+
+#include "base/Guid.h"
+#include "base/JsonText.h"
+#include "model/json/PcbSerialDifferencer.h"
+
+#include <QSet>
+
+namespace lumetra::SnippetGenerator {
+
+namespace {
+
+QString extractUuid(const json::object& before, const json::object& after) {
+    for (const json::object* state : {&before, &after}) {
+        if (auto uuid = JsonUtil::getStringValue(*state, UUID_NODE))
+            return *uuid;
+    }
+    return newGuid();
+}
+
+/// False for a state that is neither an object nor empty.
+bool takeState(json::object& pair, json::string_view key, json::object& state) {
+    json::value* value = pair.if_contains(key);
+    if (value && value->is_object())
+        state = std::move(value->get_object());
+    return !value || value->is_object() || value->is_null();
+}
+
+/// A damaged pair reads as `INVALID`: taking its damaged half for empty would turn a change into a deletion.
+SnippetPartial takePartial(json::value& item) {
+    json::object* pair = item.if_object();
+    SnippetPartial partial;
+    if (!pair || !takeState(*pair, BEFORE_STATE_NODE, partial.beforeState) ||
+        !takeState(*pair, AFTER_STATE_NODE, partial.afterState))
+        return {};
+    partial.uuid = JsonUtil::getStringValue(*pair, UUID_NODE).value_or(QString());
+    return partial;
+}
+
+/// The end of the run of pairs from `first` that are of one kind and cannot depend on one another.
+SnippetPartials::iterator endOfStep(SnippetPartials::iterator first, SnippetPartials::iterator last) {
+    const ActionType type = first->getActionType();
+    if (isGroupRelatedType(type) || first->changesBoardSettings())
+        return std::next(first);
+    QSet<QString> uuids{first->uuid};
+    return std::find_if(std::next(first), last, [&](const SnippetPartial& partial) {
+        const bool joins =
+            partial.getActionType() == type && !partial.changesBoardSettings() && !uuids.contains(partial.uuid);
+        uuids.insert(partial.uuid);
+        return !joins;
+    });
+}
+
+} // namespace
+
+SnippetPartial generatePartial(json::object before, json::object after) {
+    QString uuid = extractUuid(before, after);
+    if (before.empty() || after.empty())
+        return {std::move(uuid), std::move(before), std::move(after)};
+    DiffResult difference = PcbSerialDifferencer::calculateDiff(before, after);
+    return {std::move(uuid), std::move(difference.beforeState), std::move(difference.afterState)};
+}
+
+SnippetPartials generateSnippet(std::vector<json::object> before, std::vector<json::object> after, ActionType type) {
+    const size_t count = std::max(before.size(), after.size());
+    if (type == ActionType::CREATE)
+        before.clear();
+    if (type == ActionType::DELETE)
+        after.clear();
+    before.resize(count);
+    after.resize(count);
+
+    SnippetPartials partials;
+    partials.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        partials.push_back(generatePartial(std::move(before[i]), std::move(after[i])));
+    return partials;
+}
+
+QString transcodeSnippet(SnippetPartials partials) {
+    json::array pairs;
+    pairs.reserve(partials.size());
+    for (SnippetPartial& partial : partials) {
+        json::object pair(3);
+        if (!partial.uuid.isEmpty())
+            pair.emplace(UUID_NODE, toJsonString(partial.uuid));
+        pair.emplace(BEFORE_STATE_NODE, JsonText::nullIfEmpty(std::move(partial.beforeState)));
+        pair.emplace(AFTER_STATE_NODE, JsonText::nullIfEmpty(std::move(partial.afterState)));
+        pairs.push_back(std::move(pair));
+    }
+    json::value root = json::object();
+    root.get_object().emplace(ROOT_NODE, JsonText::nullIfEmpty(std::move(pairs)));
+    return JsonText::toString(root);
+}
+
+std::optional<SnippetPartials> decodeSnippet(const QString& text) {
+    SnippetPartials partials;
+    if (text.isEmpty())
+        return partials;
+    std::optional<json::value> root = JsonText::fromString(text);
+    if (!root || !root->is_object())
+        return std::nullopt;
+    json::value* pairs = root->get_object().if_contains(ROOT_NODE);
+    if (!pairs || pairs->is_null())
+        return partials;
+    if (!pairs->is_array())
+        return std::nullopt;
+
+    partials.reserve(pairs->get_array().size());
+    for (json::value& pair : pairs->get_array())
+        partials.push_back(takePartial(pair));
+    return partials;
+}
+
+SnippetPartials invert(SnippetPartials partials) {
+    // Reversing each step and then the whole reverses the steps but not what is inside them.
+    for (auto step = partials.begin(); step != partials.end();) {
+        const auto next = endOfStep(step, partials.end());
+        std::reverse(step, next);
+        step = next;
+    }
+    std::ranges::reverse(partials);
+    for (SnippetPartial& partial : partials)
+        partial.invert();
+    return partials;
+}
+
+} // namespace lumetra::SnippetGenerator

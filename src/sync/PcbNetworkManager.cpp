@@ -1,0 +1,23 @@
+#include "sync/PcbNetworkManager.h"
+
+#include "base/PcbLog.h"
+#include "sync/PushableContainer.h"
+
+namespace lumetra {
+
+PcbNetworkManager::PcbNetworkManager() {
+    connect(&m_watcher, &ConnectivityWatcher::heartbeatSucceeded, this, [this] {
+        setOnline(true);
+        PushableContainer::Instance().resume();
+    });
+    connect(&m_watcher, &ConnectivityWatcher::heartbeatFailed, this, [this] { setOnline(false); });
+}
+
+void PcbNetworkManager::setOnline(bool online) {
+    if (std::exchange(m_online, online) == online)
+        return;
+    PcbLog::d("PcbNetworkManager", "online state changed to {0}", online ? "ONLINE" : "OFFLINE");
+    Q_EMIT onlineValueChanged(online);
+}
+
+} // namespace lumetra

@@ -1,0 +1,179 @@
+#include "sync/ProjectDrawer.h"
+
+#include "model/elements/Board.h"
+#include "model/layers/ComplexityManager.h"
+#include "model/layers/LayerManager.h"
+#include "model/snippet/SnippetGenerator.h"
+#include "model/store/PCBElementsHolder.h"
+#include "model/store/PcbEditorSettings.h"
+#include "sync/SmartProjectManager.h"
+#include "sync/SnippetApplier.h"
+
+namespace lumetra {
+
+namespace {
+
+LocalSnippetContainer& history() {
+    return SmartProjectManager::Instance().container();
+}
+
+std::vector<ProjectError> applyPartials(const Snippet& snippet, const SnippetPartials& partials) {
+    const auto author = snippet.user ? std::make_shared<const PcbUser>(*snippet.user) : nullptr;
+    std::vector<ProjectError> errors;
+    for (const SnippetPartial& partial : partials) {
+        QStringList repairs;
+        try {
+            if (const ElementPtr element = SnippetApplier::applyPartial(partial, history().temporaryGroups, &repairs))
+                element->updateAccessData(author, snippet.getCreatedClient());
+        } catch (const UnreadablePartial& failure) {
+            errors.push_back({ProjectErrorType::WARNING, failure.what()});
+        } catch (const std::exception& failure) {
+            errors.push_back({ProjectErrorType::ERROR, failure.what()});
+        }
+        for (const QString& repair : repairs)
+            errors.push_back({ProjectErrorType::FATAL, repair});
+    }
+    return errors;
+}
+
+/// The problems of a snippet that has been applied before were recorded then.
+void apply(Snippet& snippet, bool invert = false) {
+    std::vector<ProjectError> errors;
+    if (auto partials = SnippetGenerator::decodeSnippet(snippet.snippet))
+        errors = applyPartials(snippet, invert ? SnippetGenerator::invert(std::move(*partials)) : std::move(*partials));
+    else
+        errors.push_back({ProjectErrorType::ERROR, "unreadable snippet " + snippet.uuid});
+
+    if (std::exchange(snippet.alreadyApplied, true))
+        return;
+    for (const ProjectError& error : errors)
+        SmartProjectManager::Instance().addError(error);
+}
+
+void moveCreatedElementsToTheEnd(const Snippet& snippet) {
+    auto& store = PCBElementsHolder::Instance();
+    for (const SnippetPartial& partial : snippet.partials()) {
+        const ElementPtr element = store.findByUuid(partial.uuid, false);
+        if (element && partial.getActionType() == ActionType::CREATE && element != store.elementList().back()) {
+            const bool wasSelected = element->isSelected();
+            store.detachElement(element);
+            store.AddElement(element);
+            element->setSelected(wasSelected);
+        }
+    }
+}
+
+/// Own edits that went ahead of a collaborator's stay as they are, but what they created takes the place in the
+/// drawing order that a fresh load gives it.
+void applyPending(std::span<const SnippetPtr> pending) {
+    bool isOvertaken = false;
+    for (const SnippetPtr& snippet : pending) {
+        if (snippet->alreadyApplied) {
+            if (isOvertaken)
+                moveCreatedElementsToTheEnd(*snippet);
+        } else if (snippet->valid) {
+            apply(*snippet);
+            isOvertaken = true;
+        }
+    }
+}
+
+/// The user's choice of layers, which passing through the history's complexity levels again would disturb.
+class LayerChoice {
+public:
+    LayerChoice() {
+        for (const PCBLayer layer : PCBLayer::Values())
+            m_flags.push_back({layer, m_layers.isVisible(layer), m_layers.isEnabled(layer)});
+    }
+
+    void restore() const {
+        for (const auto& [layer, isVisible, isEnabled] : m_flags) {
+            if (m_layers.isVisible(layer) != isVisible)
+                m_layers.setVisible(layer, isVisible);
+            if (m_layers.isEnabled(layer) != isEnabled)
+                m_layers.setEnabled(layer, isEnabled);
+        }
+        if (m_layers.SelectedLayer() != m_selected)
+            m_layers.setSelectedLayer(m_selected);
+    }
+
+private:
+    LayerManager& m_layers = LayerManager::Instance();
+    PCBLayer m_selected = m_layers.SelectedLayer();
+    std::vector<std::tuple<PCBLayer, bool, bool>> m_flags;
+};
+
+void replayFromNothing() {
+    auto& store = PCBElementsHolder::Instance();
+    auto& settings = PcbEditorSettings::Instance();
+    const LayerChoice layerChoice;
+    const int complexity = store.board().complexityLevelId;
+    const float raster = settings.RasterSize();
+
+    store.clearElements(false);
+    store.board().resetBoard();
+    store.AddElement(store.board().shared_from_this());
+    history().temporaryGroups.clear();
+
+    // The raster is also the user's own setting: only what is new in the history may change it.
+    const SnippetList& snippets = history().snippets();
+    const auto firstNew = std::ranges::find_if(snippets, [](const auto& s) { return s->valid && !s->alreadyApplied; });
+    const auto applyValid = [](const SnippetPtr& snippet) {
+        if (snippet->valid)
+            apply(*snippet);
+    };
+    std::for_each(snippets.begin(), firstNew, applyValid);
+    settings.setRasterSize(raster);
+    std::for_each(firstNew, snippets.end(), applyValid);
+
+    ComplexityManager::Instance().setDataAccordingToSetStance();
+    if (store.board().complexityLevelId == complexity)
+        layerChoice.restore();
+}
+
+} // namespace
+
+void ProjectDrawer::draw() {
+    if (!history().needsReplay()) {
+        history().settle();
+        return;
+    }
+    replay([] {
+        if (const auto settlement = history().settle(); settlement.rebuildNeeded)
+            replayFromNothing();
+        else
+            applyPending(settlement.pending);
+    });
+}
+
+void ProjectDrawer::rebuild() {
+    replay([] {
+        history().settle();
+        replayFromNothing();
+    });
+}
+
+void ProjectDrawer::drawSpecificList(std::span<const SnippetPtr> snippets, bool handleAllSnippetsAsNew) {
+    replay([&] {
+        for (const SnippetPtr& snippet : snippets) {
+            if (handleAllSnippetsAsNew)
+                snippet->alreadyApplied = false;
+            if (snippet->valid && !snippet->alreadyApplied)
+                apply(*snippet);
+        }
+    });
+}
+
+void ProjectDrawer::applySnippet(Snippet& snippet, bool invert) {
+    if (!snippet.alreadyApplied)
+        replay([&] { apply(snippet, invert); });
+}
+
+void ProjectDrawer::replay(const std::function<void()>& work) {
+    const PCBElementsHolder::Batch batch;
+    Q_EMIT replayAboutToStart();
+    work();
+    Q_EMIT replayFinished();
+}
+
+} // namespace lumetra

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lumetra::test {
+
+/// An HTTP proxy on loopback that loses, delays or fakes chosen exchanges with the real server. It works while the
+/// test's event loop runs. Point `Configuration::serverUrl` at `url`.
+///
+/// Qt silently sends a request again when its connection closes without a reply, so losing one for good takes `ALWAYS`.
+class FaultProxy : public QObject {
+public:
+    enum class Fault {
+        None,
+        /// The connection closes and the server never sees the request.
+        DropRequest,
+        /// The server carries the request out, and the connection closes instead of the reply.
+        DropReply,
+        /// The request, or its reply, waits for `release`.
+        HoldRequest,
+        HoldReply,
+    };
+
+    struct Exchange {
+        /// As in "/pcbdev/v3/project/pushAction".
+        QByteArray path;
+        /// The query and the form, still escaped.
+        QByteArray parameters;
+        Fault fault = Fault::None;
+        /// The body of the server's reply, once it has reached the proxy.
+        std::optional<QByteArray> reply;
+
+        QString parameter(const QString& name) const;
+    };
+
+    static constexpr int ALWAYS = -1;
+
+    /// `serverUrl` is the server's address with its context path.
+    explicit FaultProxy(const QString& serverUrl);
+    ~FaultProxy() override;
+
+    QString url() const;
+
+    /// Strikes the next `count` requests whose path ends with `path`; the empty path matches all. The oldest matching
+    /// rule decides.
+    void inject(Fault fault, const QByteArray& path = {}, int count = ALWAYS);
+    /// Answers such requests itself.
+    void answer(const QByteArray& path, int status, const QByteArray& body, int count = ALWAYS);
+    /// Decides for the requests that no rule matches, as a random test does.
+    void setChooser(std::function<Fault(const Exchange&)> chooser) { m_chooser = std::move(chooser); }
+
+    /// Lets through what is being held, oldest first.
+    void release();
+    int heldCount() const { return int(m_held.size()); }
+    /// Forgets the rules and the chooser, and releases.
+    void heal();
+
+    /// Every request so far whose path ends with `path`, in order of arrival.
+    std::vector<Exchange> exchanges(const QByteArray& path = {}) const;
+    int count(const QByteArray& path) const { return int(exchanges(path).size()); }
+
+private:
+    struct Rule {
+        QByteArray path;
+        int count;
+        Fault fault;
+        QByteArray cannedReply;
+    };
+
+    void handle(const QPointer<QTcpSocket>& client, const QByteArray& request);
+    void forward(const QPointer<QTcpSocket>& client, const QByteArray& request, size_t exchange);
+
+    QUrl m_server;
+    QTcpServer m_listener;
+    std::vector<Rule> m_rules;
+    std::function<Fault(const Exchange&)> m_chooser;
+    std::vector<Exchange> m_exchanges;
+    std::vector<std::function<void()>> m_held;
+};
+
+} // namespace lumetra::test
