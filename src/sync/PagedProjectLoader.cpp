@@ -34,7 +34,9 @@ public:
 private:
     void loadPage(int page) {
         const auto self = shared_from_this();
-        const auto onPage = [self, page](std::vector<SnippetRecord> records) { self->accept(page, std::move(records)); };
+        const auto onPage = [self, page](std::vector<SnippetRecord> records) {
+            self->accept(page, std::move(records));
+        };
         const auto onError = [self](qint64 code, const QString& text) {
             if (!ClientErrors::isRefusal(code) || !self->restart())
                 self->m_callbacks.fail(code, text);
