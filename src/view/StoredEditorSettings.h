@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Service.h"
+
+#include <QObject>
+
+namespace lumetra {
+
+/// Brings back the mode, layer, raster and camera with which the open project was left. That happens once for each
+/// opening, so a visit to the other editor changes none of them.
+class StoredEditorSettings : public QObject, public Service<StoredEditorSettings> {
+public:
+    StoredEditorSettings();
+
+    /// A project without stored settings is shown whole.
+    void applyOnce();
+
+private:
+    QString m_projectUuid;
+    bool m_applied = false;
+};
+
+} // namespace lumetra

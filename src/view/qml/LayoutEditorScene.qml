@@ -1,0 +1,24 @@
+import QtQuick
+
+// The layout editor: the board fills the window, and the controls float over it.
+FocusScope {
+    id: scene
+
+    // Shortcuts work whichever button was pressed last.
+    Keys.forwardTo: [boardView]
+
+    LayoutEditor {
+        objectName: "LayoutEditor"
+        board: boardView
+    }
+
+    BoardView {
+        id: boardView
+
+        objectName: "boardView"
+        // Not anchors: the view needs its size before the editor starts.
+        width: scene.width
+        height: scene.height
+        focus: true
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+// A grid overlay whose lines always start at the board's corner.
+GridOverlay {
+    Component.onCompleted: {
+        startX = 0
+        startY = 0
+    }
+}
