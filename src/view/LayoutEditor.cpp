@@ -32,7 +32,8 @@ LayoutEditor::~LayoutEditor() {
 void LayoutEditor::Start() {
     BaseBehaviourWithNetworkListener::Start();
     if (PcbApplication::Instance().NavigationHistory().size() <= 1)
-        PcbLog::d(LOGTAG, "********* EDITOR STARTED IN DEV MODE AS ALONE INSTANCE - Most errors are expected ! *********");
+        PcbLog::d(LOGTAG,
+                  "********* EDITOR STARTED IN DEV MODE AS ALONE INSTANCE - Most errors are expected ! *********");
 
     ProjectDrawer::Instance().draw();
     StoredEditorSettings::Instance().applyOnce();

@@ -47,7 +47,8 @@ void EditorCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
 void EditorCanvas::reportView() {
     const QRectF free = m_freeArea.isEmpty() ? boundingRect() : m_freeArea;
     CameraController& camera = CameraController::Instance();
-    camera.setInsets(QMarginsF(free.left(), free.top(), width() - free.right(), height() - free.bottom()) + FIT_MARGINS);
+    camera.setInsets(QMarginsF(free.left(), free.top(), width() - free.right(), height() - free.bottom()) +
+                     FIT_MARGINS);
     camera.setView(m_subject, size());
 }
 
@@ -180,8 +181,8 @@ void EditorCanvas::wheelEvent(QWheelEvent* event) {
     if (m_input.IsUiElementDraggingActive())
         return;
     const float notches = float(event->angleDelta().y()) / float(QWheelEvent::DefaultDeltasPerStep);
-    CameraController::Instance().wheelZoom(mapToBoard(event->position()),
-                                           std::clamp(notches * ZOOM_PER_NOTCH, -LARGEST_WHEEL_ZOOM, LARGEST_WHEEL_ZOOM));
+    CameraController::Instance().wheelZoom(
+        mapToBoard(event->position()), std::clamp(notches * ZOOM_PER_NOTCH, -LARGEST_WHEEL_ZOOM, LARGEST_WHEEL_ZOOM));
 }
 
 bool EditorCanvas::event(QEvent* event) {

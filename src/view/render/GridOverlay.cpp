@@ -2,8 +2,8 @@
 
 #include "editor/camera/CameraController.h"
 #include "view/render/BoardColors.h"
-#include "view/render/overlays/RasterRenderer.h"
 #include "view/render/mesh/ShapeRenderer.h"
+#include "view/render/overlays/RasterRenderer.h"
 
 namespace lumetra {
 

@@ -66,27 +66,45 @@ protected:
             return add<SMDPad>(position, 90.0f, TOP, PositionableBasicShape(TOP, 8, 3, type));
         };
         return {
-            {"track", add<Track>(CoordList{{4, 4}, {12, 4}, {12, 12}}, 2.0f, TOP), TOP,
-             {{8, 4.8}, {3.2, 4}, {12.6, 3.4}}, {{8, 5.2}, {3.1, 3.1}, {12.9, 3.1}}},
+            {"track",
+             add<Track>(CoordList{{4, 4}, {12, 4}, {12, 12}}, 2.0f, TOP),
+             TOP,
+             {{8, 4.8}, {3.2, 4}, {12.6, 3.4}},
+             {{8, 5.2}, {3.1, 3.1}, {12.9, 3.1}}},
             {"round pad", addPad({22, 8}), BOTTOM, {{24.8, 8}}, {{24.4, 10.4}}},
             {"octagonal pad", addPad({32, 8}, ShapeType::Octagonal), BOTTOM, {{34.85, 9.15}}, {{34.4, 10.4}}},
             {"square pad", addPad({42, 8}, ShapeType::Rectangular), BOTTOM, {{44.8, 10.8}}, {{45.2, 8}}},
             {"turned SMD pad", smd({52, 8}, ShapeType::Rectangular), TOP, {{53.3, 11.8}}, {{54, 8}}},
             {"oblong SMD pad", smd({60, 8}, ShapeType::Rounded), TOP, {{60, 11.8}}, {{61.3, 11.8}}},
-            {"arc", add<Arc>(Wire{{{14, 20}}, {{4, 20}}, 180}, 1.0f, SILK), SILK,
-             {{9, 25.3}, {4, 19.7}}, {{9, 22}, {9, 15}}},
-            {"clockwise filled arc", add<FilledArc>(Wire{{{30, 24}}, {{20, 24}}, -180}, 1.0f, TOP), TOP,
-             {{25, 22}, {25, 24.3}, {25, 18.7}}, {{25, 26}}},
+            {"arc",
+             add<Arc>(Wire{{{14, 20}}, {{4, 20}}, 180}, 1.0f, SILK),
+             SILK,
+             {{9, 25.3}, {4, 19.7}},
+             {{9, 22}, {9, 15}}},
+            {"clockwise filled arc",
+             add<FilledArc>(Wire{{{30, 24}}, {{20, 24}}, -180}, 1.0f, TOP),
+             TOP,
+             {{25, 22}, {25, 24.3}, {25, 18.7}},
+             {{25, 26}}},
             {"circle", add<Circle>(MetricCoord{40, 22}, 4.0f, 1.0f, BOTTOM), BOTTOM, {{44.3, 22}}, {{43.3, 22}}},
-            {"filled circle", add<FilledCircle>(MetricCoord{52, 22}, 4.0f, 1.0f, SILK), SILK,
-             {{52, 22}, {56.3, 22}}, {{56.7, 22}}},
+            {"filled circle",
+             add<FilledCircle>(MetricCoord{52, 22}, 4.0f, 1.0f, SILK),
+             SILK,
+             {{52, 22}, {56.3, 22}},
+             {{56.7, 22}}},
             {"circle of radius 0", add<Circle>(MetricCoord{62, 22}, 0.0f, 2.0f, TOP), TOP, {{62, 22}}, {{63.2, 22}}},
             {"rectangle", add<Rectangle>(box(4, 34), 1.0f, SILK), SILK, {{4, 38}, {9, 42}}, {{9, 38}}},
             {"filled rectangle", add<FilledRectangle>(box(20, 34), 1.0f, BOTTOM), BOTTOM, {{25, 38}}, {{31, 38}}},
-            {"concave polygon", add<Polygon>(CoordList{{36, 34}, {46, 34}, {46, 42}, {41, 37}, {36, 42}}, 0.2f, TOP),
-             TOP, {{37, 39}, {45, 39}}, {{41, 40}}},
-            {"polygon without area", add<Polygon>(CoordList{{52, 34}, {56, 38}, {60, 42}}, 1.0f, BOTTOM), BOTTOM,
-             {{54, 36}}, {{58, 36}}},
+            {"concave polygon",
+             add<Polygon>(CoordList{{36, 34}, {46, 34}, {46, 42}, {41, 37}, {36, 42}}, 0.2f, TOP),
+             TOP,
+             {{37, 39}, {45, 39}},
+             {{41, 40}}},
+            {"polygon without area",
+             add<Polygon>(CoordList{{52, 34}, {56, 38}, {60, 42}}, 1.0f, BOTTOM),
+             BOTTOM,
+             {{54, 36}},
+             {{58, 36}}},
         };
     }
 
@@ -141,15 +159,21 @@ TEST_F(BoardPicture, AfterEveryChangeLooksAsIfDrawnFromNothing) {
     const auto element = [&](size_t index) { return samples[index].element; };
     const auto group = std::make_shared<ElementGroup>();
     const std::vector<std::function<void()>> changes{
-        [&] { element(1)->moveWithOffset({48, 32}); },
+        [&] {
+            element(1)->moveWithOffset({48, 32});
+        },
         [&] { element(0)->setLayer(SILK); },
         [&] { store().RemoveElement(element(2)); },
-        [&] { store().replaceElement(element(3), std::make_shared<Circle>(MetricCoord{70, 8}, 3.0f, 1.0f, TOP)); },
+        [&] {
+            store().replaceElement(element(3), std::make_shared<Circle>(MetricCoord{70, 8}, 3.0f, 1.0f, TOP));
+        },
         [&] {
             group->addAllElements({element(4), element(8)});
             store().AddElement(group);
         },
-        [&] { element(8)->moveWithOffset({0, 3}); },
+        [&] {
+            element(8)->moveWithOffset({0, 3});
+        },
         [&] { group->explode(); },
         [&] { element(9)->setSelected(true); },
         [&] { PcbEditorSettings::Instance().setActiveUnitSystem(UnitSystem::IMPERIAL_MIL); },
@@ -178,7 +202,8 @@ TEST_F(BoardPicture, TextCoversExactlyTheOutlinesThatAreExported) {
     int inkPoints = 0;
     for (float x = 10; x < 79; x += 0.7f) {
         for (float y = 10; y < 49; y += 0.7f) {
-            const CoordList around{{x - 0.15f, y - 0.15f}, {x + 0.15f, y - 0.15f}, {x, y}, {x - 0.15f, y + 0.15f}, {x + 0.15f, y + 0.15f}};
+            const CoordList around{
+                {x - 0.15f, y - 0.15f}, {x + 0.15f, y - 0.15f}, {x, y}, {x - 0.15f, y + 0.15f}, {x + 0.15f, y + 0.15f}};
             const auto inked = std::ranges::count_if(around, isInk);
             if (inked == 0 || inked == std::ssize(around))
                 expectColor(picture, {{x, y}}, inked ? SILK.color() : SURFACE);
@@ -207,8 +232,8 @@ TEST_F(BoardPicture, ShowsWhatTheToolsPutOverTheDesignAndDropsItAgain) {
     store().addToTemporaryList(std::make_shared<Track>(CoordList{{5, 5}, {15, 5}, {20, 10}}, 2.0f, TOP));
     store().addToTemporaryList(std::make_shared<Arc>(Wire{{{40, 5}}, {{28, 5}}, 150}, 0.8f, BOTTOM));
     store().addToTemporaryList(std::make_shared<Circle>(MetricCoord{52, 10}, 6.0f, 0.8f, SILK));
-    store().addToTemporaryList(std::make_shared<MeasurementObject>(MetricCoord{5, 20}, MetricCoord{25, 20},
-                                                                   MetricCoord{5, 24}, MetricCoord{25, 24}, 2.0f, 0.3f, SILK));
+    store().addToTemporaryList(std::make_shared<MeasurementObject>(
+        MetricCoord{5, 20}, MetricCoord{25, 20}, MetricCoord{5, 24}, MetricCoord{25, 24}, 2.0f, 0.3f, SILK));
     store().ruler = {{{40, 30}}, {{70, 30}}, Ruler::State::TWO_CROSSES_PLACED, true};
     store().refreshChrossHair({30, 40}, true, false);
     store().refreshSelectionRectangle(ContainerRectangle(62, 76, 4, 16));

@@ -83,7 +83,8 @@ void CurveRenderer::annotateArc(const ArcBasedObject& arc, MetricCoord center) {
     const Marks marks(arc.width);
     const float radius = arc.wire.calculateCircleRadius();
     const float angle = GeometricHelper::getAngleForCirclePointInDegree(center, *arc.wire.start) + arc.wire.angle / 2;
-    m_shapes.renderCrossHairSign(center, marks.width, marks.radius, arc.layer.renderingZDepth(), BoardColors::ANNOTATION);
+    m_shapes.renderCrossHairSign(center, marks.width, marks.radius, arc.layer.renderingZDepth(),
+                                 BoardColors::ANNOTATION);
     renderRadiusArrow(center, radius, angle, marks);
 
     const MetricCoord above = polar(center, LABEL_SHARE * radius, angle);

@@ -16,7 +16,9 @@ struct ElementStyle {
     /// Of tracks, pads and fills: a selection lies flat in front of the copper.
     float bodyDepth() const { return (selected ? PCBLayer::SELECTION : layer).renderingZDepth(); }
     /// Of curves and handles, which lie further in front while selected.
-    float depth() const { return bodyDepth() + (selected ? PCBLayer::SelectionCorrection * layer.renderingZDepth() : 0); }
+    float depth() const {
+        return bodyDepth() + (selected ? PCBLayer::SelectionCorrection * layer.renderingZDepth() : 0);
+    }
     float handleDepth() const { return depth() + PCBLayer::BreakPointElevation; }
 
     /// At rest a handle has the colour of the line that it lies on, so there is nothing to draw.

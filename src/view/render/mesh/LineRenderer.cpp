@@ -28,7 +28,8 @@ void LineRenderer::renderLoop(std::span<const MetricCoord> points, const Stroke&
 }
 
 void LineRenderer::renderFrame(const ContainerRectangle& box, const Stroke& stroke) {
-    const MetricCoord corners[] = {box.Topleft(), {box.right(), box.top()}, box.BottomRight(), {box.left(), box.bottom()}};
+    const MetricCoord corners[] = {
+        box.Topleft(), {box.right(), box.top()}, box.BottomRight(), {box.left(), box.bottom()}};
     renderLoop(corners, stroke);
 }
 

@@ -53,7 +53,8 @@ void ShapeRenderer::renderRectangularShape(MetricCoord center, float width, floa
     renderBox(center, width, height, 0, depth, color, angle);
 }
 
-void ShapeRenderer::renderRoundedRectangle(const ContainerRectangle& box, float cornerRadius, float depth, Color color) {
+void ShapeRenderer::renderRoundedRectangle(const ContainerRectangle& box, float cornerRadius, float depth,
+                                           Color color) {
     addBox({.center = box.CenterCoord(), .halfSize = {box.getWidth() / 2, box.getHeight() / 2}, .corner = cornerRadius},
            depth, color);
 }

@@ -51,9 +51,9 @@ void PcbCanvasRenderer::renderErrorText(MetricCoord center) {
 
 void PcbCanvasRenderer::RenderSelectionRectangle(const std::optional<ContainerRectangle>& box) {
     if (box && box->isValid()) {
-        m_lines.renderFrame(*box, {.color = PcbOrange,
-                                   .depth = PCBLayer::CONTAINERRECTANGLES.renderingZDepth(),
-                                   .pixelRadius = LINE_RADIUS});
+        m_lines.renderFrame(
+            *box,
+            {.color = PcbOrange, .depth = PCBLayer::CONTAINERRECTANGLES.renderingZDepth(), .pixelRadius = LINE_RADIUS});
     }
 }
 
