@@ -29,6 +29,8 @@ public:
     std::shared_ptr<ConnectablePcbElement> connectedElement() const;
     /// Empty when the link names none.
     QString connectedUuid() const { return m_connected ? m_connected->uuid : QString(); }
+    /// Also empty for a group, which only the pin tells.
+    QString macroUuid() const;
     QString pinUuid() const { return pin ? pin->uuid : QString(); }
 
     /// Where the pin is on the sheet; nothing for a link that is not anchored there.

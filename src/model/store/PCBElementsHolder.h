@@ -62,6 +62,7 @@ public:
     /// A real deletion: the wires on the element's pins go too, and then every junction that has at most two wires,
     /// which are merged into one.
     void RemoveElement(const ElementPtr& element);
+    /// They all leave first, so that none of them is merged into a wire that stays.
     void RemoveAllElements(const ElementList& elements);
     /// Also drops a pad's rubber bands.
     void RemoveElementHandleConnections(const ElementPtr& element);
@@ -163,7 +164,7 @@ private:
     void refresh(PCBElement& element);
     void memberAdded(ElementGroup& group, const ElementPtr& member);
     void memberRemoved(ElementGroup& group, const ElementPtr& member);
-    void removeWithWires(const ElementPtr& element);
+    void removeWiresOf(const PCBElement& element);
     void dropNeedlessJunctions();
     /// Sorts elements of the store by the places of their top-level items.
     ElementList inDrawingOrder(const QList<PCBElement*>& elements) const;

@@ -1,0 +1,198 @@
+#include "model/elements/SchematicWire.h"
+
+#include "base/PcbLog.h"
+#include "model/elements/Junction.h"
+#include "model/elements/Track.h"
+#include "model/elements/WireRoute.h"
+#include "model/geometry/SegmentGeometricHelper.h"
+#include "model/json/StoredFields.h"
+#include "model/store/PCBElementsHolder.h"
+
+namespace lumetra {
+namespace {
+
+constexpr auto LOGTAG = "PCBElement";
+constexpr float HIT_DISTANCE = 0.3f;
+
+using Link = std::optional<PinSelectionHolder>;
+
+WireRoute routeOf(const SchematicWire& wire) {
+    const auto positionOf = [](const Link& link) { return link ? link->getPinPosition() : std::nullopt; };
+    return {wire.schematicCoordList, wire.IsBreakpointMirrored, positionOf(wire.connectedPin1),
+            positionOf(wire.connectedPin2)};
+}
+
+/// It is an edit only when the points come out different.
+void reroute(SchematicWire& wire, const std::function<void(WireRoute&)>& change) {
+    WireRoute route = routeOf(wire);
+    change(route);
+    wire.IsBreakpointMirrored = route.isBendMirrored;
+    if (route.points == wire.schematicCoordList)
+        return;
+    const ElementEdit edit(wire);
+    wire.schematicCoordList = std::move(route.points);
+}
+
+/// For each leg that passes nearer to the point than `distance`, the index of its second point.
+std::vector<size_t> legsNear(const CoordList& route, MetricCoord point, float distance) {
+    std::vector<size_t> legs;
+    for (size_t i = 1; i < route.size(); ++i) {
+        if (SegmentGeometricHelper::getDistanceToSegment(point, route[i - 1], route[i]) < distance)
+            legs.push_back(i);
+    }
+    return legs;
+}
+
+bool shareAPin(const Link& one, const Link& other, const Junction* junction) {
+    return one && other && !one->pinUuid().isEmpty() && one->pinUuid() == other->pinUuid() &&
+           (!junction || (junction->pin && junction->pin->uuid == one->pinUuid()));
+}
+
+/// Continues `wire` at one of its ends with `other`, which meets it there with one of its own.
+void join(SchematicWire& wire, bool atEnd, const SchematicWire& other, bool atOthersEnd) {
+    CoordList addition = other.schematicCoordList;
+    if (atEnd == atOthersEnd)
+        std::ranges::reverse(addition);
+    CoordList route = atEnd ? wire.schematicCoordList : addition;
+    const CoordList& rest = atEnd ? addition : wire.schematicCoordList;
+    if (atEnd != atOthersEnd && !route.empty())
+        route.pop_back();
+    route.insert(route.end(), rest.begin(), rest.end());
+
+    const ElementEdit edit(wire);
+    (atEnd ? wire.connectedPin2 : wire.connectedPin1) = atOthersEnd ? other.connectedPin1 : other.connectedPin2;
+    wire.schematicCoordList = std::move(route);
+    wire.eliminateIntermediateBreakpoints();
+}
+
+int endIndex(bool first, bool second) {
+    return (first ? 1 : 0) + (second ? 2 : 0);
+}
+
+} // namespace
+
+void SchematicWire::reset() {
+    const ElementEdit edit(*this);
+    connectedPin1.reset();
+    connectedPin2.reset();
+    schematicCoordList.clear();
+}
+
+MetricCoord SchematicWire::getBreakPoint(MetricCoord startPoint, MetricCoord endPoint) const {
+    return WireRoute{.isBendMirrored = IsBreakpointMirrored}.corner(startPoint, endPoint);
+}
+
+void SchematicWire::addSectionWithBreakpoint(MetricCoord startPoint, MetricCoord endPoint) {
+    const PCBElementsHolder::Batch batch;
+    reroute(*this, [&](WireRoute& route) { route.addSection(startPoint, endPoint); });
+    PCBElementsHolder::Instance().notifyRender();
+}
+
+void SchematicWire::addMissingRoute() {
+    if (!schematicCoordList.empty() || !connectedPin1 || !connectedPin2)
+        return;
+    reroute(*this, [](WireRoute& route) {
+        if (route.startPin && route.endPin)
+            route.addSection(*route.startPin, *route.endPin);
+    });
+}
+
+void SchematicWire::refreshConnectedCoords() {
+    if (schematicCoordList.size() < 2)
+        return;
+    reroute(*this, [](WireRoute& route) {
+        if (route.startPin && route.endPin)
+            route.reanchor();
+    });
+}
+
+void SchematicWire::simplifySchematicWire() {
+    reroute(*this, &WireRoute::simplify);
+}
+
+void SchematicWire::eliminateShortBreakpoints() {
+    reroute(*this, &WireRoute::removeShortLegs);
+}
+
+void SchematicWire::eliminateIntermediateBreakpoints() {
+    reroute(*this, &WireRoute::removeStraightPoints);
+}
+
+std::shared_ptr<Track> SchematicWire::splitSchematicWireAtPoint(MetricCoord coord) {
+    PcbLog::d(LOGTAG, "Split schematic Wire --- lenght: {0}", schematicCoordList.size());
+    const std::vector<size_t> legs = legsNear(schematicCoordList, coord, TOUCH_DISTANCE);
+    if (legs.empty())
+        return nullptr;
+    const size_t leg = legs.front();
+    const MetricCoord cut =
+        SegmentGeometricHelper::getClosestPoint(coord, schematicCoordList[leg - 1], schematicCoordList[leg]);
+    const auto junction = std::make_shared<Junction>(cut, Pin(0, "", {}, 0, 0, 0));
+
+    auto rest = Track::createFromPrototype();
+    rest->schematicCoordList.assign(schematicCoordList.begin() + ptrdiff_t(leg) - 1, schematicCoordList.end());
+    rest->schematicCoordList.front() = cut;
+    rest->connectedPin1 = PinSelectionHolder(*junction);
+    rest->connectedPin2 = connectedPin2;
+
+    const ElementEdit edit(*this);
+    schematicCoordList.resize(leg);
+    schematicCoordList.push_back(cut);
+    connectedPin2 = rest->connectedPin1;
+    PCBElementsHolder::Instance().AddElement(junction);
+    PcbLog::d(LOGTAG, "Got 2 wire: remaining length: {0} ||  new wire length: {1}", schematicCoordList.size(),
+              rest->schematicCoordList.size());
+    return rest;
+}
+
+bool SchematicWire::mergeWithTrack(Track& trackToMerge, const Junction* junction) {
+    if (&trackToMerge == this)
+        return false;
+    for (const bool atEnd : {true, false}) {
+        for (const bool atOthersEnd : {true, false}) {
+            if (!shareAPin(atEnd ? connectedPin2 : connectedPin1,
+                           atOthersEnd ? trackToMerge.connectedPin2 : trackToMerge.connectedPin1, junction))
+                continue;
+            const PCBElementsHolder::Batch batch;
+            join(*this, atEnd, trackToMerge, atOthersEnd);
+            PCBElementsHolder::Instance().detachElement(trackToMerge.shared_from_this());
+            return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<Track> SchematicWire::getCopyOfSectionForRendering(MetricCoord coord) const {
+    auto section = Track::createFromPrototype();
+    section->connectedPin1 = connectedPin1;
+    section->connectedPin2 = connectedPin2;
+    section->schematicCoordList.resize(2);
+    if (const std::vector<size_t> legs = legsNear(schematicCoordList, coord, WIRE_TOOL_DISTANCE); !legs.empty())
+        section->schematicCoordList = {schematicCoordList[legs.back() - 1], schematicCoordList[legs.back()]};
+    section->setSelected(true);
+    return section;
+}
+
+int SchematicWire::getPinIndexForConnectable(const ConnectablePcbElement& connectable) const {
+    const auto namesIt = [&connectable](const Link& link) {
+        return link && !connectable.uuid.isEmpty() && link->connectedUuid() == connectable.uuid;
+    };
+    return endIndex(namesIt(connectedPin1), namesIt(connectedPin2));
+}
+
+int SchematicWire::getPinIndexForConnectableOnUI(const ConnectablePcbElement& connectable) const {
+    const std::vector<ContainerRectangle> ends = getRectanglesOfEndpoints();
+    return ends.empty() ? 0 : endIndex(ends[0].Contains(connectable.position), ends[1].Contains(connectable.position));
+}
+
+bool SchematicWire::schematicElementContains(MetricCoord coord) const {
+    return SegmentGeometricHelper::isNearPath(coord, schematicCoordList, HIT_DISTANCE);
+}
+
+void SchematicWire::storedFields(StoredFields& fields) {
+    fields.add("connectedPin1", connectedPin1);
+    fields.add("connectedPin2", connectedPin2);
+    fields.add("schematicCoordList", schematicCoordList);
+    TrackBasedObject::storedFields(fields);
+}
+
+} // namespace lumetra

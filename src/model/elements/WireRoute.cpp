@@ -1,0 +1,84 @@
+#include "model/elements/WireRoute.h"
+
+#include <cmath>
+
+namespace lumetra {
+namespace {
+
+constexpr float SHORT_LEG = 0.3f;
+
+bool areLevel(float a, float b, float c) {
+    constexpr float TOLERANCE = 0.001f;
+    return std::abs(a - b) < TOLERANCE && std::abs(b - c) < TOLERANCE;
+}
+
+} // namespace
+
+MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {
+    return isBendMirrored ? MetricCoord{end.x, start.y} : MetricCoord{start.x, end.y};
+}
+
+void WireRoute::addSection(MetricCoord start, MetricCoord end) {
+    points.insert(points.end(), {start, corner(start, end), end});
+    removeStraightPoints();
+}
+
+void WireRoute::reanchor() {
+    dropFirstBend();
+    points.insert(points.begin(), {*startPin, corner(*startPin, points.front())});
+    bendToEndPin();
+    simplify();
+}
+
+void WireRoute::simplify() {
+    if (points.size() <= 3)
+        return;
+    removeShortLegs();
+    removeStraightPoints();
+}
+
+void WireRoute::removeShortLegs() {
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        if (points.size() > 4 && points[i].calculateDistance(points[i + 1]) < SHORT_LEG)
+            replaceShortLegAt(i);
+        if (endPin && !points.back().isEqual(*endPin))
+            bendToEndPin();
+        if (startPin && !points.front().isEqual(*startPin)) {
+            isBendMirrored = false;
+            dropFirstBend();
+            points.insert(points.begin(), {*startPin, corner(points.front(), *startPin)});
+        }
+    }
+}
+
+void WireRoute::removeStraightPoints() {
+    for (size_t i = 0; i + 2 < points.size(); ++i) {
+        const MetricCoord u = points[i];
+        const MetricCoord v = points[i + 1];
+        const MetricCoord w = points[i + 2];
+        if (areLevel(u.y, v.y, w.y) || areLevel(u.x, v.x, w.x))
+            points.erase(points.begin() + ptrdiff_t(i) + 1);
+    }
+}
+
+void WireRoute::replaceShortLegAt(size_t index) {
+    const auto pointAt = [&](size_t step) { return points[std::min(index + step, points.size() - 1)]; };
+    const bool goesOnSideways = std::abs(pointAt(2).y - pointAt(1).y) < 0.01f;
+    points[index] = goesOnSideways ? MetricCoord{pointAt(3).x, pointAt(0).y} : MetricCoord{pointAt(0).x, pointAt(3).y};
+    points.erase(points.begin() + ptrdiff_t(index) + 1, points.begin() + ptrdiff_t(std::min(index + 3, points.size())));
+}
+
+void WireRoute::dropFirstBend() {
+    points.erase(points.begin(), points.begin() + std::min<ptrdiff_t>(2, std::ssize(points) - 1));
+}
+
+void WireRoute::dropLastBend() {
+    points.resize(std::max<size_t>(points.size(), 3) - 2);
+}
+
+void WireRoute::bendToEndPin() {
+    dropLastBend();
+    points.insert(points.end(), {corner(points.back(), *endPin), *endPin});
+}
+
+} // namespace lumetra

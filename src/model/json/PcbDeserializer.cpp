@@ -1,0 +1,36 @@
+#include "model/json/PcbDeserializer.h"
+
+#include "model/elements/PCBElement.h"
+#include "model/json/ElementRegistry.h"
+#include "model/json/PcbSerializer.h"
+#include "model/json/StoredFields.h"
+
+namespace lumetra {
+
+ElementPtr PcbDeserializer::deserialize(const json::object& state) {
+    const json::value* className = state.if_contains(PcbSerializer::CLASS_NAME_TAG);
+    if (!className || !className->is_string())
+        return nullptr;
+    const std::optional<ElementKind> kind = ElementRegistry::kindOf(className->get_string());
+    if (!kind)
+        return nullptr;
+    ElementPtr element = ElementRegistry::createInstance(*kind);
+    return fill(*element, state) ? element : nullptr;
+}
+
+ElementPtr PcbDeserializer::deserializeForStore(const json::object& state) {
+    ElementPtr element = deserialize(state);
+    if (element && (element->kind() == ElementKind::Board || element->kind() == ElementKind::SettingsElement))
+        return nullptr;
+    return element;
+}
+
+bool PcbDeserializer::fill(PCBElement& element, const json::object& state) {
+    // In the stored format a missing member means the default for a track or a group, and zero for all others.
+    const bool startsBlank = element.kind() != ElementKind::Track && element.kind() != ElementKind::ElementGroup;
+    if (startsBlank)
+        element.updateAccessData(nullptr, {});
+    return StoredFields::read(state, element, m_repairs, startsBlank);
+}
+
+} // namespace lumetra

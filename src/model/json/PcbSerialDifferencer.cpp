@@ -1,0 +1,76 @@
+#include "model/json/PcbSerialDifferencer.h"
+
+#include "base/JsonText.h"
+#include "base/PcbEnumParser.h"
+#include "model/json/PcbSerializer.h"
+#include "model/snippet/ActionType.h"
+
+namespace lumetra::PcbSerialDifferencer {
+namespace {
+
+bool isGroupCommand(const json::object& state) {
+    const std::optional<QString> name = JsonUtil::getStringValue(state, "actionType");
+    return name && isGroupRelatedType(PcbEnumParser::parse<ActionType>(*name));
+}
+
+DiffResult compare(const json::object& left, const json::object& right) {
+    DiffResult result;
+    for (const json::key_value_pair& member : left) {
+        const json::value& before = member.value();
+        const json::value* after = right.if_contains(member.key());
+        if (after && before.is_object() && after->is_object()) {
+            if (DiffResult nested = compare(before.get_object(), after->get_object()); nested.hasDifferences()) {
+                result.beforeState.emplace(member.key(), JsonText::nullIfEmpty(std::move(nested.beforeState)));
+                result.afterState.emplace(member.key(), JsonText::nullIfEmpty(std::move(nested.afterState)));
+            }
+        } else if (!after || isSpecialField(member.key()) || !JsonText::printAlike(before, *after)) {
+            result.beforeState.emplace(member.key(), before);
+            result.afterState.emplace(member.key(), after ? *after : json::value(REMOVED_NODE_VALUE));
+        }
+    }
+    for (const json::key_value_pair& member : right) {
+        if (!left.contains(member.key()))
+            result.afterState.insert(member);
+    }
+    return result;
+}
+
+bool marksRemoval(const json::key_value_pair& change) {
+    // A text element always has its words, and a user may well type the marker.
+    return change.value().is_string() && change.value().get_string() == REMOVED_NODE_VALUE &&
+           change.key() != "_textString";
+}
+
+} // namespace
+
+bool isSpecialField(json::string_view key) {
+    return key == PcbSerializer::CLASS_NAME_TAG || key == "coordList";
+}
+
+DiffResult calculateDiff(const json::object& beforeState, const json::object& afterState) {
+    return isGroupCommand(beforeState) ? DiffResult{beforeState, afterState} : compare(beforeState, afterState);
+}
+
+std::optional<DiffResult> calculateDiff(const QString& beforeState, const QString& afterState) {
+    const std::optional<json::value> before = JsonText::fromString(beforeState);
+    const std::optional<json::value> after = JsonText::fromString(afterState);
+    if (!before || !before->is_object() || !after || !after->is_object())
+        return std::nullopt;
+    return calculateDiff(before->get_object(), after->get_object());
+}
+
+void mergeChanges(json::object& state, const json::object& afterState) {
+    for (const json::key_value_pair& change : afterState) {
+        if (marksRemoval(change)) {
+            state.stable_erase(change.key());
+            continue;
+        }
+        json::value& member = state[change.key()];
+        if (const json::object* nested = change.value().if_object())
+            mergeChanges(member.is_object() ? member.get_object() : member.emplace_object(), *nested);
+        else if (!change.value().is_null() || !member.is_object()) // Null is also a nested difference with no members.
+            member = change.value();
+    }
+}
+
+} // namespace lumetra::PcbSerialDifferencer
