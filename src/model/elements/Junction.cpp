@@ -62,7 +62,8 @@ PadList Junction::getAllConnectablesOnCircuit() {
 }
 
 bool Junction::schematicElementContains(MetricCoord coord) const {
-    return sheetPosition().calculateDistance(coord) < TOUCH_DISTANCE || SchematicElement::schematicElementContains(coord);
+    return sheetPosition().calculateDistance(coord) < TOUCH_DISTANCE ||
+           SchematicElement::schematicElementContains(coord);
 }
 
 void Junction::storedFields(StoredFields& fields) {

@@ -6,7 +6,7 @@ namespace lumetra {
 namespace {
 
 template <typename T>
-const Pin* findPin(const std::vector<Pin>& pins, T Pin::* field, const T& value) {
+const Pin* findPin(const std::vector<Pin>& pins, T Pin::*field, const T& value) {
     const auto found = std::ranges::find(pins, value, field);
     return found == pins.end() ? nullptr : &*found;
 }

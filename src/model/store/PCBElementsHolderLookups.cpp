@@ -38,7 +38,8 @@ ElementList PCBElementsHolder::inDrawingOrder(const QList<PCBElement*>& elements
     ElementList sorted;
     for (PCBElement* element : elements)
         sorted.push_back(element->shared_from_this());
-    std::ranges::sort(sorted, {}, [this](const ElementPtr& element) { return drawingOrderOf(*getTopLevelItem(element)); });
+    std::ranges::sort(sorted, {},
+                      [this](const ElementPtr& element) { return drawingOrderOf(*getTopLevelItem(element)); });
     return sorted;
 }
 

@@ -20,8 +20,9 @@ ElementPtr PCBElementsHolder::getTemporaryElementByType(ElementKind kind) const 
 }
 
 void PCBElementsHolder::notifyLayerChanged(PCBLayer layer) {
-    static constexpr std::array FOLLOWERS{ElementKind::Track, ElementKind::Pad,     ElementKind::SMDPad,   ElementKind::Text,
-                                          ElementKind::Arc,   ElementKind::Polygon, ElementKind::Rectangle};
+    static constexpr std::array FOLLOWERS{ElementKind::Track,    ElementKind::Pad, ElementKind::SMDPad,
+                                          ElementKind::Text,     ElementKind::Arc, ElementKind::Polygon,
+                                          ElementKind::Rectangle};
     for (const ElementPtr& preview : temporaryElementList) {
         if (std::ranges::count(FOLLOWERS, preview->kind()) > 0)
             preview->setLayer(layer);
