@@ -13,7 +13,9 @@ struct SceneFile {
 };
 
 /// Of the rows that fit a scene and the chosen design, the last counts.
-const std::vector<SceneFile> SCENE_FILES{};
+const std::vector<SceneFile> SCENE_FILES{
+    {PcbLevels::LOGIN_PG, "Account/LoginScene.qml"},
+};
 
 } // namespace
 
@@ -22,8 +24,11 @@ Application::Application(ConfigurationValues configuration) : m_platform(std::mo
 }
 
 void Application::start() {
-    // The main menu sends a user without stored credentials on to the login.
-    m_platform.credentials.load(this, [this] { m_platform.scenes.loadScene(PcbLevels::MAIN_MENU_PG); });
+    m_platform.credentials.load(this, [this] {
+        auto& login = LoginDataHolder::Instance();
+        login.loadCurrentUserAndPassFromStorage();
+        m_platform.scenes.loadScene(login.hasCredentials() ? PcbLevels::MAIN_MENU_PG : PcbLevels::LOGIN_PG);
+    });
 }
 
 void Application::registerScenes() {

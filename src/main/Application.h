@@ -2,10 +2,9 @@
 
 #include "app/AppServices.h"
 #include "app/window/MainWindow.h"
-#include "model/layers/LayerManager.h"
-#include "model/store/PcbEditorSettings.h"
+#include "model/ModelServices.h"
 #include "platform/PlatformServices.h"
-#include "sync/net/NetServices.h"
+#include "sync/SyncServices.h"
 
 namespace lumetra {
 
@@ -24,9 +23,8 @@ private:
     void registerScenes();
 
     PlatformServices m_platform;
-    LayerManager m_layers;
-    PcbEditorSettings m_editorSettings;
-    NetServices m_net;
+    ModelServices m_model;
+    SyncServices m_sync;
     AppServices m_app;
     MainWindow m_window;
 };

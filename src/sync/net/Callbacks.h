@@ -47,6 +47,13 @@ struct Callbacks {
     Callbacks<Step> ignoring() const {
         return after<Step>([*this](const Step&) { succeed(); });
     }
+
+    /// The same callbacks, for an operation that must go on (with its re-login and repeat) for as long as `owner`
+    /// lives, whether or not anybody still listens.
+    Callbacks carriedBy(QObject* owner) const {
+        return {owner, [*this](Result... result) { succeed(std::move(result)...); },
+                [*this](qint64 code, const QString& text) { fail(code, text); }};
+    }
 };
 
 } // namespace lumetra

@@ -48,14 +48,12 @@ void changeUserData(const char* startLine, const UserChange& change, const Callb
         if (image)
             builder.addFormBody("image", *image);
     };
-    const auto onSuccess = [callbacks](const PcbUser& user) {
+    // The holder must learn of a new e-mail also when the screen has been closed.
+    const auto adopting = callbacks.carriedBy(&holder).after<PcbUser>([callbacks](const PcbUser& user) {
         adoptChangedUser(user);
         callbacks.succeed(user);
-    };
-    const auto onError = [callbacks](qint64 code, const QString& text) { callbacks.fail(code, text); };
-    // The holder is the context: it must learn of a new e-mail also when the screen has been closed.
-    send({"UserDataChangeNetworkDataSource", startLine, request, Repeat::Always, finishRequest},
-         Callbacks<PcbUser>{&holder, onSuccess, onError});
+    });
+    send({"UserDataChangeNetworkDataSource", startLine, request, Repeat::Always, finishRequest}, adopting);
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "protocol/RegisterDto.h"
+#include "sync/net/Callbacks.h"
+
+namespace lumetra {
+
+/// What the login screens of every design do once their fields are valid. It reports each failure in a toast, and
+/// runs one request at a time: whatever is asked for while it is busy is ignored.
+class AccountActions : public QObject {
+    Q_OBJECT
+
+public:
+    /// Ends the offline editor mode, which the user has left if a login screen is showing.
+    AccountActions();
+
+    /// Leads to the main menu, or with the offline credentials straight to the layout editor.
+    void signIn(const QString& email, const QString& password);
+    void registerAccount(const RegisterDto& form);
+    void requestPasswordReset(const QString& email);
+
+    bool isBusy() const { return m_busy; }
+
+Q_SIGNALS:
+    void busyChanged();
+    void signInFailed(qint64 code);
+    void registered();
+    void registrationFailed(qint64 code);
+    void passwordResetRequested();
+    void passwordResetFailed(qint64 code);
+
+private:
+    /// Busy from now until one of the two runs.
+    Callbacks<> begin(std::function<void()> onSuccess, OnResponseError onError);
+    void setBusy(bool busy);
+
+    bool m_busy = false;
+};
+
+} // namespace lumetra

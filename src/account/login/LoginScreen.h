@@ -1,0 +1,82 @@
+#pragma once
+
+#include "account/login/AccountActions.h"
+#include "app/BaseBehaviour.h"
+#include "app/widgets/PcbInputField.h"
+
+#include <QTimer>
+
+namespace lumetra {
+
+/// The root of the login scene: signing in, registering and asking for a password reset, one area at a time.
+class LoginScreen : public BaseBehaviourWithNetworkListener {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Area area READ area NOTIFY areaChanged)
+    Q_PROPERTY(QString mailSentText READ mailSentText NOTIFY areaChanged)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    Q_PROPERTY(lumetra::PcbInputField* loginEmail READ loginEmail CONSTANT)
+    Q_PROPERTY(lumetra::PcbInputField* loginPassword READ loginPassword CONSTANT)
+    Q_PROPERTY(lumetra::PcbInputField* registrationName READ registrationName CONSTANT)
+    Q_PROPERTY(lumetra::PcbInputField* registrationEmail READ registrationEmail CONSTANT)
+    Q_PROPERTY(lumetra::PcbInputField* registrationPassword READ registrationPassword CONSTANT)
+    Q_PROPERTY(lumetra::PcbInputField* registrationRepeatPassword READ registrationRepeatPassword CONSTANT)
+    Q_PROPERTY(lumetra::PcbInputField* forgottenPwEmail READ forgottenPwEmail CONSTANT)
+
+public:
+    enum class Area { Login, Registration, ForgottenPassword, MailSent };
+    Q_ENUM(Area)
+
+    static constexpr std::chrono::milliseconds MAIL_SENT_TIME{3500};
+
+    explicit LoginScreen(QObject* parent = nullptr);
+
+    void Start() override;
+
+    Area area() const { return m_area; }
+    const QString& mailSentText() const { return m_mailSentText; }
+    bool isBusy() const { return m_actions.isBusy(); }
+
+    PcbInputField* loginEmail() { return &m_loginEmail; }
+    PcbInputField* loginPassword() { return &m_loginPassword; }
+    PcbInputField* registrationName() { return &m_registrationName; }
+    PcbInputField* registrationEmail() { return &m_registrationEmail; }
+    PcbInputField* registrationPassword() { return &m_registrationPassword; }
+    PcbInputField* registrationRepeatPassword() { return &m_registrationRepeatPassword; }
+    PcbInputField* forgottenPwEmail() { return &m_forgottenPwEmail; }
+
+    Q_INVOKABLE void ShowLoginScreen();
+    Q_INVOKABLE void ShowRegistrationScreen();
+    Q_INVOKABLE void ShowForgottenPasswordScreen();
+
+    Q_INVOKABLE void HandleStandardLoginClick();
+    Q_INVOKABLE void HandleRegisterClick();
+    Q_INVOKABLE void HandlePasswordReminderClick();
+
+Q_SIGNALS:
+    void areaChanged();
+    void busyChanged();
+
+private:
+    void installValidators();
+    void followActions();
+    void showArea(Area area);
+    /// Returns to the login area after a while, with `email` filled in.
+    void ShowMailSentScreen(const QString& text, const QString& email);
+    RegisterDto RetrieveRegisterObjectFromUI() const;
+
+    AccountActions m_actions;
+    Area m_area = Area::Login;
+    QString m_mailSentText;
+    QTimer m_mailSentTimer;
+
+    PcbInputField m_loginEmail;
+    PcbInputField m_loginPassword;
+    PcbInputField m_registrationName;
+    PcbInputField m_registrationEmail;
+    PcbInputField m_registrationPassword;
+    PcbInputField m_registrationRepeatPassword;
+    PcbInputField m_forgottenPwEmail;
+};
+
+} // namespace lumetra

@@ -1,0 +1,55 @@
+#include "account/users/UserRepository.h"
+
+#include "account/preferences/UserPreferenceRepository.h"
+#include "app/PcbApplication.h"
+#include "app/dialogs/ToastManager.h"
+#include "base/PcbLog.h"
+#include "model/store/PcbEditorSettings.h"
+#include "sync/net/ClientErrors.h"
+#include "sync/net/endpoints/AccountEndpoints.h"
+#include "sync/session/AutoLogin.h"
+#include "sync/session/LoginDataHolder.h"
+
+namespace lumetra::UserRepository {
+
+namespace {
+
+constexpr auto LOGTAG = "UserRepository";
+
+/// The settings are the context: the reply counts also when the user has moved on to an editor.
+void handleLoadUserPreferences() {
+    UserPreferenceRepository::loadFromNetwork(
+        UserPreferenceType::USER_PREFERENCE, {},
+        {&PcbEditorSettings::Instance(), UserPreferenceRepository::updateUserSettings});
+}
+
+void onUserLoaded(const PcbUser& user) {
+    PcbLog::d(LOGTAG, "load user OK! {0}", user.ToString());
+    LoginDataHolder::Instance().setPcbUser(user);
+    PcbApplication::Instance().setShouldUpdateUserData(true);
+    handleLoadUserPreferences();
+}
+
+void onLoadFailed(qint64 code, const QString& text) {
+    PcbLog::d(LOGTAG, "load user FAILED!");
+    // Someone who never signed in, or has signed out, needs no explanation for the login screen.
+    if (LoginDataHolder::Instance().hasCredentials())
+        ToastManager::Instance().show(ClientErrors::describe(code, text));
+    AutoLogin::showLoginScene();
+}
+
+} // namespace
+
+void acquireUser(QObject* context, std::function<void()> onLoaded) {
+    const int signOuts = LoginDataHolder::Instance().signOutCount();
+    const auto onSuccess = [signOuts, onLoaded = std::move(onLoaded)](const PcbUser& user) {
+        if (signOuts != LoginDataHolder::Instance().signOutCount())
+            return;
+        onUserLoaded(user);
+        if (onLoaded)
+            onLoaded();
+    };
+    UserNetworkDataSource::getUserData({context, onSuccess, onLoadFailed});
+}
+
+} // namespace lumetra::UserRepository
