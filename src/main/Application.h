@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/window/MainWindow.h"
+#include "editor/EditorServices.h"
 #include "model/ModelServices.h"
 #include "platform/PlatformServices.h"
 #include "sync/SyncServices.h"
@@ -26,6 +27,7 @@ private:
     ModelServices m_model;
     SyncServices m_sync;
     AppServices m_app;
+    EditorServices m_editor;
     MainWindow m_window;
 };
 

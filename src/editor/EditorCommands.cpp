@@ -1,0 +1,59 @@
+#include "editor/EditorCommands.h"
+
+#include "app/dialogs/ToastManager.h"
+#include "base/PcbResourceManager.h"
+#include "editor/InputHandler.h"
+#include "editor/actions/DeleteAction.h"
+#include "editor/actions/DuplicateAction.h"
+#include "editor/actions/TransformActions.h"
+#include "editor/selection/Selector.h"
+#include "editor/undo/UndoRedoManager.h"
+
+namespace lumetra::EditorCommands {
+namespace {
+
+template <typename Action>
+void applyToSelection(float param = 0) {
+    if (InputHandler::Instance().Apply())
+        return;
+    const auto bounds = Selector::Instance().ContainerRectangleForSelection();
+    Action().ApplyForSelection(bounds ? std::optional(bounds->CenterCoord()) : std::nullopt, param);
+}
+
+} // namespace
+
+void deleteSelection() {
+    applyToSelection<DeleteAction>();
+}
+
+void duplicateSelection() {
+    applyToSelection<DuplicateAction>();
+}
+
+void snapSelectionToGrid() {
+    applyToSelection<SnapToGridAction>();
+}
+
+void rotateSelection() {
+    applyToSelection<RotateAction>(-45);
+}
+
+void mirrorSelectionHorizontally() {
+    applyToSelection<MirrorHorizontalAction>();
+}
+
+void mirrorSelectionVertically() {
+    applyToSelection<MirrorVerticalAction>();
+}
+
+void undo() {
+    if (!UndoRedoManager::undo())
+        ToastManager::Instance().show(uiText("no_more_undo_steps"));
+}
+
+void redo() {
+    if (!UndoRedoManager::redo())
+        ToastManager::Instance().show(uiText("no_more_redo_steps"));
+}
+
+} // namespace lumetra::EditorCommands

@@ -1,0 +1,71 @@
+#include "editor/actions/EditorActionBase.h"
+
+#include "base/PcbLog.h"
+#include "editor/actions/ActionManager.h"
+#include "editor/actions/Recording.h"
+#include "editor/connections/TrackConnectionHandler.h"
+#include "editor/selection/Selector.h"
+
+namespace lumetra {
+namespace {
+
+constexpr auto LOGTAG = "EditorActionBase";
+
+} // namespace
+
+void EditorActionBase::ApplyForElement(const ElementPtr& element) {
+    ApplyForElementList({element});
+}
+
+void EditorActionBase::ApplyForSelection(std::optional<MetricCoord> coord, float param) {
+    ApplyForElementList(currentSelection(), coord, param);
+}
+
+void EditorActionBase::ApplyForElementList(ElementList elements, std::optional<MetricCoord> coord, float param,
+                                           int intParam) {
+    ApplyForElementList(nullptr, std::move(elements), coord, param, intParam);
+}
+
+void EditorActionBase::ApplyForElementList(const ElementPtr& clickedOnStart, ElementList elements,
+                                           std::optional<MetricCoord> coord, float param, int intParam) {
+    std::erase_if(elements,
+                  [](const ElementPtr& element) { return !element || element->kind() == ElementKind::Board; });
+    if (elements.empty()) {
+        PcbLog::d(LOGTAG, "Selection list is empty, return");
+        return;
+    }
+    if (!ActionManager::mayEdit())
+        return;
+
+    const Recording recording(editorType());
+    ApplyAction(elements, {coord, param, std::max(intParam, -1)});
+    if (clickedOnStart && !inSchematicEditor())
+        TrackConnectionHandler::handleAfterAction(*clickedOnStart);
+}
+
+ElementList EditorActionBase::currentSelection() {
+    if (!inSchematicEditor())
+        return Selector::Instance().SelectedList();
+    ElementList selected;
+    std::ranges::copy_if(PCBElementsHolder::Instance().elementList(), std::back_inserter(selected),
+                         &PCBElement::isSelected);
+    return selected;
+}
+
+void EditorActionBase::selectOnly(const ElementList& elements) {
+    Selector::Instance().DeselectAll();
+    if (!inSchematicEditor()) {
+        Selector::Instance().AddAllToSelection(elements);
+        return;
+    }
+    for (const ElementPtr& element : currentSelection())
+        element->setSelected(false);
+    for (const ElementPtr& element : elements)
+        element->setSelected(true);
+}
+
+bool EditorActionBase::inSchematicEditor() {
+    return ActionManager::Instance().lastStartedEditor == EditorType::SCHEMATIC_EDITOR;
+}
+
+} // namespace lumetra

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/tools/PlacementBehaviour.h"
+
+namespace lumetra {
+
+/// Draws a circle: the press gives the centre, the release the radius.
+class CirclePlacementBehaviour : public PlacementBehaviour {
+public:
+    CirclePlacementBehaviour();
+
+    void MouseButtonDown(MetricCoord coord) override;
+    void MouseMove(MetricCoord coord) override;
+    void MouseButtonUp(MetricCoord coord) override;
+    void Cancel() override;
+
+protected:
+    using PlacementBehaviour::PlacementBehaviour;
+
+private:
+    std::optional<MetricCoord> m_center;
+};
+
+class FilledCirclePlacementBehaviour final : public CirclePlacementBehaviour {
+public:
+    FilledCirclePlacementBehaviour();
+};
+
+} // namespace lumetra
