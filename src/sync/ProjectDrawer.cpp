@@ -78,35 +78,19 @@ void applyPending(std::span<const SnippetPtr> pending) {
     }
 }
 
-/// The user's choice of layers, which passing through the history's complexity levels again would disturb.
-class LayerChoice {
-public:
-    LayerChoice() {
-        for (const PCBLayer layer : PCBLayer::Values())
-            m_flags.push_back({layer, m_layers.isVisible(layer), m_layers.isEnabled(layer)});
-    }
-
-    void restore() const {
-        for (const auto& [layer, isVisible, isEnabled] : m_flags) {
-            if (m_layers.isVisible(layer) != isVisible)
-                m_layers.setVisible(layer, isVisible);
-            if (m_layers.isEnabled(layer) != isEnabled)
-                m_layers.setEnabled(layer, isEnabled);
-        }
-        if (m_layers.SelectedLayer() != m_selected)
-            m_layers.setSelectedLayer(m_selected);
-    }
-
-private:
-    LayerManager& m_layers = LayerManager::Instance();
-    PCBLayer m_selected = m_layers.SelectedLayer();
-    std::vector<std::tuple<PCBLayer, bool, bool>> m_flags;
-};
+void restoreLayers(const LayerList& enabled, PCBLayer selected) {
+    auto& layers = LayerManager::Instance();
+    for (const PCBLayer layer : PCBLayer::Values())
+        layers.setEnabled(layer, std::ranges::find(enabled, layer) != enabled.end());
+    if (layers.SelectedLayer() != selected)
+        layers.setSelectedLayer(selected);
+}
 
 void replayFromNothing() {
     auto& store = PCBElementsHolder::Instance();
     auto& settings = PcbEditorSettings::Instance();
-    const LayerChoice layerChoice;
+    const LayerList enabledLayers = PCBLayer::ValuesEnabled();
+    const PCBLayer selectedLayer = LayerManager::Instance().SelectedLayer();
     const int complexity = store.board().complexityLevelId;
     const float raster = settings.RasterSize();
 
@@ -127,8 +111,9 @@ void replayFromNothing() {
     std::for_each(firstNew, snippets.end(), applyValid);
 
     ComplexityManager::Instance().setDataAccordingToSetStance();
+    // Passing through the history's complexity levels again must not disturb the user's choice of layers.
     if (store.board().complexityLevelId == complexity)
-        layerChoice.restore();
+        restoreLayers(enabledLayers, selectedLayer);
 }
 
 } // namespace

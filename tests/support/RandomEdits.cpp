@@ -58,7 +58,8 @@ QString commitRandomEdit(quint32 seed) {
     if (choice == 6)
         return commit("delete", group ? GroupSnippetBuilder::buildDeleteGroupSnippet({group}) : deletionOf(*item));
     if (choice == 7 && group && hasRoom)
-        return commit("duplicate", GroupSnippetBuilder::buildDuplicateGroupSnippet(*group, *group->CreateCopyOfGroup()));
+        return commit("duplicate",
+                      GroupSnippetBuilder::buildDuplicateGroupSnippet(*group, *group->CreateCopyOfGroup()));
     if (choice == 8)
         return commit("resize", changeOf(SettingsElement({}, 80.f), {{"boardWidth", random.bounded(90, 200)}}));
     if (choice == 9)
