@@ -46,7 +46,7 @@ QList<QQuickItem*> visibleItemsIn(const QQuickItem* parent) {
 }
 
 QRectF sceneRect(const QQuickItem* item) {
-    return item->mapRectToScene(item->boundingRect());
+    return item->mapRectToScene(QRectF({}, item->size()));
 }
 
 /// Moves a flickable along one axis just far enough to show what lies from `start` to `end` in its coordinates.
@@ -62,7 +62,7 @@ void scrollIntoView(const QQuickItem* item) {
     for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
         if (!ancestor->inherits("QQuickFlickable"))
             continue;
-        const QRectF rect = item->mapRectToItem(ancestor, item->boundingRect());
+        const QRectF rect = item->mapRectToItem(ancestor, QRectF({}, item->size()));
         if (ancestor->property("contentWidth").toReal() > ancestor->width())
             reveal(ancestor, "contentX", rect.left(), rect.right(), ancestor->width());
         if (ancestor->property("contentHeight").toReal() > ancestor->height())
