@@ -1,0 +1,251 @@
+#include "ModelTest.h"
+#include "model/elements/Arc.h"
+#include "model/elements/Board.h"
+#include "model/elements/Circle.h"
+#include "model/elements/MeasurementObject.h"
+#include "model/elements/Polygon.h"
+#include "model/elements/Rectangle.h"
+#include "model/elements/SMDPad.h"
+#include "model/elements/SettingsElement.h"
+#include "model/elements/Text.h"
+#include "model/json/PcbSerialDifferencer.h"
+#include "model/svg/ExporterConfig.h"
+
+#include <random>
+#include <set>
+
+namespace lumetra::test {
+namespace {
+
+using testing::HasSubstr;
+
+const QString AWKWARD_TEXT = "5\"\n\a\v\\n \x01 árvíztűrő Ω";
+
+class ElementJson : public ModelTest {
+protected:
+    ElementList oneOfEachKind() {
+        const PCBLayer layer = PCBLayer::COPPER_TOP_0;
+        const Wire bow{MetricCoord{1, 2}, MetricCoord{3.25f, 4}, -120};
+        const CoordList corners{{0, 0}, {0, 2}, {3.1f, 2}, {3.1f, 0}};
+        const auto part = add(partAt({10, 10}));
+        const auto junction = add(junctionAt({30, 20}));
+        const auto track = wire({2, *part}, PinSelectionHolder(*junction));
+        track->coordList = {{1e-5f, 1234.5678f}, {-0.1f, 1 / 3.0f}};
+        const auto pad = padAt({1.27f, -2});
+        pad->connectedUuids = {AWKWARD_TEXT, "b"};
+        pad->setRotation(-30);
+        part->schName = AWKWARD_TEXT;
+        return {std::make_shared<Board>("board", 80, 50),
+                std::make_shared<SettingsElement>(2, 100, 60, 0.5f),
+                part,
+                junction,
+                track,
+                pad,
+                SMDPad::createFromPrototype(),
+                std::make_shared<Text>(MetricCoord{1, 2}, 45, 3, AWKWARD_TEXT, true, layer),
+                std::make_shared<Arc>(bow, 0.3f, layer),
+                std::make_shared<FilledArc>(bow, 0.3f, layer),
+                std::make_shared<Circle>(MetricCoord{1, 2}, 3, 0.3f, layer),
+                std::make_shared<FilledCircle>(MetricCoord{1, 2}, 3, 0.3f, layer),
+                std::make_shared<MeasurementObject>(corners[0], corners[3], corners[1], corners[2], 1, 0.1f, layer),
+                std::make_shared<Rectangle>(corners, 0.3f, layer),
+                std::make_shared<FilledRectangle>(corners, 0.3f, layer),
+                std::make_shared<Polygon>(corners, 0.3f, layer)};
+    }
+
+    static std::string keysOf(const json::value& object) {
+        std::string keys;
+        for (const auto& member : object.as_object())
+            keys += std::string(member.key()) + ' ';
+        return keys;
+    }
+
+    static std::string diff(const char* before, const char* after) {
+        const DiffResult result = PcbSerialDifferencer::calculateDiff(before, QString(after)).value();
+        return JsonText::print(result.beforeState) + JsonText::print(result.afterState);
+    }
+};
+
+TEST_F(ElementJson, EveryKindSurvivesWritingAndReading) {
+    std::set<ElementKind> kinds;
+    for (const ElementPtr& element : oneOfEachKind()) {
+        const ElementPtr read = readBack(*element);
+        ASSERT_TRUE(read) << textOf(*element);
+        EXPECT_EQ(textOf(*read), textOf(*element));
+        kinds.insert(read->kind());
+        if (const auto* text = read->as<Text>()) {
+            EXPECT_EQ(text->textString, AWKWARD_TEXT);
+        }
+    }
+    EXPECT_EQ(kinds.size(), size_t(ElementKind::Track) + 1);
+}
+
+TEST_F(ElementJson, KeepsTheStoredTextExactly) {
+    SettingsElement change(2);
+    change.uuid = "u";
+    EXPECT_EQ(textOf(change),
+              R"({"complexityLevel":2,"schMirrored":false,"schRotation":0,"schValueOfElement":2,)"
+              R"("uuid":"u","class_name":"Extensions.pcbeditor.elements.utilelements.SettingsElement"})");
+
+    Track track({{0.25f, 0.00001f}}, 1234.5678f, PCBLayer::SILKSCREEN_TOP);
+    track.uuid = "u";
+    track.schName = "5\"\n\a";
+    track.schRotation = -INFINITY;
+    track.schValueOfElement = NAN;
+    EXPECT_EQ(textOf(track), R"({"schematicCoordList":null,"coordList":[{"x":0.25,"y":1E-05}],"width":1234.568,)"
+                             R"("layer":{"number":340,"name":"ST"},"schName":"5\"\n\a","schMirrored":false,)"
+                             R"("schRotation":"INFINITY","schValueOfElement":"NaN","uuid":"u",)"
+                             R"("class_name":"Extensions.pcbeditor.elements.pcbelements.Track"})");
+
+    const json::object pad = PcbSerializer::serialize(*padAt({}));
+    EXPECT_EQ(keysOf(pad), "_isMultiLayer _layer _hole _shape1 _middleShape _shape2 connectionSelected connectedUuids "
+                           "_position _rotation schMirrored schRotation schValueOfElement uuid class_name ");
+    EXPECT_EQ(keysOf(pad.at("_hole")), "_offset _rotationOffset _width _height _shape _layer ");
+    EXPECT_TRUE(pad.at("connectedUuids").is_null());
+}
+
+TEST_F(ElementJson, AWireEndStoresAJunctionWholeAndAPartAsNothing) {
+    const auto junction = add(junctionAt({30, 20}));
+    const json::object state = PcbSerializer::serialize(*wire({1, *add(partAt({}))}, PinSelectionHolder(*junction)));
+
+    EXPECT_EQ(keysOf(state.at("connectedPin1")), "pinNumber pin _macroElement ");
+    EXPECT_EQ(JsonText::print(state.at("connectedPin1").at("_macroElement")), "{}");
+    EXPECT_EQ(JsonText::print(state.at("connectedPin2").at("_macroElement")), textOf(*junction));
+    EXPECT_EQ(JsonText::print(state.at("connectedPin2").at("_connectedElement")),
+              R"({"ref_uuid":")" + junction->uuid.toStdString() +
+                  R"(","ref_type":"Extensions.pcbeditor.elements.schematic.Junction"})");
+}
+
+TEST_F(ElementJson, SkipsABadMemberAndKeepsTheRest) {
+    const auto pad = padAt({3, 4});
+    json::object state = PcbSerializer::serialize(*pad);
+    state["_rotation"] = "steep";
+    state["connectedUuids"] = json::array{"a", 1, nullptr, "b"};
+    state["_shape1"].at("_shape") = "circle";
+    state["_shape2"].at("_shape") = "octagonal";
+    state.erase("schValueOfElement");
+
+    const auto read = elementCast<Pad>(PcbDeserializer().deserializeForStore(state));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->uuid, pad->uuid);
+    EXPECT_THAT(read->position, IsAt(3, 4));
+    EXPECT_EQ(read->connectedUuids, QStringList({"a", "b"}));
+    EXPECT_EQ(read->shape1.width, 2);
+    EXPECT_EQ(read->shape2.shape, ShapeType::Octagonal);
+    EXPECT_EQ(read->schValueOfElement, 0);
+}
+
+TEST_F(ElementJson, RefusesWhatCouldNotBeDrawn) {
+    const std::vector<std::pair<ElementPtr, const char*>> essentials{
+        {padAt({}), "_layer"},       {padAt({}), "_position"},       {padAt({}), "_shape2"},
+        {padAt({}), "_hole"},        {padAt({}), "class_name"},      {SMDPad::createFromPrototype(), "_shape"},
+        {trackThrough({}), "layer"}, {junctionAt({}), "schPosition"}};
+    for (const auto& [element, key] : essentials) {
+        json::object state = PcbSerializer::serialize(*element);
+        EXPECT_TRUE(PcbDeserializer().deserializeForStore(state)) << key;
+        state.erase(key);
+        EXPECT_FALSE(PcbDeserializer().deserializeForStore(state)) << key;
+    }
+    EXPECT_FALSE(PcbDeserializer().deserializeForStore(PcbSerializer::serialize(store.board())));
+    EXPECT_FALSE(PcbDeserializer().deserializeForStore(PcbSerializer::serialize(SettingsElement(1))));
+    EXPECT_FALSE(JsonText::parse(std::string(100'000, '[') + std::string(100'000, ']')));
+}
+
+TEST_F(ElementJson, RepairsAndReportsADamagedHole) {
+    PcbDeserializer reader;
+    const auto pad = reader.deserializeAs<Pad>(parsed(R"({"_hole":{"_width":0,"_height":0.8}})"));
+    EXPECT_THAT(pad->hole.containerRectangle({}, 0), Spans(-0.3, 0.3, -0.4, 0.4));
+    EXPECT_EQ(pad->hole.layer, PCBLayer::HOLES);
+    EXPECT_EQ(pad->CreateCopy(false)->hole.layer, PCBLayer::DRILLING);
+    ASSERT_EQ(reader.repairs().size(), 1);
+    EXPECT_THAT(reader.repairs()[0].toStdString(), HasSubstr("new default values: _width: 0.6, _height: 0.8"));
+}
+
+/// Calls `visit` for every value in the tree.
+void forEachValue(json::value& value, const std::function<void(json::value&)>& visit) {
+    visit(value);
+    if (json::object* object = value.if_object()) {
+        for (auto& member : *object)
+            forEachValue(member.value(), visit);
+    } else if (json::array* array = value.if_array()) {
+        for (json::value& entry : *array)
+            forEachValue(entry, visit);
+    }
+}
+
+TEST_F(ElementJson, WhateverIsReadFromADamagedStateCanBeUsed) {
+    int accepted = 0;
+    const auto use = [&](const std::optional<json::value>& state) {
+        const ElementPtr element =
+            state && state->is_object() ? PcbDeserializer().deserializeForStore(state->get_object()) : nullptr;
+        if (!element)
+            return;
+        ++accepted;
+        store.AddElement(element);
+        store.getElementsAt({1, 2});
+        element->toSvg({}, {.activeLayers = PCBLayer::Values()});
+        element->rotateElementAroundCenterPoint(90);
+        element->getPinTextLocationAndAlignment(1);
+        EXPECT_TRUE(JsonText::parse(textOf(*element)));
+        store.detachElement(element);
+    };
+
+    const json::array strays{nullptr, true, -1, 1e30, 1e300, "NaN", json::array(), json::object()};
+    std::mt19937 random(1);
+    for (const ElementPtr& element : oneOfEachKind()) {
+        const std::string text = textOf(*element);
+        for (size_t length = 0; length < text.size(); length += 5) {
+            use(JsonText::parse(text.substr(0, length)));
+            std::string mutated = text;
+            mutated[length] = char(random());
+            use(JsonText::parse(mutated));
+        }
+        json::value state = PcbSerializer::serialize(*element);
+        forEachValue(state, [&](json::value& value) {
+            for (json::value stray : strays) {
+                value.swap(stray);
+                use(state);
+                value.swap(stray);
+            }
+        });
+    }
+    EXPECT_GT(accepted, 1000);
+}
+
+TEST_F(ElementJson, ADifferenceHoldsWhatChangedAndTheSpecialKeys) {
+    EXPECT_EQ(diff(R"({"coordList":[1],"width":0.25,"n":2,"uuid":"u","class_name":"c"})",
+                   R"({"coordList":[1],"width":0.3,"n":2.0,"uuid":"u","class_name":"c"})"),
+              R"({"coordList":[1],"width":0.25,"class_name":"c"}{"coordList":[1],"width":0.3,"class_name":"c"})");
+    EXPECT_EQ(diff(R"({"schSymbol":{"a":1}})", R"({"pin":{"b":2}})"),
+              R"({"schSymbol":{"a":1}}{"schSymbol":"_removed","pin":{"b":2}})");
+    EXPECT_EQ(
+        diff(R"({"p":{"x":1,"y":2},"q":{"x":1},"l":[1,2]})", R"({"p":{"x":1,"y":3},"q":{"x":1,"y":2},"l":[2,1]})"),
+        R"({"p":{"y":2},"q":null,"l":[1,2]}{"p":{"y":3},"q":{"y":2},"l":[2,1]})");
+    EXPECT_EQ(diff(R"({"actionType":"GROUP","a":1})", R"({"a":1})"), R"({"actionType":"GROUP","a":1}{"a":1})");
+    EXPECT_FALSE(PcbSerialDifferencer::calculateDiff("{", QString("{}")));
+}
+
+TEST_F(ElementJson, MergingADifferenceGivesTheAfterState) {
+    const auto part = add(partAt({}));
+    const auto junction = add(junctionAt({30, 20}));
+    const auto label = [](const char* words) {
+        return std::make_shared<Text>(MetricCoord(), 0, 3, words, false, PCBLayer::SILKSCREEN_TOP);
+    };
+    const std::vector<ElementList> families{
+        {trackThrough({{1, 1}, {2, 2}}), wire({1, *part}, {2, *part}), wire(PinSelectionHolder(*junction), {1, *part})},
+        {padAt({1, 2}), padAt({1, 3}), part->elements()[0]},
+        {label("R1"), label("_removed")}};
+    for (const ElementList& family : families) {
+        for (const ElementPtr& before : family) {
+            for (const ElementPtr& after : family) {
+                json::object state = PcbSerializer::serialize(*before);
+                const DiffResult change = PcbSerialDifferencer::calculateDiff(state, PcbSerializer::serialize(*after));
+                PcbSerialDifferencer::mergeChanges(state, change.afterState);
+                EXPECT_EQ(state, PcbSerializer::serialize(*after));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace lumetra::test

@@ -1,0 +1,174 @@
+#include "ModelTest.h"
+#include "model/elements/SchematicUnitHelper.h"
+#include "model/elements/WireRoute.h"
+
+namespace lumetra::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class Sheet : public ModelTest {
+protected:
+    /// Their inner pins are at (5, 0) and (25, 0); the third part's first pin is at (15, 10).
+    const std::shared_ptr<ElementGroup> left = add(partAt({0, 0}));
+    const std::shared_ptr<ElementGroup> right = add(partAt({30, 0}));
+    const std::shared_ptr<ElementGroup> third = add(partAt({20, 10}));
+
+    PinSelectionHolder addJunction(MetricCoord position) { return PinSelectionHolder(*add(junctionAt(position))); }
+};
+
+TEST_F(Sheet, PartsAreHitOnTheirLinesAndPins) {
+    EXPECT_TRUE(right->schematicElementContains({30, 1.9f}));
+    EXPECT_FALSE(right->schematicElementContains({30, 2}));
+    EXPECT_TRUE(right->schematicElementContains({27, -0.9f}));
+    EXPECT_TRUE(right->isInsideSchematicElement({27, 33, 0, 2}));
+    EXPECT_FALSE(right->isInsideSchematicElement({29, 33, 0, 2}));
+    EXPECT_EQ(store.getPinUnderCoordinate({35, 0.9f}).value().findConnectable(), right->elements()[1]);
+
+    const auto junction = add(junctionAt({50, 0}));
+    add(junctionAt({50, 1}));
+    EXPECT_EQ(store.getJunctionUnderCoordinate({50, 0.5f}), junction);
+    EXPECT_FALSE(store.getJunctionUnderCoordinate({50, -1}));
+}
+
+TEST_F(Sheet, PinLabelsStandInsideThePartAsItTurns) {
+    using enum SchematicElement::PinLabel::Alignment;
+    const std::pair<MetricCoord, SchematicElement::PinLabel::Alignment> labels[] = {
+        {{0, -1}, Left}, {{1, 0}, Right}, {{0, 1}, Right}, {{-1, 0}, Left}};
+    for (const auto& [anchor, alignment] : labels) {
+        left->rotateElementAroundCenterPoint(90);
+        const auto label = left->getPinTextLocationAndAlignment(1).value();
+        EXPECT_THAT(label.anchor, IsAt(anchor.x, anchor.y));
+        EXPECT_EQ(label.alignment, alignment);
+    }
+    EXPECT_EQ(left->schRotation, 360);
+    left->rotateElementAroundCenterPoint(-90);
+    EXPECT_EQ(left->getPinTextLocationAndAlignment(1)->alignment, Center);
+}
+
+TEST_F(Sheet, ValuesAreShownWithTheirPrefix) {
+    left->schUnit = "F";
+    const std::pair<float, const char*> cases[] = {{4700, "4.7kF"}, {1e-6f, "1µF"}, {0.022f, "22mF"},
+                                                   {0, "0F"},       {-1, ""},       {1e27f, "1000YF"}};
+    for (const auto& [value, text] : cases) {
+        left->schValueOfElement = value;
+        EXPECT_EQ(left->toDisplayString(u"0.#"), text);
+    }
+    EXPECT_FLOAT_EQ(SchematicUnitHelper::getRealValueFromScaledValueAndUnit("4.7", "nF"), 4.7e-9f);
+    EXPECT_FLOAT_EQ(SchematicUnitHelper::getRealValueFromScaledValueAndUnit("4.7", "m"), 4.7f);
+}
+
+TEST_F(Sheet, AWireThatWasReadBackFollowsTheLivePart) {
+    const auto original = wire({2, *left}, PinSelectionHolder(*right->elements()[0]->as<Pad>()));
+    const auto read = elementCast<Track>(readBack(*original));
+    store.replaceElement(original, read);
+    add(groupOf({left}));
+    left->schematicMoveWithOffset({0, 4});
+
+    EXPECT_THAT(read->connectedPin1->getPinPosition(), IsAt(5, 4));
+    EXPECT_THAT(read->connectedPin2->getPinPosition(), IsAt(25, 0));
+    EXPECT_EQ(read->connectedPin1->findConnectable(), left->elements()[1]);
+    EXPECT_THAT(store.getTracksLinkedTo(right->elements()[0]->uuid), ElementsAre(read));
+}
+
+TEST_F(Sheet, TurningAndMirroringTakeTheWiresAlongButNotTheBoardsTracks) {
+    const auto routed = wire({2, *left}, {1, *third});
+    const auto onBoardOnly = wire(PinSelectionHolder(*add(padAt({}))), {2, *left});
+
+    left->rotateElementAroundCenterPoint(90);
+    EXPECT_THAT(routed->schematicCoordList.front(), IsAt(0, 5));
+    third->mirrorElement();
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{0, 5}, {0, 10}, {25, 10}}));
+    EXPECT_THAT(onBoardOnly->CreateCopy(true)->schematicCoordList, IsEmpty());
+}
+
+TEST(WireRoutes, LoseStraightPointsAndShortLegs) {
+    const std::pair<CoordList, CoordList> cases[] = {
+        {{{0, 0}, {0, 5}, {0, 10}, {5, 10}, {10, 10}}, {{0, 0}, {0, 10}, {10, 10}}},
+        {{{0, 0}, {0, 5}, {0, 10}, {0, 15}}, {{0, 0}, {0, 10}, {0, 15}}},
+        {{{0, 0}, {5, 0}, {5, 0.2f}, {9, 0.2f}}, {{0, 0}, {5, 0}, {5, 0.2f}, {9, 0.2f}}},
+        {{{0, 0}, {5, 0}, {5, 0.2f}, {9, 0.2f}, {9, 7}}, {{0, 0}, {9, 0}, {9, 7}}}};
+    for (const auto& [points, simplified] : cases) {
+        WireRoute route{points};
+        route.simplify();
+        EXPECT_THAT(route.points, HasPoints(simplified));
+    }
+}
+
+TEST_F(Sheet, SplittingHandsTheFarLinkToTheNewWire) {
+    const PinSelectionHolder farEnd = addJunction({15, 10});
+    const auto first = wire({2, *left}, farEnd);
+    const std::string unsplit = textOf(*first);
+    EXPECT_FALSE(first->splitSchematicWireAtPoint({7, 5}));
+    EXPECT_EQ(textOf(*first), unsplit);
+
+    const auto rest = add(first->splitSchematicWireAtPoint({5.2f, 5}));
+    EXPECT_THAT(first->schematicCoordList, HasPoints({{5, 0}, {5, 5}}));
+    EXPECT_THAT(rest->schematicCoordList, HasPoints({{5, 5}, {5, 10}, {15, 10}}));
+    EXPECT_THAT(store.getJunctionUnderCoordinate({5, 5})->getConnectedWires(), ElementsAre(first, rest));
+    EXPECT_THAT(farEnd.connectedElement()->getConnectedWires(), ElementsAre(rest));
+}
+
+TEST_F(Sheet, DeletingAPartMergesTheWiresOfItsJunctionWhicheverWayTheyRun) {
+    for (const int directions : {0, 1, 2, 3}) {
+        const PinSelectionHolder junction = addJunction({15, 0});
+        const auto toJunction = [&](const PinSelectionHolder& pin, bool isReversed) {
+            return isReversed ? wire(junction, pin) : wire(pin, junction);
+        };
+        const auto kept = toJunction({2, *left}, directions & 1);
+        toJunction({1, *right}, directions & 2);
+        toJunction({1, *add(third)}, false);
+
+        store.RemoveElement(third);
+        ASSERT_THAT(design(), ElementsAre(left, right, kept));
+        EXPECT_THAT(right->getConnectedWires(), ElementsAre(kept));
+        EXPECT_EQ(kept->schematicCoordList.front(), kept->connectedPin1->getPinPosition());
+        EXPECT_EQ(kept->schematicCoordList.back(), kept->connectedPin2->getPinPosition());
+        store.RemoveElement(kept);
+    }
+}
+
+TEST_F(Sheet, DeletingLeavesNothingOfWhatWasMeantToGo) {
+    const PinSelectionHolder junction = addJunction({15, 0});
+    const auto survivor = wire({2, *left}, junction);
+    store.RemoveAllElements({wire({1, *right}, junction), wire({1, *third}, junction)});
+    EXPECT_THAT(design(), ElementsAre(left, right, third, survivor));
+    store.RemoveElement(survivor);
+
+    const PinSelectionHolder shortCircuit = addJunction({15, 0});
+    for (const PinSelectionHolder& pin : {PinSelectionHolder(2, *left), {1, *third}, {2, *third}})
+        wire(pin, shortCircuit);
+    store.RemoveElement(third);
+    EXPECT_THAT(design(), ElementsAre(left, right));
+}
+
+TEST_F(Sheet, OnlyARealDeletionTakesTheWires) {
+    const auto link = wire({2, *left}, {1, *right});
+    add(groupOf({left}))->explode();
+    store.detachElement(right);
+    store.RemoveElement(left->clone());
+    EXPECT_THAT(design(), ElementsAre(third, link, left));
+
+    store.RemoveElement(left);
+    EXPECT_THAT(design(), ElementsAre(third));
+}
+
+TEST_F(Sheet, ACircuitWithARingOfJunctionsIsWalkedOnce) {
+    const std::array ring{addJunction({10, 0}), addJunction({20, 0}), addJunction({15, 5})};
+    const std::array parts{left, right, third};
+    for (size_t i = 0; i < ring.size(); ++i) {
+        wire(ring[i], ring[(i + 1) % ring.size()]);
+        wire({1, *parts[i]}, ring[i]);
+    }
+    const auto start = elementCast<Junction>(ring[0].connectedElement());
+    for (int walk = 0; walk < 2; ++walk) {
+        EXPECT_THAT(start->getAllConnectablesOnCircuit(),
+                    UnorderedElementsAre(left->elements()[0], right->elements()[0], third->elements()[0]));
+    }
+    EXPECT_EQ(start->analyzedJunctions.size(), 3);
+}
+
+} // namespace
+} // namespace lumetra::test
