@@ -1,0 +1,156 @@
+#include "ExportFixture.h"
+#include "export/gerber/Commands.h"
+#include "export/gerber/GerberHeaderGenerator.h"
+#include "model/elements/Arc.h"
+#include "model/elements/Circle.h"
+#include "model/elements/Polygon.h"
+#include "model/elements/Text.h"
+#include "model/elements/Track.h"
+
+// What gerbv forgives, or a picture does not show, but another reader may rely on.
+namespace lumetra::test {
+namespace {
+
+using testing::HasSubstr;
+
+class GerberFiles : public ExportFixture {
+protected:
+    /// Without the comments and the line breaks.
+    static std::string commandsOf(const QString& file) {
+        return file.mid(file.indexOf("%FS")).remove('\n').toStdString();
+    }
+};
+
+TEST_F(GerberFiles, BeginWithTheirOriginFormatAndApertures) {
+    QLocale::setDefault(QLocale::c());
+    m_config.gerberSettings = GerberSettingsBuilder()
+                                  .setTitle("a*b\n100%")
+                                  .setDate({{2024, 5, 1}, {14, 3, 22}})
+                                  .setGerberComments({"one", "two"})
+                                  .setFormat(CoordinateConfig::WRITTEN_FORMAT)
+                                  .build();
+    add<Track>(CoordList{{12.5f, -3.2f}, {120, 0}}, 0.25f, TOP);
+    add<Track>(CoordList{{1, 1}, {2, 2}}, 1, BOTTOM);
+
+    QStringList lines = layerFile(TOP).split('\n');
+    EXPECT_THAT(lines.takeAt(3).toStdString(), testing::MatchesRegex(R"(G04 Creation Date: .*2024.* 14:03:22.*\*)"));
+    EXPECT_EQ(lines.join('\n'), R"(G04 Creator application: Lumetra*
+G04 Title: a_b_100_*
+G04 Creator: *
+G04 PCB-Dimensions (mm): 80 x 50*
+G04 Format: Gerber/RS-274X*
+G04 PCB-Coordinate-Origin: lower left*
+G04 one*
+G04 two*
+%FSLAX34Y34*%
+%MOMM*%
+%ADD10C,0.5*%
+%ADD11C,0.25*%
+G01*
+X0125000Y-0032000D02*
+D11*
+X0125000Y-0032000D01*
+X1200000Y0000000D01*
+
+M02*)");
+}
+
+TEST_F(GerberFiles, DeclareTheFormatOfTheirSettings) {
+    const auto headOf = [this](const GerberSettingsBuilder& builder) {
+        return GerberHeaderGenerator::generateHead(builder.build(), store.board()).toStdString();
+    };
+    EXPECT_THAT(headOf({}), HasSubstr("%FSLAX24Y24*%"));
+    EXPECT_THAT(headOf(GerberSettingsBuilder()
+                           .setZeroOmission(GerberSettings::ZeroOmission::TRAILING_ZEROS_OMITTED)
+                           .setCoordinateNotation(GerberSettings::CoordinateNotation::INCREMENTAL)
+                           .setFormat(CoordinateConfig::Format::FORMAT_3_3)),
+                HasSubstr("%FSTIX33Y33*%"));
+}
+
+TEST(Apertures, ShareANumberWhenTheyPrintAlikeAndNeverHaveAnExponent) {
+    const std::pair<BaseAperture, const char*> cases[] = {
+        {CircleAperture(0.25f), "%ADD11C,0.25*%"},       {RectangleAperture(1.5f, 2), "%ADD12R,1.5X2*%"},
+        {CircleAperture(0.2500001f), "%ADD11C,0.25*%"},  {CircleAperture(0.00001f), "%ADD13C,0.00001*%"},
+        {CircleAperture(-1), "%ADD14C,0*%"},             {CircleAperture(1, 2), "%ADD14C,0*%"},
+        {CircleAperture(2, 1), "%ADD15C,2X1*%"},         {RectangleAperture(3, 2, 1), "%ADD16R,3X2X1*%"}};
+    ApertureDictionary dictionary;
+    for (const auto& [aperture, definition] : cases)
+        EXPECT_EQ(Commands::getCommand_Aperture_Add(dictionary.addIfNew(aperture)), definition);
+}
+
+TEST_F(GerberFiles, GrowRoundPadsInDiameterAndOthersOnEverySideInMasks) {
+    m_config.solderMaskConfig.offsetSmdPad = 0.1f;
+    addPad({1, 1}, 0.8f, {TOP, 1.6f, 1.6f, ShapeType::Rounded});
+    addPad({2, 2}, 0.8f, {TOP, 1.6f, 1, ShapeType::Rectangular, 90}, 270);
+    add<SMDPad>(MetricCoord{3, 3}, 0, TOP, PositionableBasicShape(TOP, 2, 1, ShapeType::Rounded));
+
+    EXPECT_THAT(commandsOf(maskFile(TOP)),
+                testing::EndsWith("%ADD11C,1.9*%%ADD12R,2.2X1.6*%%ADD13C,1.1*%G01*%LPD*%"
+                                  "D11*X0010000Y0010000D03*D12*X0020000Y0020000D03*"
+                                  "D13*X0035000Y0030000D02*X0025000Y0030000D01*M02*"));
+    EXPECT_THAT(commandsOf(pasteFile(TOP)), HasSubstr("%ADD11C,1.3*%G01*"));
+}
+
+TEST_F(GerberFiles, CloseEveryRegion) {
+    add<Polygon>(CoordList{{1, 1}, {2, 1}, {2, 2}}, 0.8f, TOP);
+    add<FilledArc>(Wire{MetricCoord{4, 0}, MetricCoord{6, 0}, -180}, 0.5f, TOP);
+    const std::string commands = commandsOf(layerFile(TOP));
+    EXPECT_THAT(commands, HasSubstr("G36*X0010000Y0010000D02*X0020000Y0010000D01*X0020000Y0020000D01*"
+                                    "X0010000Y0010000D01*G37*"));
+    EXPECT_THAT(commands, HasSubstr("G36*X0040000Y0000000D02*G75*G02*X0060000Y0000000I0010000J0000000D01*G01*"
+                                    "X0040000Y0000000D01*G37*"));
+}
+
+TEST_F(GerberFiles, UseNoArcCommandForWhatHasNoCentreWithinTheFormat) {
+    for (const float angle : {0.0f, 1e-6f, -0.2f, 360.0f})
+        add<FilledArc>(Wire{MetricCoord{4, 4}, MetricCoord{60, 4}, angle}, 0.5f, TOP);
+    add<Arc>(Wire{MetricCoord{4, 4}, MetricCoord{4, 4}, 90}, 0.5f, TOP);
+    add<FilledCircle>(MetricCoord{9, 9}, 0, 0.5f, TOP);
+    add<Arc>(0.5f, TOP);
+    add<Polygon>(TOP);
+    add<Track>(0.5f, TOP);
+
+    const std::string commands = commandsOf(layerFile(TOP));
+    EXPECT_THAT(commands, testing::Not(testing::ContainsRegex("G02|G03|[0-9]{8}|NaN|Inf")));
+    EXPECT_THAT(commands, testing::EndsWith("D10*X0090000Y0090000D03*M02*"));
+}
+
+TEST_F(GerberFiles, DrawTextsBeforeAllElse) {
+    add<Track>(CoordList{{1, 1}, {2, 2}}, 0.5f, TOP);
+    add<Text>(MetricCoord{5, 5}, 0, 1, "O", false, TOP);
+    EXPECT_THAT(commandsOf(layerFile(TOP)), HasSubstr("G37*%LPD*%X0010000Y0010000D02*"));
+}
+
+TEST_F(GerberFiles, ListTheHolesOfTheExportedCopperByTool) {
+    const auto round = [](PCBLayer layer) { return PositionableBasicShape(layer, 2, 2, ShapeType::Rounded); };
+    addPad({12.5f, 34}, 0.8f, round(TOP));
+    addPad({120, -1.5f}, 1, round(TOP));
+    addPad({3.25f, 0}, 0.8f, round(TOP));
+    addPad({5, 5}, 2, round(BOTTOM));
+    addPad({6, 6}, 3, round(PCBLayer::SILKSCREEN_TOP));
+
+    const QString file = drillFile({TOP, PCBLayer::SILKSCREEN_TOP});
+    EXPECT_THAT(file.toStdString(), testing::StartsWith(";Creator application: Lumetra\n;Title: demo\n"));
+    EXPECT_EQ(file.mid(file.indexOf(";Excellon")), R"(;Excellon drill file
+;Format: 3.3 (000.000)
+
+M48
+METRIC
+T01C0.80
+T02C1.00
+
+%
+G05
+G90
+T01
+X012500Y034000
+X003250Y000000
+T02
+X120000Y-001500
+
+M30
+)");
+}
+
+} // namespace
+} // namespace lumetra::test
