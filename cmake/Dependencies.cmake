@@ -11,6 +11,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+# Its -pthread would keep the precompiled header from being used.
+set_property(TARGET PkgConfig::Rsvg PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 
 if(BUILD_TESTING)

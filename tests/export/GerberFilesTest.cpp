@@ -68,11 +68,14 @@ TEST_F(GerberFiles, DeclareTheFormatOfTheirSettings) {
 }
 
 TEST(Apertures, ShareANumberWhenTheyPrintAlikeAndNeverHaveAnExponent) {
-    const std::pair<BaseAperture, const char*> cases[] = {
-        {CircleAperture(0.25f), "%ADD11C,0.25*%"},       {RectangleAperture(1.5f, 2), "%ADD12R,1.5X2*%"},
-        {CircleAperture(0.2500001f), "%ADD11C,0.25*%"},  {CircleAperture(0.00001f), "%ADD13C,0.00001*%"},
-        {CircleAperture(-1), "%ADD14C,0*%"},             {CircleAperture(1, 2), "%ADD14C,0*%"},
-        {CircleAperture(2, 1), "%ADD15C,2X1*%"},         {RectangleAperture(3, 2, 1), "%ADD16R,3X2X1*%"}};
+    const std::pair<BaseAperture, const char*> cases[] = {{CircleAperture(0.25f), "%ADD11C,0.25*%"},
+                                                          {RectangleAperture(1.5f, 2), "%ADD12R,1.5X2*%"},
+                                                          {CircleAperture(0.2500001f), "%ADD11C,0.25*%"},
+                                                          {CircleAperture(0.00001f), "%ADD13C,0.00001*%"},
+                                                          {CircleAperture(-1), "%ADD14C,0*%"},
+                                                          {CircleAperture(1, 2), "%ADD14C,0*%"},
+                                                          {CircleAperture(2, 1), "%ADD15C,2X1*%"},
+                                                          {RectangleAperture(3, 2, 1), "%ADD16R,3X2X1*%"}};
     ApertureDictionary dictionary;
     for (const auto& [aperture, definition] : cases)
         EXPECT_EQ(Commands::getCommand_Aperture_Add(dictionary.addIfNew(aperture)), definition);
@@ -84,10 +87,9 @@ TEST_F(GerberFiles, GrowRoundPadsInDiameterAndOthersOnEverySideInMasks) {
     addPad({2, 2}, 0.8f, {TOP, 1.6f, 1, ShapeType::Rectangular, 90}, 270);
     add<SMDPad>(MetricCoord{3, 3}, 0, TOP, PositionableBasicShape(TOP, 2, 1, ShapeType::Rounded));
 
-    EXPECT_THAT(commandsOf(maskFile(TOP)),
-                testing::EndsWith("%ADD11C,1.9*%%ADD12R,2.2X1.6*%%ADD13C,1.1*%G01*%LPD*%"
-                                  "D11*X0010000Y0010000D03*D12*X0020000Y0020000D03*"
-                                  "D13*X0035000Y0030000D02*X0025000Y0030000D01*M02*"));
+    EXPECT_THAT(commandsOf(maskFile(TOP)), testing::EndsWith("%ADD11C,1.9*%%ADD12R,2.2X1.6*%%ADD13C,1.1*%G01*%LPD*%"
+                                                             "D11*X0010000Y0010000D03*D12*X0020000Y0020000D03*"
+                                                             "D13*X0035000Y0030000D02*X0025000Y0030000D01*M02*"));
     EXPECT_THAT(commandsOf(pasteFile(TOP)), HasSubstr("%ADD11C,1.3*%G01*"));
 }
 
@@ -135,7 +137,7 @@ TEST_F(GerberFiles, ListTheHolesOfTheExportedCopperByTool) {
 ;Format: 3.3 (000.000)
 
 M48
-METRIC
+METRIC,LZ,000.000
 T01C0.80
 T02C1.00
 

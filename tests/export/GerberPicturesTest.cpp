@@ -96,7 +96,8 @@ TEST_F(GerberPictures, OfInvertedMasksCoverAllButThePads) {
 TEST_F(GerberPictures, KeepATrackWholeUnderALaterLetterWithAHole) {
     add<Track>(CoordList{{2, 15}, {30, 15}}, 0.5f, TOP);
     const Picture track = gerbv(layerFile(TOP));
-    const MetricCoord middle = add<Text>(MetricCoord{10, 10}, 0, 10, "O", false, TOP).containerRectangle()->CenterCoord();
+    const MetricCoord middle =
+        add<Text>(MetricCoord{10, 10}, 0, 10, "O", false, TOP).containerRectangle()->CenterCoord();
 
     const Picture both = gerbv(layerFile(TOP));
     EXPECT_TRUE(both.covers(track, 0));

@@ -56,7 +56,8 @@ TEST_F(SvgDocument, OfASheetHasLifeSizeCopiesWithTurnedTextsInPlace) {
     for (const int left : {225, 1075}) {
         for (const int top : {685, 1235, 1785}) {
             const QImage copy = sheet.image().copy({{left, top}, board.image().size()});
-            EXPECT_TRUE(Picture::ofImage(copy, board.size(), Qt::white, Qt::black).agreesWith(board)) << left << ' ' << top;
+            EXPECT_TRUE(Picture::ofImage(copy, board.size(), Qt::white, Qt::black).agreesWith(board))
+                << left << ' ' << top;
         }
     }
 

@@ -43,7 +43,10 @@ std::vector<Sample> samples() {
          {{5.6f, 0}, {1, 5.4f}},
          {{5.4f, 0}, {1, 5.6f}, {1, 0}},
          {-4.5, 6.5, -5.5, 5.5}},
-        {make_shared<FilledCircle>(MetricCoord{1, 0}, 5, 1, TOP), {{1, 0}, {1, 5.4f}}, {{1, 5.6f}}, {-4.5, 6.5, -5.5, 5.5}},
+        {make_shared<FilledCircle>(MetricCoord{1, 0}, 5, 1, TOP),
+         {{1, 0}, {1, 5.4f}},
+         {{1, 5.6f}},
+         {-4.5, 6.5, -5.5, 5.5}},
         {make_shared<Rectangle>(CORNERS, 1, TOP), {{10, 0.4f}, {-0.3f, 5}}, {{10, 5}}, {-0.5, 20.5, -0.5, 10.5}},
         {make_shared<FilledRectangle>(CORNERS, 1, TOP), {{10, 5}, {-0.3f, 5}}, {{-0.6f, 5}}, {0, 20, 0, 10}},
         {make_shared<Polygon>(CoordList{{0, 0}, {10, 0}, {10, 10}}, 1, TOP),
@@ -125,13 +128,15 @@ TEST_F(DrawnShapes, GiveSvgOnlyForExportedLayers) {
         {std::make_shared<FilledArc>(LOWER_HALF, 1, TOP),
          R"(<path d="M1 2 A5 5 0 0 1 11 2" stroke="#000000" stroke-width="1" style="fill:#000000")"
          R"( stroke-linecap="round" fill="none"/>)"
-         R"(<polyline points="1,2 11,2 " style="fill:none; stroke:#000000; stroke-width:1" )" + line},
+         R"(<polyline points="1,2 11,2 " style="fill:none; stroke:#000000; stroke-width:1" )" +
+             line},
         {std::make_shared<Circle>(MetricCoord(), 5, 0.8f, TOP),
          R"(<circle cx="1" cy="2" r="5" style="fill:none" stroke="#000000" stroke-width="0.8"/>)"},
         {std::make_shared<FilledCircle>(MetricCoord(), 5, 0.8f, TOP),
          R"(<circle cx="1" cy="2" r="5.4" style="fill:#000000"/>)"},
         {std::make_shared<Rectangle>(CORNERS, 1, TOP),
-         R"(<polyline points=" 1,12  21,12  21,2  1,2  1,12 " style="fill:none; stroke:#000000; stroke-width:1" )" + line},
+         R"(<polyline points=" 1,12  21,12  21,2  1,2  1,12 " style="fill:none; stroke:#000000; stroke-width:1" )" +
+             line},
         {std::make_shared<FilledRectangle>(CORNERS, 1, TOP),
          R"(<polyline points=" 1,12  21,12  21,2  1,2 " style="fill:#000000"/>)"},
     };

@@ -101,7 +101,8 @@ float Picture::inkArea() const {
 
 testing::AssertionResult Picture::covers(const Picture& other, int slack) const {
     if (m_ink.size() != other.m_ink.size())
-        return testing::AssertionFailure() << "the sizes are " << size().ToString() << " and " << other.size().ToString();
+        return testing::AssertionFailure()
+               << "the sizes are " << size().ToString() << " and " << other.size().ToString();
     QStringList places;
     for (int y = 0; y < m_ink.height(); ++y) {
         const uchar* row = other.m_ink.constScanLine(y);

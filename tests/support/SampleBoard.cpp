@@ -27,7 +27,8 @@ ElementList pads(PCBLayer layer) {
     ElementList pads;
     float x = 2;
     for (const ShapeType type : {ShapeType::Rounded, ShapeType::Octagonal, ShapeType::Rectangular}) {
-        for (const auto& [width, turn, drill] : {std::tuple{1.8f, 0.0f, 0.8f}, {3.2f, 0.0f, 1.0f}, {3.2f, 90.0f, 0.8f}}) {
+        for (const auto& [width, turn, drill] :
+             {std::tuple{1.8f, 0.0f, 0.8f}, {3.2f, 0.0f, 1.0f}, {3.2f, 90.0f, 0.8f}}) {
             const PositionableBasicShape shape(layer, width, 1.8f, type, turn);
             pads.push_back(make_shared<Pad>(MetricCoord{x, 2}, 0, false, layer, Hole(drill), shape, shape, shape));
             pads.push_back(make_shared<SMDPad>(MetricCoord{x, 7}, 0, layer, shape));
@@ -90,7 +91,8 @@ ElementList elements(Texts texts) {
     elements.push_back(nested(everyKind(PCBLayer::SILKSCREEN_TOP, texts, {5, 45}, 0)));
     elements.push_back(nested(everyKind(PCBLayer::SILKSCREEN_BOTTOM, texts, {150, 45}, 180)));
     // Its centre is more than a metre away, yet it is far from straight.
-    elements.push_back(make_shared<Arc>(Wire{MetricCoord{5, 94}, MetricCoord{105, 94}, 5}, 0.4f, PCBLayer::COPPER_BOTTOM_0));
+    elements.push_back(
+        make_shared<Arc>(Wire{MetricCoord{5, 94}, MetricCoord{105, 94}, 5}, 0.4f, PCBLayer::COPPER_BOTTOM_0));
     elements.push_back(make_shared<Rectangle>(cornersOf({1, 1}, SIZE.minus({1, 1})), 0.3f, PCBLayer::BOARD_OUTLINE));
     elements.push_back(make_shared<MeasurementObject>(MetricCoord{5, 85}, MetricCoord{40, 85}, MetricCoord{5, 88},
                                                       MetricCoord{40, 88}, 1, 0.04f, PCBLayer::INFO));

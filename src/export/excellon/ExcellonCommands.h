@@ -13,8 +13,9 @@ inline QString getCommand_Comment(const QString& text) {
 inline QString getCommand_ToBeIgnored_Start() {
     return "M48";
 }
+/// With the number format: left to guess, a reader may put every hole at a tenth of its distance from the origin.
 inline QString getCommand_SetUnit_Metric() {
-    return "METRIC";
+    return "METRIC,LZ,000.000";
 }
 inline QString getCommand_ToBeIgnored_Stop() {
     return "%";

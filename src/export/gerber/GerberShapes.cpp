@@ -8,7 +8,7 @@ namespace {
 
 using namespace Commands;
 
-/// In millimetres: a curve that is this close to a line or a point is drawn as one.
+/// In millimetres: how far a drawn curve may lie from the true one.
 constexpr float TOLERANCE = 0.001f;
 constexpr float MOST_SEGMENTS = 1000;
 
@@ -32,15 +32,9 @@ QString arcPath(MetricCoord start, MetricCoord end, MetricCoord center, bool clo
                  getCommand_CreateArc(end, center.minus(start)), getCommand_setInterpolationMode_Linear());
 }
 
-/// How far the arc strays from its chord. A full turn between two different ends is no arc.
-float bulgeOf(const Wire& wire) {
-    const float angle = std::abs(wire.angle);
-    return angle < 360 ? wire.getDiagonalLength() / 2 * std::tan(MathLogic::DegreeToRadians(angle / 4)) : 0;
-}
-
 /// Points along the arc, worked out from its chord because a far centre is too inexact.
 CoordList flatten(const Wire& wire) {
-    const int segments = int(std::clamp(std::ceil(std::sqrt(bulgeOf(wire) / TOLERANCE)), 1.0f, MOST_SEGMENTS));
+    const int segments = int(std::clamp(std::ceil(std::sqrt(wire.bulge() / TOLERANCE)), 1.0f, MOST_SEGMENTS));
     const auto halfSine = [](float angle) { return std::sin(MathLogic::DegreeToRadians(angle / 2)); };
     const MetricCoord chord = wire.end->minus(*wire.start);
     CoordList points{*wire.start};
@@ -54,7 +48,7 @@ CoordList flatten(const Wire& wire) {
 }
 
 QString pathOf(const Wire& wire) {
-    if (bulgeOf(wire) < TOLERANCE || wire.calculateCircleRadius() > CoordinateConfig::LARGEST_NUMBER)
+    if (wire.isStraight() || wire.calculateCircleRadius() > CoordinateConfig::LARGEST_NUMBER)
         return pathThrough(flatten(wire));
     return arcPath(*wire.start, *wire.end, *wire.calculateCircleCenter(), wire.angle < 0);
 }
@@ -101,7 +95,7 @@ QString drawArcShape(float width, ApertureDictionary& dictionary, const Wire& wi
         return {};
     const QString pen = lines(select(CircleAperture(width), dictionary));
     const QString rim = pathOf(wire);
-    if (!filled || bulgeOf(wire) < TOLERANCE)
+    if (!filled || wire.isStraight())
         return pen + rim;
     const QString ring = rim + lines(getCommand_Move_Shutter_Open(*wire.start));
     return pen + asRegion(ring) + ring;

@@ -9,15 +9,20 @@
 namespace lumetra {
 namespace {
 
+QString pathData(const Wire& wire, MetricCoord offset) {
+    const QString start = SvgFragment::pointText(wire.start->add(offset), ' ');
+    const QString end = SvgFragment::pointText(wire.end->add(offset), ' ');
+    // Renderers miss the end of an arc whose radius is huge.
+    if (wire.isStraight())
+        return QString("M%1 L%2").arg(start, end);
+    return QString("M%1 A%2 %2 0 %3 %4 %5")
+        .arg(start, NumberText::general(wire.calculateCircleRadius()), std::abs(wire.angle) > 180 ? "1" : "0",
+             wire.angle > 0 ? "1" : "0", end);
+}
+
 QString pathOf(const ArcBasedObject& arc, MetricCoord offset, const QString& color, const QString& style = {}) {
-    const Wire& wire = arc.wire;
-    const QString data =
-        QString("M%1 A%2 %2 0 %3 %4 %5")
-            .arg(SvgFragment::pointText(wire.start->add(offset), ' '),
-                 NumberText::general(wire.calculateCircleRadius()), std::abs(wire.angle) > 180 ? "1" : "0",
-                 wire.angle > 0 ? "1" : "0", SvgFragment::pointText(wire.end->add(offset), ' '));
     return QString(R"(<path d="%1" stroke="%2" stroke-width="%3" %4stroke-linecap="round" fill="none"/>)")
-        .arg(data, color, NumberText::general(arc.width), style);
+        .arg(pathData(arc.wire, offset), color, NumberText::general(arc.width), style);
 }
 
 } // namespace

@@ -29,6 +29,11 @@ float Wire::calculateCircleRadius() const {
     return center ? start->calculateDistance(*center) : 0;
 }
 
+float Wire::bulge() const {
+    const float sweep = std::abs(angle);
+    return sweep < 360 ? getDiagonalLength() / 2 * std::tan(MathLogic::DegreeToRadians(sweep / 4)) : 0;
+}
+
 CoordList Wire::calculateMetricCoords() const {
     const auto center = calculateCircleCenter();
     if (!center)

@@ -23,6 +23,10 @@ struct Wire {
     /// These two are 0 while an end is missing.
     float calculateCircleRadius() const;
     float getDiagonalLength() const { return isComplete() ? start->calculateDistance(*end) : 0; }
+    /// How far the arc strays from its chord. A full turn between two different ends is no arc, and gives 0.
+    float bulge() const;
+    /// To a micrometre.
+    bool isStraight() const { return bulge() < 0.001f; }
 
     /// 90 points at equal steps from the start on, without the end; none while an end is missing.
     CoordList calculateMetricCoords() const;
