@@ -1,0 +1,204 @@
+#include "model/elements/Arc.h"
+#include "model/elements/Board.h"
+#include "model/elements/ElementGroup.h"
+#include "model/elements/Pad.h"
+#include "model/elements/SettingsElement.h"
+#include "model/elements/Track.h"
+#include "model/json/PcbSerializer.h"
+#include "model/snippet/GroupSnippetBuilder.h"
+#include "support/Edits.h"
+#include "support/HeadlessClient.h"
+#include "support/Printers.h"
+
+namespace lumetra {
+namespace {
+
+using namespace test;
+using namespace GroupSnippetBuilder;
+
+class Replay : public testing::Test {
+protected:
+    /// Merges a collaborator's snippet, as a download does.
+    SnippetPtr receive(SnippetPartials partials) {
+        const SnippetPtr snippet = Snippet::createLocal(std::move(partials));
+        snippet->origin = SnippetOrigin::SERVER;
+        snippet->alreadyApplied = false;
+        snippet->createdMillis = ++m_stamp;
+        client.sync.projects.mergeSnippets({snippet});
+        return snippet;
+    }
+
+    void replay(SnippetPartials partials) {
+        receive(std::move(partials));
+        client.sync.drawer.draw();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> stored(const ElementPtr& element) {
+        return elementCast<T>(store.FindElementByUuid(element->uuid));
+    }
+
+    /// Two pads and a track, as a part named "R1" whose first member is a subgroup.
+    std::shared_ptr<ElementGroup> replayPart() {
+        const auto inner = std::make_shared<ElementGroup>(ElementList{track, pad});
+        const ElementPtr secondPad = newPad({9, 9});
+        const auto part = std::make_shared<ElementGroup>(ElementList{inner, secondPad});
+        part->schName = "R1";
+        replay({creationOf(*secondPad), creationOf(*pad), creationOf(*track), buildGroupSnippet({inner.get()}),
+                buildGroupSnippet({part.get()})});
+        return stored<ElementGroup>(part);
+    }
+
+    QString rebuiltBoard() {
+        client.sync.drawer.rebuild();
+        return describeBoard();
+    }
+
+    HeadlessClient client;
+    PCBElementsHolder& store = client.model.store;
+    const ElementPtr pad = newPad({1, 2});
+    const ElementPtr track = newTrack({{1, 2}, {5, 2}});
+
+private:
+    qint64 m_stamp = 0;
+};
+
+TEST_F(Replay, MovingAnArcSidewaysKeepsItsY) {
+    const auto arc = std::make_shared<Arc>(Wire{{{1, 2}}, {{3, 4}}, 90}, 0.5f, PCBLayer::COPPER_TOP_0);
+    const ElementPtr moved = arc->clone();
+    moved->moveWithOffset({10, 0});
+    replay({creationOf(*arc), changeOf(*arc, PcbSerializer::serialize(*moved))});
+    EXPECT_EQ(stored<Arc>(arc)->wire, (Wire{{{11, 2}}, {{13, 4}}, 90}));
+}
+
+TEST_F(Replay, AChangeOrASecondCreationKeepsThePlaceAndTheLinkedTracks) {
+    pad->as<Pad>()->pin = Pin(1);
+    track->as<Track>()->connectedPin1 = PinSelectionHolder(*pad->as<Pad>());
+    replay({creationOf(*pad), creationOf(*track)});
+    const QString before = describeBoard();
+
+    replay({changeOf(*pad, {{"schName", "P"}})});
+    EXPECT_EQ(store.elementList().at(1)->schName, "P");
+    EXPECT_EQ(stored<Track>(track)->connectedPin1->connectedElement(), stored<Pad>(pad));
+
+    replay({creationOf(*pad)});
+    EXPECT_EQ(describeBoard(), before);
+}
+
+TEST_F(Replay, AppliesEachValidSnippetOnceWithOneNotification) {
+    int notifications = 0;
+    QObject::connect(&store, &PCBElementsHolder::renderRequested, [&] { ++notifications; });
+    receive({creationOf(*pad)})->user = PcbUser{.name = "Bob"};
+    receive({creationOf(*track)});
+    receive({deletionOf(*track)})->valid = false;
+    client.sync.drawer.draw();
+    client.sync.drawer.draw();
+
+    EXPECT_EQ(store.elementList().size(), 3);
+    EXPECT_EQ(stored<Pad>(pad)->accessedBy->name, "Bob");
+    EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(Replay, AFailingPairIsRecordedOnceAndStopsNothing) {
+    SnippetPartial breaksTheTrack = changeOf(*track, {{"schName", "x"}});
+    breaksTheTrack.afterState["class_name"] = "Nothing";
+    replay({creationOf(*track), {"a", {}, {{"width", 1}}}, breaksTheTrack, deletionOf(store.board()), creationOf(*pad)});
+
+    EXPECT_EQ(store.elementList().size(), 3);
+    EXPECT_FALSE(stored<Track>(track)->schName);
+    const QString board = describeBoard();
+    EXPECT_EQ(rebuiltBoard(), board);
+    EXPECT_EQ(client.sync.projects.errors().size(), 2);
+}
+
+TEST_F(Replay, AGroupGetsItsFieldsAndKeepsItsMembersThroughAChange) {
+    const auto part = replayPart();
+    EXPECT_EQ(part->schName, "R1");
+    replay({changeOf(*part, {{"schName", "R2"}}), changeOf(*pad, {{"schName", "P"}})});
+
+    ASSERT_EQ(store.elementList().size(), 2);
+    EXPECT_EQ(store.elementList().at(1)->schName, "R2");
+    EXPECT_EQ(store.elementList().at(1)->getAllContaining().at(1)->schName, "P");
+}
+
+TEST_F(Replay, EveryGroupCommandIsUndoneExactly) {
+    const auto part = replayPart();
+    const QString before = describeBoard();
+    const auto copy = part->CreateCopyOfGroup();
+    copy->moveWithOffset({20, 0});
+
+    for (const SnippetPartial& command : {buildUngroupSnippet({part.get()}), buildDeleteGroupSnippet({part.get()}),
+                                          buildDuplicateGroupSnippet(*part, *copy)}) {
+        commitEdit({command});
+        const QString after = describeBoard();
+        EXPECT_NE(after, before);
+        commitUndo();
+        EXPECT_EQ(describeBoard(), before);
+        commitEdit({command});
+        EXPECT_EQ(describeBoard(), after);
+        commitUndo();
+    }
+    EXPECT_EQ(rebuiltBoard(), before);
+}
+
+TEST_F(Replay, ADuplicateArrivesOnceUnderItsOwnUuids) {
+    const auto part = replayPart();
+    const auto copy = part->CreateCopyOfGroup();
+    const SnippetPartial command = buildDuplicateGroupSnippet(*part, *copy);
+    SnippetPartial withoutContent = command;
+    json::object& entry = withoutContent.afterState["structure"].at(0).as_object();
+    entry.erase("content");
+    entry.erase("group");
+
+    for (const SnippetPartial& duplicate : {command, withoutContent}) {
+        commitEdit({duplicate, creationOf(*copy)});
+        ASSERT_EQ(store.elementList().size(), 3);
+        EXPECT_EQ(store.elementList().back()->uuid, copy->uuid);
+        EXPECT_EQ(store.elementList().back()->schName, "R1");
+        for (const auto& [source, copied] : copy->mapping)
+            EXPECT_TRUE(store.FindElementByUuid(copied));
+        commitEdit({buildDeleteGroupSnippet({copy.get()})});
+    }
+}
+
+TEST_F(Replay, AnUndeletedGroupDoesNotDoubleAMemberThatIsBackAlready) {
+    const auto part = replayPart();
+    replay({buildDeleteGroupSnippet({part.get()}), creationOf(*pad), buildUnDeleteGroupSnippet({part.get()})});
+    EXPECT_EQ(describeBoard().count(pad->uuid), 1);
+    EXPECT_TRUE(stored<Track>(track));
+}
+
+TEST_F(Replay, OvertakingEditsOfOtherElementsNeedNoRebuildButTakeTheServersOrder) {
+    commitEdit({creationOf(*pad)});
+    const auto ownPad = stored<Pad>(pad);
+    replay({creationOf(*track)});
+
+    EXPECT_EQ(stored<Pad>(pad), ownPad);
+    const QString board = describeBoard();
+    EXPECT_EQ(rebuiltBoard(), board);
+}
+
+TEST_F(Replay, AConflictRebuildsAndKeepsWhatIsTheUsersOwn) {
+    replay({creationOf(*track), changeOf(SettingsElement(1, {}, {}, 1.f), {{"complexityLevel", 0}, {"rasterSize", 2}}),
+            changeOf(SettingsElement(0), {{"complexityLevel", 1}})});
+    client.model.settings.setRasterSize(0.5f);
+    client.model.layers.setSelectedLayer(PCBLayer::COPPER_TOP_0);
+    store.addToTemporaryList(pad);
+    commitEdit({changeOf(*track, {{"schName", "mine"}})});
+    commitEdit({changeOf(SettingsElement({}, 80.f), {{"boardWidth", 100}})});
+
+    receive({changeOf(*track, {{"schName", "theirs"}, {"schUnit", "F"}})});
+    replay({changeOf(SettingsElement({}, 80.f, 50.f), {{"boardWidth", 90}, {"boardHeight", 60}})});
+
+    EXPECT_EQ(stored<Track>(track)->schName, "mine");
+    EXPECT_EQ(stored<Track>(track)->schUnit, "F");
+    EXPECT_EQ(store.board().width, 100);
+    EXPECT_EQ(store.board().height, 60);
+    EXPECT_EQ(client.sync.projects.container().sessionSnippets.size(), 2);
+    EXPECT_EQ(store.temporaryElementList, ElementList{pad});
+    EXPECT_EQ(client.model.settings.RasterSize(), 0.5f);
+    EXPECT_EQ(client.model.layers.SelectedLayer(), PCBLayer::COPPER_TOP_0);
+}
+
+} // namespace
+} // namespace lumetra
