@@ -2,6 +2,7 @@
 
 #include "app/PcbApplication.h"
 #include "base/PcbLog.h"
+#include "sync/PcbNetworkManager.h"
 
 namespace lumetra {
 
@@ -25,6 +26,7 @@ BaseBehaviourWithNetworkListener::BaseBehaviourWithNetworkListener(const QString
 void BaseBehaviourWithNetworkListener::Start() {
     BaseBehaviour::Start();
     PcbLog::d(NETWORK_LOGTAG, "Start ()");
+    PcbNetworkManager::Instance().Reinitialize();
 }
 
 } // namespace lumetra

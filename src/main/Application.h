@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppServices.h"
+#include "app/SyncFeedback.h"
 #include "app/window/MainWindow.h"
 #include "editor/EditorServices.h"
 #include "model/ModelServices.h"
@@ -27,6 +28,7 @@ private:
     ModelServices m_model;
     SyncServices m_sync;
     AppServices m_app;
+    SyncFeedback m_syncFeedback;
     EditorServices m_editor;
     MainWindow m_window;
 };

@@ -1,5 +1,4 @@
 #include "OpenProjectTest.h"
-
 #include "model/elements/Track.h"
 #include "sync/OnlineItem.h"
 

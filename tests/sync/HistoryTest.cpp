@@ -17,7 +17,8 @@ SnippetPtr own(const QString& uuid) {
 }
 
 SnippetPtr downloaded(const QString& uuid, qint64 stamp) {
-    return std::make_shared<Snippet>(SnippetRecord{.snippet = own(uuid)->snippet, .createdMillis = stamp, .uuid = uuid});
+    return std::make_shared<Snippet>(
+        SnippetRecord{.snippet = own(uuid)->snippet, .createdMillis = stamp, .uuid = uuid});
 }
 
 QString uuidsOf(const SnippetList& snippets) {

@@ -1,5 +1,4 @@
 #include "OpenProjectTest.h"
-
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"
 #include "model/elements/SettingsElement.h"

@@ -1,5 +1,4 @@
 #include "OpenProjectTest.h"
-
 #include "protocol/BasePcbResponse.h"
 #include "sync/net/endpoints/ProjectEndpoints.h"
 
@@ -80,7 +79,8 @@ TEST_F(Pushing, UnsentEditsStayWithTheirProject) {
 }
 
 TEST_F(Pushing, AFailureInsideTheServerLosesNothing) {
-    proxy.answer(ApiPaths::PUSH_ACTION, 200, BasePcbResponse::failure(PcbErrorConstants::GENERAL_FAILURE).serialize(), 1);
+    proxy.answer(ApiPaths::PUSH_ACTION, 200, BasePcbResponse::failure(PcbErrorConstants::GENERAL_FAILURE).serialize(),
+                 1);
     const SnippetPtr edit = placePad();
     waitUntilHeld();
     client.beat();

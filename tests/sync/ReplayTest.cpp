@@ -102,7 +102,8 @@ TEST_F(Replay, AppliesEachValidSnippetOnceWithOneNotification) {
 TEST_F(Replay, AFailingPairIsRecordedOnceAndStopsNothing) {
     SnippetPartial breaksTheTrack = changeOf(*track, {{"schName", "x"}});
     breaksTheTrack.afterState["class_name"] = "Nothing";
-    replay({creationOf(*track), {"a", {}, {{"width", 1}}}, breaksTheTrack, deletionOf(store.board()), creationOf(*pad)});
+    replay(
+        {creationOf(*track), {"a", {}, {{"width", 1}}}, breaksTheTrack, deletionOf(store.board()), creationOf(*pad)});
 
     EXPECT_EQ(store.elementList().size(), 3);
     EXPECT_FALSE(stored<Track>(track)->schName);
