@@ -25,7 +25,7 @@ public:
     virtual void pickImage(QObject* context, PathCallback done) = 0;
 };
 
-/// Opens addresses in the browser and shares through the clipboard. The window shows the file dialog for it.
+/// Opens addresses in the browser and shares through the clipboard. The shell shows the file dialog for it.
 class DesktopSystemServices : public SystemServices {
     Q_OBJECT
 
@@ -34,8 +34,8 @@ public:
     void share(const QString& subject, const QString& text) override;
     void pickImage(QObject* context, PathCallback done) override;
 
-    /// The window's answer to `imagePickRequested`; an empty address for a cancel.
-    Q_INVOKABLE void finishImagePick(const QUrl& file);
+    /// The answer to `imagePickRequested`; an empty address for a cancel.
+    void finishImagePick(const QUrl& file);
 
 Q_SIGNALS:
     void imagePickRequested();

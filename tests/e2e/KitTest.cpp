@@ -109,6 +109,27 @@ TEST_P(Kit, ControlsAnswerToInput) {
     EXPECT_EQ(ui().text("toastText"), "Duplicated");
 }
 
+TEST_P(Kit, IconButtonsExplainThemselvesAndTabStaysInView) {
+    const QPointF button = ui().reach("more");
+    GetParam() == InputMode::Mouse ? ui().hover(button) : ui().press(button);
+    QObject* tip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        tip = ui().item("more")->findChild<QObject*>("toolTip");
+        return tip && tip->property("opened").toBool();
+    }));
+    EXPECT_EQ(tip->property("text"), "More");
+    ui().screenshot("kit-tooltip");
+    if (GetParam() == InputMode::Touch) {
+        ui().moveTo({10, 300});
+        ui().release();
+    }
+
+    ui().tap("email > input");
+    for (int presses = 0; presses < 20 && !ui().item("retry")->hasActiveFocus(); ++presses)
+        ui().key(Qt::Key_Tab);
+    EXPECT_LT(ui().pointIn("retry", {0, 48}).y(), ui().window().height());
+}
+
 TEST_P(Kit, LengthFieldTakesMilsUnderAGermanLocale) {
     QLocale::setDefault(QLocale(QLocale::German));
     PcbEditorSettings::Instance().setActiveUnitSystem(UnitSystem::IMPERIAL_MIL);

@@ -1,4 +1,5 @@
 #include "app/dialogs/UiDialogManager.h"
+#include "app/images/PcbImagePicker.h"
 #include "main/Application.h"
 #include "support/ApplicationTest.h"
 #include "support/Paths.h"
@@ -49,8 +50,9 @@ TEST_F(Window, StaysOpenUntilTheQuitGuardAgrees) {
 
 TEST_F(Window, PicksAnImageFile) {
     start();
-    const QString path = configuration.dataDir + "/photo.jpg";
-    writeFile(path, "photo");
+    const QString path = configuration.dataDir + "/Holiday/photo #1.JPG";
+    for (const QString& file : {path, path + ".txt", path + ".zip"})
+        writeFile(file, "photo");
     std::optional<QString> picked;
     const auto pick = [&] {
         SystemServices::Instance().pickImage(&application(), [&](const QString& file) { picked = file; });
@@ -62,11 +64,15 @@ TEST_F(Window, PicksAnImageFile) {
     ui().waitUntilGone("=Load File");
 
     pick();
-    ui().window()
-        .findChild<QObject*>("imageDialog")
-        ->setProperty("currentFolder", QUrl::fromLocalFile(configuration.dataDir));
-    ui().tap("=photo.jpg");
-    ui().screenshotBothSizes("file-dialog");
+    DialogManager::Instance().find<PcbImagePicker>()->choose(configuration.dataDir);
+    ui().tap("=Holiday");
+    ui().waitFor("=photo #1.JPG");
+    EXPECT_FALSE(ui().isShown("=photo #1.JPG.txt"));
+    ui().tap("=All files");
+    ui().waitFor("=photo #1.JPG.txt");
+    EXPECT_FALSE(ui().isShown("=photo #1.JPG.zip"));
+    ui().tap("=photo #1.JPG");
+    ui().screenshotBothSizes("image-picker");
     ui().tap("=Load");
     EXPECT_TRUE(waitUntil([&] { return picked == path; }));
 }

@@ -3,7 +3,6 @@
 #include "app/dialogs/DialogManager.h"
 #include "app/window/IconProvider.h"
 #include "platform/SceneManager.h"
-#include "platform/SystemServices.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -33,9 +32,7 @@ MainWindow::MainWindow() {
     m_engine->addImportPath("qrc:/qt/qml");
     m_engine->addImageProvider("icons", new IconProvider);
 
-    QObject* system = qobject_cast<DesktopSystemServices*>(&SystemServices::Instance());
-    m_window.reset(qobject_cast<QQuickWindow*>(
-        create(QUrl("qrc:/qt/qml/Lumetra/App/Main.qml"), {{"system", QVariant::fromValue(system)}}).release()));
+    m_window.reset(qobject_cast<QQuickWindow*>(create(QUrl("qrc:/qt/qml/Lumetra/App/Main.qml"), {}).release()));
     if (!m_window)
         throw std::runtime_error("The window cannot be loaded");
     m_engine->setIncubationController(m_window->incubationController());

@@ -5,6 +5,7 @@ import Lumetra.App
 ToolTip {
     id: root
 
+    objectName: "toolTip"
     delay: 600
     horizontalPadding: Theme.spaceS
     verticalPadding: 6

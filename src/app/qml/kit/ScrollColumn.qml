@@ -25,6 +25,21 @@ Flickable {
     flickableDirection: Flickable.VerticalFlick
     ScrollBar.vertical: AppScrollBar {}
 
+    // Tab may lead to a control that is out of view.
+    Window.onActiveFocusItemChanged: {
+        const item = Window.activeFocusItem;
+        if (!interactive || ![Qt.TabFocusReason, Qt.BacktabFocusReason].includes(item?.focusReason))
+            return;
+        let ancestor = item;
+        while (ancestor && ancestor !== column)
+            ancestor = ancestor.parent;
+        if (!ancestor)
+            return;
+        const top = item.mapToItem(contentItem, 0, -Theme.spaceL).y;
+        const bottom = item.mapToItem(contentItem, 0, item.height + Theme.spaceL).y;
+        contentY = Math.max(0, Math.min(contentHeight - height, top, Math.max(contentY, bottom - height)));
+    }
+
     ColumnLayout {
         id: column
 

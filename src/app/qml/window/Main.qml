@@ -1,14 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import Lumetra.App
 
 ApplicationWindow {
     id: root
 
-    // The DesktopSystemServices, whose file dialog this window shows.
-    property var system
     property Item scene
     readonly property Item sceneHost: host
 
@@ -62,29 +59,5 @@ ApplicationWindow {
     Toast {
         parent: root.contentItem.parent
         z: root.Overlay.overlay.z + 1
-    }
-
-    Loader {
-        id: imageDialog
-
-        active: false
-        sourceComponent: FileDialog {
-            objectName: "imageDialog"
-            title: Strings.get("image_picker_title")
-            acceptLabel: Strings.get("image_picker_load")
-            nameFilters: [Strings.get("image_picker_images") + " (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)",
-                          Strings.get("image_picker_all_files") + " (*)"]
-            onAccepted: root.system.finishImagePick(selectedFile)
-            onRejected: root.system.finishImagePick("")
-        }
-    }
-
-    Connections {
-        target: root.system
-
-        function onImagePickRequested() {
-            imageDialog.active = true;
-            imageDialog.item.open();
-        }
     }
 }
