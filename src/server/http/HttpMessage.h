@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace lumetra::server {
+
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    QByteArray method;
+    /// Path and query as they were sent, still percent-encoded.
+    QByteArray path;
+    QByteArray query;
+    HttpHeaders headers;
+    QByteArray body;
+    /// The address of the other end.
+    QString peer;
+
+    /// The first header of that name, in any letter case; empty when there is none.
+    QByteArray header(QByteArrayView name) const;
+    QByteArray cookie(QByteArrayView name) const;
+};
+
+struct HttpResponse {
+    int status = 200;
+    QByteArray contentType;
+    QByteArray body;
+    HttpHeaders headers;
+
+    static HttpResponse text(const QByteArray& text, int status = 200) {
+        return {status, "text/plain; charset=utf-8", text};
+    }
+};
+
+} // namespace lumetra::server

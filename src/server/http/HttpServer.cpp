@@ -1,0 +1,328 @@
+#include "server/http/HttpServer.h"
+
+#include "base/PcbLog.h"
+
+#include <QScopeGuard>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+namespace lumetra::server {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::awaitable;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using Parser = http::request_parser<http::buffer_body>;
+using namespace std::chrono_literals;
+
+constexpr auto LOGTAG = "HttpServer";
+
+constexpr int HEAD_LIMIT = 32 * 1024;
+constexpr qsizetype READ_SIZE = 64 * 1024;
+/// What all large bodies together may hold in memory. Bodies of up to `READ_SIZE` always get through.
+constexpr qsizetype BODY_BUDGET = 512 * 1024 * 1024;
+constexpr auto LONGEST_UPLOAD = 15min;
+constexpr auto LONGEST_LINGER = 10s;
+constexpr auto LONGEST_STOP = 10s;
+
+enum class Reading { Complete, Malformed, Oversized, Overloaded };
+
+QByteArray toBytes(beast::string_view text) {
+    return {text.data(), qsizetype(text.size())};
+}
+
+beast::string_view toView(const QByteArray& bytes) {
+    return {bytes.constData(), size_t(bytes.size())};
+}
+
+HttpRequest headOf(const Parser& parser, const QString& peer) {
+    const auto& message = parser.get();
+    const QByteArray target = toBytes(message.target());
+    const qsizetype mark = target.indexOf('?');
+    HttpRequest request{.method = toBytes(message.method_string()), .path = target, .peer = peer};
+    if (mark >= 0) {
+        request.path = target.left(mark);
+        request.query = target.mid(mark + 1);
+    }
+    for (const auto& field : message)
+        request.headers.append({toBytes(field.name_string()), toBytes(field.value())});
+    return request;
+}
+
+/// Whether the peer sent something that is not HTTP, as opposed to going away or silent.
+bool isMalformed(const beast::error_code& error) {
+    return error.category() == make_error_code(http::error::bad_method).category() &&
+           error != http::error::end_of_stream && error != http::error::partial_message;
+}
+
+} // namespace
+
+class HttpServer::Implementation {
+public:
+    explicit Implementation(const Options& options) : m_idleTime(options.idleSeconds) {
+        if (!options.certificateFile.isEmpty())
+            loadCertificate(options);
+        listen(options);
+    }
+
+    QString origin() const {
+        const QString host = QString::fromStdString(m_endpoint.address().to_string());
+        return formatText("{0}://{1}:{2}", m_tls ? "https" : "http",
+                          m_endpoint.address().is_v6() ? QString('[' + host + ']') : host, m_endpoint.port());
+    }
+
+    void stopOnTerminationSignals() {
+        m_signals.add(SIGTERM);
+        m_signals.add(SIGINT);
+        m_signals.async_wait([this](beast::error_code, int) { stop(); });
+    }
+
+    void run(HttpHandler& handler) {
+        m_handler = &handler;
+        asio::co_spawn(m_io, accept(), asio::detached);
+        m_io.run();
+    }
+
+    void stop() { asio::co_spawn(m_io, finish(), asio::detached); }
+
+private:
+    void loadCertificate(const Options& options) {
+        m_tls.emplace(asio::ssl::context::tls_server);
+        SSL_CTX_set_min_proto_version(m_tls->native_handle(), TLS1_2_VERSION);
+        beast::error_code error;
+        m_tls->use_certificate_chain_file(options.certificateFile.toStdString(), error);
+        if (!error)
+            m_tls->use_private_key_file(options.keyFile.toStdString(), asio::ssl::context::pem, error);
+        if (error)
+            throw std::runtime_error("cannot use the TLS certificate and key: " + error.message());
+    }
+
+    void listen(const Options& options) try {
+        tcp::resolver resolver(m_io);
+        const tcp::endpoint wanted =
+            *resolver.resolve(options.host.toStdString(), std::to_string(options.port)).begin();
+        m_acceptor = tcp::acceptor(m_io, wanted);
+        m_endpoint = m_acceptor.local_endpoint();
+    } catch (const boost::system::system_error& failure) {
+        throw std::runtime_error(
+            formatText("cannot listen on {0}:{1}: {2}", options.host, options.port, failure.code().message())
+                .toStdString());
+    }
+
+    awaitable<void> pause(Clock::duration duration) {
+        asio::steady_timer timer(m_io, duration);
+        co_await timer.async_wait(use_awaitable);
+    }
+
+    awaitable<void> accept() {
+        while (m_acceptor.is_open()) {
+            beast::error_code error;
+            tcp::socket socket = co_await m_acceptor.async_accept(asio::redirect_error(use_awaitable, error));
+            if (!error) {
+                // A connection that fails ends with an exception, which concerns nobody else.
+                asio::co_spawn(m_io, connect(beast::tcp_stream(std::move(socket))), asio::detached);
+            } else if (m_acceptor.is_open()) {
+                PcbLog::w(LOGTAG, "cannot accept a connection: {0}", error.message());
+                co_await pause(200ms);
+            }
+        }
+    }
+
+    awaitable<void> finish() {
+        m_acceptor.close();
+        const auto deadline = Clock::now() + LONGEST_STOP;
+        while (m_requestsUnderWay > 0 && Clock::now() < deadline)
+            co_await pause(5ms);
+        m_io.stop();
+    }
+
+    awaitable<void> connect(beast::tcp_stream stream) {
+        stream.socket().set_option(tcp::no_delay(true));
+        const QString peer = QString::fromStdString(stream.socket().remote_endpoint().address().to_string());
+        if (m_tls) {
+            asio::ssl::stream<beast::tcp_stream&> secured(stream, *m_tls);
+            stream.expires_after(m_idleTime);
+            co_await secured.async_handshake(asio::ssl::stream_base::server, use_awaitable);
+            co_await converse(secured, peer);
+        } else {
+            co_await converse(stream, peer);
+        }
+        co_await linger(stream);
+    }
+
+    /// Closing with unread input resets the connection, and the peer would never see why it was refused.
+    awaitable<void> linger(beast::tcp_stream& stream) {
+        stream.socket().shutdown(tcp::socket::shutdown_send);
+        stream.expires_after(LONGEST_LINGER);
+        std::vector<char> discarded(READ_SIZE);
+        for (beast::error_code error; !error;)
+            co_await stream.async_read_some(asio::buffer(discarded), asio::redirect_error(use_awaitable, error));
+    }
+
+    template <typename Stream>
+    awaitable<void> converse(Stream& stream, const QString& peer) {
+        // The limit keeps an endless chunk header from filling the memory.
+        beast::flat_buffer buffer(4 * READ_SIZE);
+        for (bool keepAlive = true; keepAlive;) {
+            Parser parser;
+            parser.header_limit(HEAD_LIMIT);
+            parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+            beast::error_code error;
+            beast::get_lowest_layer(stream).expires_after(m_idleTime);
+            co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            if (error && !isMalformed(error))
+                throw beast::system_error(error);
+
+            qsizetype heldBytes = 0;
+            ++m_requestsUnderWay;
+            const auto release = qScopeGuard([&] {
+                --m_requestsUnderWay;
+                m_heldBytes -= heldBytes;
+            });
+
+            HttpRequest request;
+            Reading reading = Reading::Malformed;
+            if (!error) {
+                request = headOf(parser, peer);
+                reading = co_await readBody(stream, buffer, parser, request, heldBytes);
+            }
+            HttpResponse response;
+            if (reading == Reading::Complete)
+                response = co_await ask(request);
+            else
+                response = refuse(reading, request);
+            keepAlive = reading == Reading::Complete && parser.keep_alive() && m_acceptor.is_open();
+            if (request.method == "HEAD")
+                response.body.clear();
+            co_await write(stream, response, keepAlive);
+        }
+    }
+
+    template <typename Stream>
+    awaitable<Reading> readBody(Stream& stream, beast::flat_buffer& buffer, Parser& parser, HttpRequest& request,
+                                qsizetype& heldBytes) {
+        if (parser.is_done())
+            co_return Reading::Complete;
+        const qsizetype limit = m_handler->bodyLimit(request);
+        if (parser.content_length().value_or(0) > std::uint64_t(limit))
+            co_return Reading::Oversized;
+        if (request.header("Expect").toLower() == "100-continue") {
+            const std::string_view goAhead = "HTTP/1.1 100 Continue\r\n\r\n";
+            co_await asio::async_write(stream, asio::buffer(goAhead), use_awaitable);
+        }
+
+        const auto deadline = Clock::now() + LONGEST_UPLOAD;
+        std::vector<char> piece(std::min<size_t>(READ_SIZE, parser.content_length().value_or(READ_SIZE)));
+        buffer.reserve(piece.size());
+        while (!parser.is_done()) {
+            auto& body = parser.get().body();
+            body.data = piece.data();
+            body.size = piece.size();
+            beast::error_code error;
+            beast::get_lowest_layer(stream).expires_at(std::min(Clock::now() + m_idleTime, deadline));
+            co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            if (error && error != http::error::need_buffer) {
+                if (!isMalformed(error))
+                    throw beast::system_error(error);
+                co_return Reading::Malformed;
+            }
+
+            const auto received = qsizetype(piece.size() - body.size);
+            request.body.append(piece.data(), received);
+            heldBytes += received;
+            m_heldBytes += received;
+            if (heldBytes > limit)
+                co_return Reading::Oversized;
+            if (heldBytes > READ_SIZE && m_heldBytes > BODY_BUDGET)
+                co_return Reading::Overloaded;
+        }
+        co_return Reading::Complete;
+    }
+
+    HttpResponse refuse(Reading reading, const HttpRequest& head) const {
+        if (reading == Reading::Oversized)
+            return m_handler->refuseOversized(head);
+        const HttpResponse response = reading == Reading::Malformed
+                                          ? HttpResponse::text("Malformed request.", 400)
+                                          : HttpResponse::text("Too many uploads at once.", 503);
+        PcbLog::i(LOGTAG, "{0} {1}", response.status, QString::fromLatin1(response.body));
+        return response;
+    }
+
+    awaitable<HttpResponse> ask(HttpRequest& request) {
+        auto start = [this, &request](auto completion) {
+            auto resume = std::make_shared<decltype(completion)>(std::move(completion));
+            m_handler->handle(request, [this, resume](HttpResponse response) {
+                asio::post(m_io, [resume = std::move(*resume), response = std::move(response)]() mutable {
+                    resume(std::move(response));
+                });
+            });
+        };
+        return asio::async_initiate<decltype(use_awaitable), void(HttpResponse)>(start, use_awaitable);
+    }
+
+    template <typename Stream>
+    awaitable<void> write(Stream& stream, const HttpResponse& response, bool keepAlive) {
+        http::response<http::span_body<const char>> message;
+        message.result(unsigned(response.status));
+        message.keep_alive(keepAlive);
+        if (!response.contentType.isEmpty())
+            message.set(http::field::content_type, toView(response.contentType));
+        for (const auto& [name, value] : response.headers)
+            message.insert(toView(name), toView(value));
+        message.body() = {response.body.constData(), size_t(response.body.size())};
+        message.prepare_payload();
+
+        http::response_serializer<http::span_body<const char>> serializer(message);
+        while (!serializer.is_done()) {
+            beast::get_lowest_layer(stream).expires_after(m_idleTime);
+            co_await http::async_write_some(stream, serializer, use_awaitable);
+        }
+    }
+
+    // The connections live inside `m_io` and use these until it is destroyed.
+    std::chrono::seconds m_idleTime;
+    std::optional<asio::ssl::context> m_tls;
+    HttpHandler* m_handler = nullptr;
+    int m_requestsUnderWay = 0;
+    qsizetype m_heldBytes = 0;
+
+    asio::io_context m_io{1};
+    tcp::acceptor m_acceptor{m_io};
+    tcp::endpoint m_endpoint;
+    asio::signal_set m_signals{m_io};
+};
+
+HttpServer::HttpServer(const Options& options) : m_implementation(std::make_unique<Implementation>(options)) {}
+
+HttpServer::~HttpServer() = default;
+
+QString HttpServer::origin() const {
+    return m_implementation->origin();
+}
+
+void HttpServer::stopOnTerminationSignals() {
+    m_implementation->stopOnTerminationSignals();
+}
+
+void HttpServer::run(HttpHandler& handler) {
+    m_implementation->run(handler);
+}
+
+void HttpServer::stop() {
+    m_implementation->stop();
+}
+
+} // namespace lumetra::server

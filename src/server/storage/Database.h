@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <mutex>
+#include <stdexcept>
+
+namespace lumetra::server {
+
+/// The database failed. The text never holds a bound value.
+struct DatabaseError : std::runtime_error {
+    explicit DatabaseError(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+/// Where the data lives: a SQLite file or a PostgreSQL database. Each thread reaches it by a `Connection` of its own.
+class Database {
+public:
+    /// `url` is "postgresql://user:password@host:port/name?option=value", or empty for SQLite in `dataDir`.
+    Database(QString url, QString dataDir) : m_url(std::move(url)), m_dataDir(std::move(dataDir)) {}
+
+    static bool isPostgresUrl(const QString& url);
+    bool isPostgres() const { return !m_url.isEmpty(); }
+
+    /// Registers a connection under `name`, not yet opened.
+    QSqlDatabase add(const QString& name) const;
+
+    /// SQLite has one writer at a time and makes the others poll; waiting on this is prompt.
+    std::mutex& writerMutex() { return m_writerMutex; }
+
+private:
+    QString m_url;
+    QString m_dataDir;
+    std::mutex m_writerMutex;
+};
+
+} // namespace lumetra::server
