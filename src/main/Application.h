@@ -7,6 +7,7 @@
 #include "model/ModelServices.h"
 #include "platform/PlatformServices.h"
 #include "sync/SyncServices.h"
+#include "view/ViewServices.h"
 
 namespace lumetra {
 
@@ -30,6 +31,7 @@ private:
     AppServices m_app;
     SyncFeedback m_syncFeedback;
     EditorServices m_editor;
+    ViewServices m_view;
     MainWindow m_window;
 };
 

@@ -1,6 +1,7 @@
 #include "view/LayoutEditor.h"
 
 #include "app/PcbApplication.h"
+#include "app/images/UniversalImageResizer.h"
 #include "base/PcbLog.h"
 #include "editor/InputHandler.h"
 #include "sync/ProjectDrawer.h"
@@ -8,17 +9,10 @@
 #include "view/StoredEditorSettings.h"
 #include "view/render/BoardCover.h"
 
-#include <QBuffer>
-
 namespace lumetra {
 namespace {
 
 constexpr auto LOGTAG = "Editor";
-
-QByteArray toJpeg(const QImage& image, int quality) {
-    QBuffer buffer;
-    return !image.isNull() && image.save(&buffer, "JPG", quality) ? buffer.data() : QByteArray();
-}
 
 } // namespace
 
@@ -45,7 +39,7 @@ void LayoutEditor::Start() {
 void LayoutEditor::offerCover() {
     SmartProjectManager::Instance().setCoverCapture([this](int quality, QObject* context, auto onCaptured) {
         InputHandler::Instance().commitPendingWork();
-        BoardCover::capture(*m_board, context, [=](const QImage& image) { onCaptured(toJpeg(image, quality)); });
+        BoardCover::capture(*m_board, context, [=](const QImage& image) { onCaptured(UniversalImageResizer::encodeToJpg(image, quality)); });
     });
 }
 

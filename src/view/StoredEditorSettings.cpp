@@ -1,18 +1,11 @@
 #include "view/StoredEditorSettings.h"
 
+#include "account/preferences/UserPreferenceRepository.h"
+#include "editor/InputHandler.h"
 #include "editor/camera/CameraController.h"
 #include "sync/SmartProjectManager.h"
 
 namespace lumetra {
-namespace {
-
-bool applyPreference(const std::optional<UserPreference>& preference) {
-    const auto stored = preference ? JsonUtil::parse(preference->data.toUtf8()) : std::nullopt;
-    return stored && stored->is_object() &&
-           PcbEditorSettings::Instance().updateValuesBySerializedJson(stored->get_object());
-}
-
-} // namespace
 
 StoredEditorSettings::StoredEditorSettings() {
     connect(&SmartProjectManager::Instance(), &SmartProjectManager::projectChanged, this, [this] {
@@ -24,8 +17,12 @@ StoredEditorSettings::StoredEditorSettings() {
 }
 
 void StoredEditorSettings::applyOnce() {
-    if (!std::exchange(m_applied, true) && !applyPreference(SmartProjectManager::Instance().editorPreference()))
-        CameraUtil::jumpToBoardCenterAndZoomToFit();
+    if (std::exchange(m_applied, true) ||
+        UserPreferenceRepository::updateEditorSettingsObject(SmartProjectManager::Instance().editorPreference()))
+        return;
+
+    PcbEditorSettings::Instance().setActiveMode(InputHandler::Instance().isTouchInput() ? EditorMode::VIEW : EditorMode::SELECT);
+    CameraUtil::jumpToBoardCenterAndZoomToFit();
 }
 
 } // namespace lumetra

@@ -12,7 +12,7 @@ class StoredEditorSettings : public QObject, public Service<StoredEditorSettings
 public:
     StoredEditorSettings();
 
-    /// A project without stored settings is shown whole.
+    /// A project without stored settings is shown whole, with a tool that places nothing.
     void applyOnce();
 
 private:
