@@ -15,7 +15,7 @@ struct SceneFile {
 /// Of the rows that fit a scene and the chosen design, the last counts.
 const std::vector<SceneFile> SCENE_FILES{
     {PcbLevels::LOGIN_PG, "Account/LoginScene.qml"},
-{PcbLevels::LAYOUT_EDITOR_PG, "View/LayoutEditorScene.qml"},
+    {PcbLevels::LAYOUT_EDITOR_PG, "View/LayoutEditorScene.qml"},
 };
 
 } // namespace

@@ -39,7 +39,9 @@ void LayoutEditor::Start() {
 void LayoutEditor::offerCover() {
     SmartProjectManager::Instance().setCoverCapture([this](int quality, QObject* context, auto onCaptured) {
         InputHandler::Instance().commitPendingWork();
-        BoardCover::capture(*m_board, context, [=](const QImage& image) { onCaptured(UniversalImageResizer::encodeToJpg(image, quality)); });
+        BoardCover::capture(*m_board, context, [=](const QImage& image) {
+            onCaptured(UniversalImageResizer::encodeToJpg(image, quality));
+        });
     });
 }
 

@@ -21,7 +21,8 @@ void StoredEditorSettings::applyOnce() {
         UserPreferenceRepository::updateEditorSettingsObject(SmartProjectManager::Instance().editorPreference()))
         return;
 
-    PcbEditorSettings::Instance().setActiveMode(InputHandler::Instance().isTouchInput() ? EditorMode::VIEW : EditorMode::SELECT);
+    PcbEditorSettings::Instance().setActiveMode(InputHandler::Instance().isTouchInput() ? EditorMode::VIEW
+                                                                                        : EditorMode::SELECT);
     CameraUtil::jumpToBoardCenterAndZoomToFit();
 }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumetra.View
 
 // The layout editor: the board fills the window, and the controls float over it.
 FocusScope {

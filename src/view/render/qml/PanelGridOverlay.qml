@@ -1,4 +1,5 @@
 import QtQuick
+import Lumetra.View
 
 // A grid overlay whose lines always start at the board's corner.
 GridOverlay {

@@ -1,0 +1,147 @@
+#include "Figures.h"
+#include "main/Application.h"
+#include "support/ReferenceBoard.h"
+#include "support/TestPlatform.h"
+#include "support/VirtualDisplay.h"
+#include "support/Wait.h"
+#include "view/render/BoardView.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <unistd.h>
+
+#include <fstream>
+
+using namespace lumetra;
+
+namespace {
+
+constexpr int STEPS = 41;
+constexpr int OPENINGS = 5;
+constexpr int SMALL_BOARD = 100;
+/// A through-hole pad of the small board and of the large one.
+constexpr int DRAGGED_PAD = 62;
+
+double residentMb() {
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return double(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+/// The whole layout editor in a window, worked by mouse events.
+class Editor {
+public:
+    Editor() : m_application(configuration()) {
+        SceneManager::Instance().loadScene(PcbLevels::LAYOUT_EDITOR_PG);
+        if (!test::waitUntil([&] { return m_application.mainWindow().scene() && window().isExposed(); }))
+            qFatal("The editor does not open");
+        m_view = m_application.mainWindow().scene()->findChild<BoardView*>();
+        InputHandler::Instance().activateMode(EditorMode::SELECT);
+        Board::Instance().setSize(ReferenceBoard::WIDTH, ReferenceBoard::HEIGHT);
+        CameraUtil::jumpToBoardCenterAndZoomToFit();
+        clear();
+    }
+
+    void clear() {
+        frameMs([] { PCBElementsHolder::Instance().clearElements(true); });
+    }
+
+    /// From a filled store.
+    double firstFrameMs(int elementCount) {
+        clear();
+        ReferenceBoard::load(elementCount);
+        return frameMs([] {});
+    }
+
+    double editFrameMs() {
+        const MetricCoord from = ReferenceBoard::centerOf(DRAGGED_PAD);
+        const ElementPtr pad = PCBElementsHolder::Instance().getElementsAt(from).at(0);
+        Selector::Instance().AddToSelection(pad);
+        const double median = dragMs(Qt::LeftButton, from);
+        if (pad->contains(from))
+            qFatal("The pad was not dragged");
+        return median;
+    }
+
+    double panFrameMs() {
+        const Viewport before = m_view->viewport();
+        const double median = dragMs(Qt::MiddleButton, before.center);
+        if (m_view->viewport() == before)
+            qFatal("The view was not panned");
+        return median;
+    }
+
+private:
+    ConfigurationValues configuration() const {
+        ConfigurationValues values = test::testConfiguration(m_dataDir.path());
+        values.inputMode = InputMode::Mouse;
+        return values;
+    }
+
+    QQuickWindow& window() { return m_application.mainWindow().window(); }
+
+    /// From the start of `input` until the scene graph is up to date. Rasterising, which follows, is not ours.
+    double frameMs(const std::function<void()>& input) {
+        QElapsedTimer clock;
+        qint64 nanoseconds = -1;
+        const QObject context;
+        QObject::connect(&window(), &QQuickWindow::afterSynchronizing, &context,
+                         [&] { nanoseconds = clock.nsecsElapsed(); });
+        clock.start();
+        input();
+        QEvent frame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window(), &frame);
+        if (nanoseconds < 0)
+            qFatal("No frame was drawn");
+        return double(nanoseconds) / 1e6;
+    }
+
+    double dragMs(Qt::MouseButton button, MetricCoord from) {
+        QPointF point = m_view->mapToScene(m_view->mapFromBoard(from));
+        const auto sendMs = [&](QEvent::Type type, Qt::MouseButton changed, Qt::MouseButtons held) {
+            QMouseEvent event(type, point, window().mapToGlobal(point), changed, held, {});
+            return frameMs([&] { QCoreApplication::sendEvent(&window(), &event); });
+        };
+
+        std::vector<double> samples;
+        sendMs(QEvent::MouseButtonPress, button, button);
+        for (int step = 0; step < STEPS; ++step) {
+            point += {7, -7};
+            samples.push_back(sendMs(QEvent::MouseMove, Qt::NoButton, button));
+        }
+        sendMs(QEvent::MouseButtonRelease, button, {});
+        return bench::percentile(samples, 0.5);
+    }
+
+    QTemporaryDir m_dataDir;
+    Application m_application;
+    BoardView* m_view = nullptr;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Frames are then drawn on this thread, when they are asked for.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    const test::VirtualDisplay display;
+    const QGuiApplication application(argc, argv);
+    Editor editor;
+
+    const double emptyMb = residentMb();
+    std::vector<double> firstFrames{editor.firstFrameMs(ReferenceBoard::ELEMENT_COUNT)};
+    bench::report("board_memory_mb", residentMb() - emptyMb, 150);
+    while (firstFrames.size() < OPENINGS)
+        firstFrames.push_back(editor.firstFrameMs(ReferenceBoard::ELEMENT_COUNT));
+    bench::report("first_frame_ms", bench::percentile(firstFrames, 0.5), 300);
+
+    const double editMs = editor.editFrameMs();
+    bench::report("edit_frame_ms", editMs, 4);
+    bench::report("pan_frame_ms", editor.panFrameMs(), 1);
+
+    CameraUtil::jumpToBoardCenterAndZoomToFit();
+    editor.firstFrameMs(SMALL_BOARD);
+    bench::report("edit_frame_growth", editMs / editor.editFrameMs(), 2);
+}
