@@ -30,6 +30,18 @@ TEST_F(Window, ANewSceneEndsTheOldOneAndItsDialogsAndGetsTheKeys) {
     EXPECT_EQ(ui().item("second")->size(), QSizeF(WindowDriver::PHONE));
 }
 
+TEST_F(Window, ARestartFindsTheInstallationAndTheStoredLogin) {
+    start();
+    EXPECT_EQ(SceneManager::Instance().activeScene(), PcbLevels::LOGIN_PG);
+    const QString installId = PcbApplication::Instance().Uuid();
+    LoginDataHolder::Instance().setCredentials("ada@example.org", "secret");
+    LoginDataHolder::Instance().writeCurrentUserAndPassToStorage();
+
+    restart();
+    EXPECT_EQ(PcbApplication::Instance().Uuid(), installId);
+    EXPECT_EQ(LoginDataHolder::Instance().pass(), "secret");
+}
+
 TEST_F(Window, StaysOpenUntilTheQuitGuardAgrees) {
     start();
     bool quit = false;

@@ -28,6 +28,12 @@ ApplicationTest::ApplicationTest() {
 
 ApplicationTest::~ApplicationTest() = default;
 
+TestServer& ApplicationTest::startServer(TestServer::Settings settings) {
+    m_server = std::make_unique<TestServer>(std::move(settings));
+    configuration.serverUrl = m_server->address();
+    return *m_server;
+}
+
 void ApplicationTest::start() {
     m_application = std::make_unique<Application>(configuration);
     for (const auto& [key, secret] : m_secrets.asKeyValueRange())

@@ -3,6 +3,7 @@
 #include "platform/Configuration.h"
 #include "support/FailOnQmlWarnings.h"
 #include "support/Printers.h"
+#include "support/TestServer.h"
 #include "support/Wait.h"
 #include "support/WindowDriver.h"
 
@@ -32,6 +33,10 @@ protected:
     /// What the next `start` uses. The input mode, touch unless changed, also chooses the driver's pointer.
     ConfigurationValues configuration;
 
+    /// Starts the real server and points `configuration` at it; without it nobody listens at the server address.
+    TestServer& startServer(TestServer::Settings settings = {});
+    TestServer& server() const { return *m_server; }
+
     /// Starts the application and waits for its first scene. From then on the services' `Instance()`s exist.
     void start();
     /// Ends it as a killed process ends: no quit guard is asked.
@@ -53,6 +58,7 @@ private:
     FailOnQmlWarnings m_warnings;
     QTemporaryDir m_dataDir;
     QHash<QString, QString> m_secrets;
+    std::unique_ptr<TestServer> m_server;
     std::unique_ptr<Application> m_application;
     std::unique_ptr<WindowDriver> m_driver;
 };

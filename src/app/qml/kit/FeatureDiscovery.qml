@@ -32,9 +32,9 @@ Item {
     Circle {
         id: ghost
 
-        property real pulse: 1
+        property real pulse
 
-        visible: root.isOpen
+        visible: root.isOpen && root.openness === 1
         width: 100 + 100 * pulse
         opacity: 1 - pulse
         color: Theme.accent

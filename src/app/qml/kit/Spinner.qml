@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Lumetra.App
 
 BusyIndicator {
     property int size: 40
