@@ -16,6 +16,10 @@ inline constexpr auto GET_REMOTE_PARAMETER = "v3/remote/getByKey";
 inline constexpr auto GET_PREFERENCES = "v3/user_preference/getPreferences";
 inline constexpr auto SAVE_PREFERENCES = "v3/user_preference/savePreferences";
 
+inline constexpr auto OAUTH_REDIRECT = "oauth";
+inline constexpr auto OAUTH_REGISTER_STATE = "oauth/register-state";
+inline constexpr auto OAUTH_RETRIEVE_RESPONSE = "oauth/retrieve-response";
+
 inline constexpr auto PUSH_ACTION = "v3/project/pushAction";
 inline constexpr auto GET_ACTIONS = "v3/project/getActions";
 inline constexpr auto GET_ACTIONS_PAGE_INFO = "v3/project/getActionsPageInfo";

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/Settings.h"
+#include "protocol/ClientToken.h"
+#include "protocol/LoginObject.h"
+#include "server/accounts/Secrets.h"
+#include "server/http/HttpServer.h"
+
+#include <QHash>
+
+namespace lumetra::server {
+
+/// What docs/server.md lists, with the defaults.
+struct ServerSettings {
+    struct Mail {
+        /// Empty: mails go to the outbox folder, and addresses need no verification.
+        QString smtpUrl;
+        QString user;
+        QString password;
+        QString sender = "lumetra@localhost";
+    };
+
+    struct Google {
+        /// Empty: no Google sign-in.
+        QString clientId;
+        QString clientSecret;
+        QString relayPassword;
+        QString tokenUrl = "https://www.googleapis.com/oauth2/v3/token";
+        QString tokenInfoUrl = "https://www.googleapis.com/oauth2/v3/tokeninfo";
+        QString profileUrl = "https://www.googleapis.com/oauth2/v1/userinfo";
+        int consentSeconds = 15 * 60;
+    };
+
+    HttpServer::Options http;
+    QString context = "pcbdev";
+    /// The address under which users reach the server, with the context. Never taken from a request.
+    QString publicUrl;
+    QString dataDir;
+    QString databaseUrl;
+
+    Secrets::Effort passwordHashing = Secrets::Effort::Normal;
+    int sessionSeconds = 30 * 24 * 3600;
+    int linkSeconds = 24 * 3600;
+
+    int maxMegapixels = 150;
+    int conversionSeconds = 120;
+    int previewSeconds = 3600;
+
+    Mail mail;
+    Google google;
+    ClientToken clientToken;
+    /// Announced at sign-in unless its number is 0.
+    VersionInfoDto latestVersion;
+    QHash<QString, QString> remoteParameters;
+
+    /// Nothing when the arguments only asked for help or the version. Throws `SettingsError`.
+    static std::optional<ServerSettings> load(const QStringList& arguments);
+    /// The keys, each reading into this object.
+    Settings table();
+};
+
+} // namespace lumetra::server

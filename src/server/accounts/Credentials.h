@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/api/Call.h"
+
+/// A user's password digest, and the further ones that Google sign-ins leave for their devices' silent sign-in.
+namespace lumetra::server::Credentials {
+
+/// What is stored for the request's "password". Slow, so call it outside a transaction.
+QString hashOfPassword(const Call& call);
+
+/// The user whom `email` and the request's "password" name. After several failures from one peer this throws a
+/// `Refusal` without looking, for a time that doubles with each further failure.
+std::optional<qint64> verify(Call& call, const QString& email);
+
+void addFurther(Connection& db, qint64 userId, const QString& hash);
+/// Also ends the user's sessions and drops the further credentials.
+void replacePassword(Connection& db, qint64 userId, const QString& hash);
+
+} // namespace lumetra::server::Credentials

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "server/api/Call.h"
+#include "server/storage/WorkerPool.h"
+
+namespace lumetra::server {
+
+inline constexpr qsizetype MEGABYTE = 1024 * 1024;
+
+/// Each lane has its own threads, so that slow work never keeps a heartbeat or a push waiting.
+enum class Lane {
+    Reading,
+    Writing,
+    /// Downloads of snippets.
+    Pages,
+    /// Pictures, files and whole histories.
+    Bulk,
+    /// Hashes passwords or waits for another server.
+    Accounts
+};
+
+struct RouteOptions {
+    Lane lane = Lane::Reading;
+    /// Also for callers without a session.
+    bool isPublic = false;
+    /// The reply is no envelope, so a refusal or a failure is told by the HTTP status.
+    bool isPlain = false;
+    bool hasFormBody = true;
+    qsizetype bodyLimit = 64 * 1024;
+};
+
+/// Hands each request to its endpoint on a worker thread, after checking the session, and turns what that throws into
+/// a reply. A path that ends with "/" takes every request below it.
+class Router : public HttpHandler {
+public:
+    using Endpoint = std::function<HttpResponse(Call&)>;
+
+    Router(const ServerSettings& settings, Database& database);
+
+    /// Answers both GET and POST.
+    void get(const char* path, Endpoint endpoint, RouteOptions options = {});
+    /// Answers POST only, so that no link can set it off.
+    void post(const char* path, Endpoint endpoint, RouteOptions options = {.lane = Lane::Writing});
+
+    qsizetype bodyLimit(const HttpRequest& head) const override;
+    HttpResponse refuseOversized(const HttpRequest& head) const override;
+    void handle(HttpRequest request, Respond respond) override;
+
+private:
+    struct Route {
+        QByteArray path;
+        bool allowsGet;
+        Endpoint endpoint;
+        RouteOptions options;
+    };
+
+    /// A response with what the log says about it.
+    struct Outcome {
+        HttpResponse response;
+        int errorCode = 0;
+    };
+
+    const Route* find(const HttpRequest& request) const;
+    static Outcome run(const Route& route, Call& call);
+    static Outcome refuse(const Route& route, const Refusal& refusal, int plainStatus);
+    static HttpResponse finish(const HttpRequest& request, const Route* route, Outcome outcome, qint64 elapsedMs = 0);
+
+    const ServerSettings& m_settings;
+    QByteArray m_prefix;
+    std::map<QByteArray, Route> m_routes;
+    /// In the order of `Lane`. Last, so that the workers end before the routes.
+    std::array<WorkerPool, 5> m_lanes;
+};
+
+} // namespace lumetra::server

@@ -1,0 +1,79 @@
+#include "server/projects/History.h"
+
+#include "protocol/SnippetRecord.h"
+#include "server/accounts/Users.h"
+
+namespace lumetra::server::History {
+
+namespace {
+
+/// What the author's clock showed, without its zone, as the application counts it. It is only handed back.
+qint64 wallClockMillis(const QString& dateText) {
+    const QDateTime time = QDateTime::fromString(dateText.left(23).replace(' ', 'T') + 'Z', Qt::ISODateWithMs);
+    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
+}
+
+void recordEnd(Connection& db, qint64 projectId, const SyncInfoV2& history) {
+    db.change(
+        "UPDATE projects SET snippet_count = ?, last_stamp = ?, head_stamp = ?, last_snippet_uuid = ?, modified = ? "
+        "WHERE id = ?",
+        {history.commitCount, history.lastCommitMillis, history.lastCommitMillis, history.lastCommitId, now(),
+         projectId});
+}
+
+SnippetRecord recordOf(const Row& row, qint64 headStamp) {
+    const qint64 stamp = row.integer("stamp");
+    SnippetRecord record{.created = dateText(stamp),
+                         .createdClient = row.text("created_client"),
+                         .createdMillis = stamp,
+                         .createdClientMillis = row.integer("created_client_millis"),
+                         .uuid = row.text("uuid"),
+                         .head = stamp == headStamp,
+                         .pushState = PushState::PUSHED,
+                         .initialObject = row.integer("is_initial") != 0};
+    if (const QString undone = row.text("undo_pair"); !undone.isEmpty())
+        record.undoPair = std::make_shared<SnippetRecord>(SnippetRecord{.uuid = undone});
+    return record;
+}
+
+} // namespace
+
+SyncInfoV2 append(Connection& db, const Membership& project, const Entry& entry) {
+    const SyncInfoV2 history{std::max(now(), project.history.lastCommitMillis + 1), entry.uuid,
+                             project.history.commitCount + 1};
+    db.change("INSERT INTO snippets (project_id, stamp, uuid, author_id, created_client, created_client_millis, "
+              "undo_pair, is_initial, size, content) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              {project.projectId, history.lastCommitMillis, entry.uuid, entry.authorId, entry.createdClient,
+               wallClockMillis(entry.createdClient), entry.undoPair, entry.isInitial, entry.content.size(),
+               entry.content});
+    recordEnd(db, project.projectId, history);
+    return history;
+}
+
+void copy(Connection& db, const Membership& source, qint64 targetId) {
+    db.change("INSERT INTO snippets (project_id, stamp, uuid, author_id, created_client, created_client_millis, "
+              "undo_pair, is_initial, size, content) SELECT CAST(? AS BIGINT), stamp, uuid, author_id, created_client, "
+              "created_client_millis, undo_pair, is_initial, size, content FROM snippets "
+              "WHERE project_id = ? AND stamp <= ?",
+              {targetId, source.projectId, source.history.lastCommitMillis});
+    recordEnd(db, targetId, source.history);
+}
+
+json::array read(Connection& db, const Membership& project, qint64 after, qint64 upTo) {
+    const auto rows =
+        db.select("SELECT * FROM snippets WHERE project_id = ? AND stamp > ? AND stamp <= ? ORDER BY stamp",
+                  {project.projectId, after, upTo});
+    std::map<qint64, json::value> authors;
+    json::array records;
+    records.reserve(rows.size());
+    for (const Row& row : rows) {
+        json::value& author = authors[row.integer("author_id")];
+        if (author.is_null())
+            author = toJson(Users::get(db, row.integer("author_id")));
+        records.push_back(withRawText(recordOf(row, project.headStamp), "snippet", row.bytes("content")));
+        records.back().get_object()["user"] = author;
+    }
+    return records;
+}
+
+} // namespace lumetra::server::History

@@ -1,0 +1,126 @@
+#include "server/projects/Presence.h"
+
+#include "base/TextFormat.h"
+#include "protocol/Heartbeat.h"
+#include "protocol/OnlineState.h"
+
+namespace lumetra::server {
+
+namespace {
+
+constexpr int LIFETIME_SECONDS = 5;
+
+/// A text that changes whenever somebody else enters or leaves.
+QString companyOf(Call& call, const Membership& project) {
+    const auto row = call.db.selectOne("SELECT COUNT(*) AS sessions, SUM(session_id) AS ids, MAX(entered) AS latest "
+                                       "FROM presence WHERE project_id = ? AND seen > ? AND session_id <> ?",
+                                       {project.projectId, secondsFromNow(-LIFETIME_SECONDS), call.session->id});
+    return formatText("{0}/{1}/{2}", row->integer("sessions"), row->integer("ids"), row->integer("latest"));
+}
+
+void leave(Call& call) {
+    Transaction transaction(call.db, Durability::Relaxed);
+    call.db.change("DELETE FROM presence WHERE session_id = ?", {call.session->id});
+    transaction.commit();
+}
+
+OnlineState stateOf(const Row& row, const ProjectCollaborator& collaborator) {
+    OnlineState state{.id = int(row.integer("session_id")),
+                      .active = true,
+                      .created = dateText(row.integer("entered")),
+                      .updated = dateText(row.integer("seen")),
+                      .user = collaborator.user,
+                      .instanceId = row.text("instance_id"),
+                      .projectUuid = collaborator.projectUuid,
+                      .updateCounter = int(row.integer("updates")),
+                      .device = fromJson<Device>(JsonUtil::parse(row.bytes("device")).value()).value(),
+                      .collaborator = collaborator,
+                      .userImageUuid = collaborator.user.imageUuid};
+    state.device.active = state.device.available = true;
+    state.device.lastActive = state.updated;
+    return state;
+}
+
+HttpResponse whoIsOnline(Call& call) {
+    const Membership project = Membership::require(call, call.text("projectUuid"), Right::Read);
+    const auto collaborators = project.collaborators(call.db);
+    std::vector<OnlineState> states;
+    // A device that has signed in again is there with both its sessions for a moment.
+    QSet<std::pair<int, QString>> listed;
+    for (const Row& row :
+         call.db.select("SELECT p.*, s.user_id, s.device FROM presence p JOIN sessions s ON s.id = p.session_id "
+                        "WHERE p.project_id = ? AND p.seen > ? ORDER BY p.entered, p.session_id",
+                        {project.projectId, secondsFromNow(-LIFETIME_SECONDS)})) {
+        const std::pair device(int(row.integer("user_id")), row.text("instance_id"));
+        const auto member =
+            std::ranges::find(collaborators, device.first, [](const auto& each) { return each.user.id; });
+        if (member != collaborators.end() && !listed.contains(device))
+            states.push_back(stateOf(row, *member));
+        listed.insert(device);
+    }
+    return reply(toJson(states));
+}
+
+} // namespace
+
+void Presence::addRoutes(Router& router) {
+    router.get(ApiPaths::HEARTBEAT, [this](Call& call) { return heartbeat(call); });
+    router.get(ApiPaths::WHO_IS_ONLINE, whoIsOnline);
+}
+
+HttpResponse Presence::heartbeat(Call& call) {
+    const auto project = Membership::find(call, call.text("projectUuid"));
+    const auto known = call.db.selectOne("SELECT * FROM presence WHERE session_id = ?", {call.session->id});
+    std::vector<ResponseAction> actions;
+    if (project) {
+        if (project->history.lastCommitMillis > call.integer("lastCommitMillis", 0))
+            actions.push_back(ResponseAction::PROJECT_SYNC);
+        if (stay(call, *project, known))
+            actions.push_back(ResponseAction::COLLAB_SYNC);
+    } else if (known) {
+        leave(call);
+    }
+    return HttpResponse::text(HeartbeatReply::write(actions));
+}
+
+bool Presence::stay(Call& call, const Membership& project, const std::optional<Row>& known) {
+    const bool wasThere = known && known->integer("project_id") == project.projectId &&
+                          known->integer("seen") > secondsFromNow(-LIFETIME_SECONDS);
+    const QString company = companyOf(call, project);
+    if (wasThere && known->text("known_company") == company) {
+        const std::scoped_lock lock(m_mutex);
+        m_seen[call.session->id] = now();
+        return false;
+    }
+
+    Transaction transaction(call.db, Durability::Relaxed);
+    call.db.change(
+        "INSERT INTO presence (session_id, project_id, instance_id, entered, seen, updates, known_company) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (session_id) DO UPDATE SET project_id = excluded.project_id, "
+        "instance_id = excluded.instance_id, entered = excluded.entered, seen = excluded.seen, "
+        "updates = excluded.updates, known_company = excluded.known_company",
+        {call.session->id, project.projectId, call.text("instanceId"), wasThere ? known->integer("entered") : now(),
+         now(), wasThere ? known->integer("updates") + 1 : 0, company});
+    transaction.commit();
+    return true;
+}
+
+void Presence::flush(Connection& db) {
+    std::unique_lock lock(m_mutex);
+    const auto seen = std::exchange(m_seen, {});
+    lock.unlock();
+    if (seen.empty())
+        return;
+
+    Transaction transaction(db, Durability::Relaxed);
+    for (const auto& [sessionId, time] : seen)
+        db.change("UPDATE presence SET seen = ?, updates = updates + 1 WHERE session_id = ? AND seen < ?",
+                  {time, sessionId, time});
+    transaction.commit();
+}
+
+void Presence::enterAnew(Connection& db, const Session& session) {
+    db.change("UPDATE presence SET known_company = '' WHERE session_id = ?", {session.id});
+}
+
+} // namespace lumetra::server
