@@ -65,8 +65,8 @@ HttpHeaders headersFor(const Row& file, bool asAttachment) {
                                                     "; filename*=UTF-8''" +
                                                     QUrl::toPercentEncoding(file.text("name"))}};
     if (file.text("mime_type") == "image/svg+xml")
-        headers.append(
-            {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; img-src data:; sandbox"});
+        headers.emplaceBack("Content-Security-Policy",
+                            "default-src 'none'; style-src 'unsafe-inline'; img-src data:; sandbox");
     return headers;
 }
 

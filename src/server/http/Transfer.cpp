@@ -70,7 +70,7 @@ HttpResponse Transfer::perform(const QString& url) {
         if (qstricmp(header->name, "Content-Type") == 0)
             response.contentType = header->value;
         else
-            response.headers.append({header->name, header->value});
+            response.headers.emplaceBack(header->name, header->value);
     }
     return response;
 }
