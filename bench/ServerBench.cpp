@@ -1,0 +1,131 @@
+#include "Figures.h"
+#include "base/Guid.h"
+#include "protocol/ApiPaths.h"
+#include "server/storage/Connection.h"
+#include "support/ApiClient.h"
+#include "support/TestServer.h"
+
+#include <QCoreApplication>
+
+#include <sys/resource.h>
+
+#include <thread>
+
+using namespace lumetra;
+using namespace std::chrono_literals;
+using test::ApiClient;
+
+namespace {
+
+constexpr int CLIENTS = 1000;
+/// One client of each project pushes once a second.
+constexpr int CLIENTS_PER_PROJECT = 10;
+constexpr int SECONDS = 15;
+constexpr int LONG_HISTORY = 100'000;
+
+const QString SNIPPET(700, 'x');
+
+struct Participant {
+    ApiClient client;
+    QString project;
+    std::vector<double> samples;
+    int errors = 0;
+
+    void measure(const std::function<bool()>& request) {
+        try {
+            samples.push_back(bench::elapsedMs([&] { errors += !request(); }));
+        } catch (const server::TransferError&) {
+            ++errors;
+        }
+    }
+};
+
+ApiClient newUser(const test::TestServer& server, const QString& email) {
+    ApiClient client(server.address());
+    client.registerAs(email);
+    client.signIn(email);
+    return client;
+}
+
+std::vector<Participant> gather(const test::TestServer& server) {
+    std::vector<Participant> all;
+    for (int index = 0; index < CLIENTS; ++index) {
+        const QString email = QString("user%1@example.org").arg(index);
+        Participant& joined = all.emplace_back(newUser(server, email));
+        Participant& owner = all[size_t(index - index % CLIENTS_PER_PROJECT)];
+        if (&joined == &owner)
+            owner.project = owner.client.createProject();
+        else
+            owner.client.share(joined.project = owner.project, email, "EDITOR");
+    }
+    return all;
+}
+
+void takePart(Participant& self, bool pushes, std::chrono::steady_clock::time_point start) {
+    for (int second = 0; second < SECONDS; ++second) {
+        std::this_thread::sleep_until(start + second * 1s);
+        self.measure([&] { return self.client.heartbeat(self.project, 0).startsWith("[PROJECT_SYNC"); });
+        if (pushes)
+            self.measure([&] { return self.client.push(self.project, newGuid(), SNIPPET).code() == 0; });
+    }
+}
+
+void measureLoad() {
+    const test::TestServer server({{"server.idle_seconds", "600"}});
+    std::vector<Participant> all = gather(server);
+    const auto start = std::chrono::steady_clock::now() + 1s;
+    std::vector<std::jthread> threads;
+    for (int index = 0; index < CLIENTS; ++index)
+        threads.emplace_back(takePart, std::ref(all[size_t(index)]), index % CLIENTS_PER_PROJECT == 0,
+                             start + index * 1000ms / CLIENTS);
+    threads.clear();
+
+    std::vector<double> samples;
+    int errors = 0;
+    for (const Participant& participant : all) {
+        samples.insert(samples.end(), participant.samples.begin(), participant.samples.end());
+        errors += participant.errors;
+    }
+    if (errors > 0)
+        throw std::runtime_error(std::to_string(errors) + " requests failed under load");
+    bench::report("server_p50_ms", bench::percentile(samples, 0.5));
+    bench::report("server_p99_ms", bench::percentile(samples, 0.99), 50);
+}
+
+/// Puts old snippets before the only one of the only project, which would take minutes by pushing.
+void lengthenHistory(const test::TestServer& server, int count) {
+    server::Database database({}, server.dataDir());
+    server::Connection db(database);
+    db.change("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) INSERT INTO snippets "
+              "SELECT 1, i, 'old ' || i, 1, '', 0, '', 0, ?, ? FROM n",
+              {count, SNIPPET.size(), SNIPPET.toUtf8()});
+    db.change("UPDATE projects SET snippet_count = snippet_count + ?", {count});
+}
+
+/// Reports the time for a list, a heartbeat and a push together, and for the whole download.
+void measureHistory(int snippets, const char* roundFigure, const char* downloadFigure) {
+    const test::TestServer server;
+    ApiClient client = newUser(server, "ada@example.org");
+    const QString project = client.createProject();
+    lengthenHistory(server, snippets - 1);
+    if (downloadFigure)
+        bench::report(downloadFigure, bench::medianMs(3, [&] { client.history(project); }));
+    bench::report(roundFigure, bench::medianMs(51, [&] {
+                      client.get(ApiPaths::GET_PROJECT_LIST, {{"state", "NORMAL"}}).data();
+                      client.heartbeat(project, 0);
+                      client.push(project, newGuid(), SNIPPET).data();
+                  }));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QCoreApplication application(argc, argv);
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    measureLoad();
+    measureHistory(10, "server_round_10_ms", nullptr);
+    measureHistory(LONG_HISTORY, "server_round_100k_ms", "server_download_100k_ms");
+}

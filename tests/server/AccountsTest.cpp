@@ -1,0 +1,274 @@
+#include "ServerTest.h"
+#include "base/MD5Hash.h"
+#include "protocol/LoginObject.h"
+#include "protocol/UserPreference.h"
+#include "support/GoogleStandIn.h"
+
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <future>
+
+namespace lumetra::test {
+
+namespace {
+
+QString linkIn(const QString& mail) {
+    return QRegularExpression(R"(http://\S+)").match(mail).captured();
+}
+
+/// Takes one mail at a time, on the calling thread.
+class SmtpStandIn {
+public:
+    SmtpStandIn() { m_listener.listen(QHostAddress::LocalHost); }
+
+    QString url() const { return "smtp://127.0.0.1:" + QString::number(m_listener.serverPort()); }
+    void close() { m_listener.close(); }
+
+    /// The whole conversation that `request`, which must succeed, sets off.
+    QString receive(const std::function<ApiReply()>& request) {
+        auto reply = std::async(std::launch::async, request);
+        QByteArray heard;
+        if (m_listener.waitForNewConnection(60'000))
+            heard = converse(*m_listener.nextPendingConnection());
+        EXPECT_EQ(reply.get().code(), 0);
+        return QString::fromUtf8(heard);
+    }
+
+private:
+    static QByteArray converse(QTcpSocket& socket) {
+        QByteArray heard;
+        socket.write("220 ready\r\n");
+        for (bool inText = false; socket.canReadLine() || socket.waitForReadyRead(60'000);) {
+            const QByteArray line = socket.readLine();
+            heard += line;
+            inText = line == "DATA\r\n" || (inText && line != ".\r\n");
+            if (line == "DATA\r\n" || !inText)
+                socket.write(inText ? "354 go on\r\n" : "250 ok\r\n");
+        }
+        return heard;
+    }
+
+    QTcpServer m_listener;
+};
+
+struct Accounts : ServerTest {
+    static ApiReply change(ApiClient& client, const ApiClient::Fields& fields,
+                           const QString& password = ApiClient::PASSWORD) {
+        return client.post(ApiPaths::CHANGE_USER_DATA,
+                           fields + ApiClient::Fields{{"password", PcbEncrypter::getEncrypted(password)}});
+    }
+
+    ApiReply requestReset(const QString& email) { return visitor().post(ApiPaths::RESET_PASSWORD, {{"email", email}}); }
+
+    ApiReply signInWithToken(const QString& token, const QString& password) {
+        return visitor().signIn("", password, {{"accessToken", token}});
+    }
+};
+LUMETRA_ON_BOTH_DATABASES(Accounts);
+
+TEST_P(Accounts, SignInOpensASessionBesideTheOthers) {
+    ApiClient first = signedIn("Ada+pcb@Example.org");
+    ApiClient second = visitor();
+    EXPECT_EQ(second.get(ApiPaths::GET_USER_DATA).code(), 401);
+    EXPECT_EQ(second.signIn("ada+pcb@example.org", "wrong").code(), 401);
+    EXPECT_EQ(second.signIn(BOB).code(), 401);
+
+    const ApiReply reply = second.signIn("ada+pcb@example.org");
+    const auto login = reply.as<LoginObject>();
+    EXPECT_EQ(reply.header("Set-Cookie"),
+              "JSESSIONID=" + login.sessionId.toLatin1() + "; Path=/pcbdev; HttpOnly; SameSite=Lax");
+    EXPECT_FALSE(login.versionInfo);
+    server.restart({{"release.number", "7"}, {"release.version", "1.2.0"}});
+    EXPECT_EQ(first.get(ApiPaths::GET_USER_DATA).as<PcbUser>().email, "Ada+pcb@Example.org");
+    EXPECT_EQ(second.get(ApiPaths::GET_USER_DATA).code(), 0);
+
+    const auto renewed = second.signIn("ada+pcb@example.org").as<LoginObject>();
+    EXPECT_EQ(renewed.sessionId, login.sessionId);
+    EXPECT_EQ(renewed.versionInfo.value().versionNumber, 7);
+    EXPECT_EQ(renewed.versionInfo.value().version, "1.2.0");
+    second.registerAs(BOB);
+    EXPECT_NE(second.signIn(BOB).as<LoginObject>().sessionId, login.sessionId);
+
+    sql("UPDATE sessions SET expires = 1");
+    EXPECT_EQ(first.get(ApiPaths::GET_USER_DATA).code(), 401);
+}
+
+TEST_P(Accounts, RegistrationRefusesWhatItCannotUse) {
+    ApiClient client = signedIn(ADA);
+    EXPECT_EQ(client.registerAs("ADA@example.org", "another").code(), 1006);
+    EXPECT_EQ(client.registerAs("no address").code(), 1032);
+    EXPECT_EQ(client.registerAs("eve@example.org\r\nBcc: all@example.org").code(), 1032);
+    EXPECT_EQ(client.post(ApiPaths::REGISTER).code(), 1024);
+    EXPECT_EQ(client.post(ApiPaths::REGISTER, {{"name", "Bob"}, {"email", BOB}, {"password", ""}}).code(), 9998);
+    EXPECT_EQ(visitor().signIn(ADA, "another").code(), 401);
+}
+
+TEST_P(Accounts, RepeatedFailuresPauseThatAddressOnly) {
+    signedIn(ADA);
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(visitor().signIn(ADA, "guess").code(), 401);
+    sql("UPDATE failed_sign_ins SET last_failure = last_failure + 600000");
+    EXPECT_TRUE(visitor().signIn(ADA).body.contains("Too many failed attempts"));
+    signedIn(BOB);
+
+    sql("UPDATE failed_sign_ins SET last_failure = 1");
+    EXPECT_EQ(visitor().signIn(ADA).code(), 0);
+    EXPECT_THAT(sql("SELECT * FROM failed_sign_ins"), IsEmpty());
+}
+
+TEST_P(Accounts, ChangingUserDataNeedsThePasswordAndNeverSetsIt) {
+    signedIn(BOB);
+    ApiClient ada = signedIn(ADA);
+    EXPECT_EQ(change(ada, {{"name", "Eve"}}, "new password").code(), 1000);
+    EXPECT_EQ(visitor().signIn(ADA, "new password").code(), 401);
+    EXPECT_EQ(change(ada, {{"name", "Eve"}, {"email", BOB}}).code(), 1113);
+    EXPECT_EQ(change(ada, {{"name", "Eve"}, {"image", "AAAA"}}).code(), 9998);
+    EXPECT_EQ(ada.get(ApiPaths::GET_USER_DATA).as<PcbUser>().name, "ada");
+
+    EXPECT_EQ(change(ada, {{"name", "Ada L'"}, {"email", "lovelace@example.org"}}).as<PcbUser>().name, "Ada L'");
+    EXPECT_EQ(visitor().signIn(ADA).code(), 401);
+    EXPECT_EQ(visitor().signIn("lovelace@example.org").code(), 0);
+}
+
+TEST_P(Accounts, AnAvatarIsSeenByThoseWhoShareAProject) {
+    ApiClient ada = signedIn(ADA);
+    ApiClient bob = signedIn(BOB);
+    const QString old = change(ada, {{"image", pictureText()}}).as<PcbUser>().imageUuid;
+    const QString avatar = change(ada, {{"image", pictureText({9, 9})}}).as<PcbUser>().imageUuid;
+    EXPECT_EQ(ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", old}}).body, "");
+    EXPECT_EQ(ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", avatar}}).body.toBase64(), pictureText({9, 9}));
+    EXPECT_EQ(bob.get(ApiPaths::GET_IMAGE, {{"imageuuId", avatar}}).body, "");
+    bob.share(bob.createProject(), ADA, "READER");
+    EXPECT_EQ(bob.get(ApiPaths::GET_IMAGE, {{"imageuuId", avatar}}).contentType, "image/png");
+}
+
+TEST_P(Accounts, AResetLinkChangesThePasswordOnce) {
+    ApiClient ada = signedIn(ADA);
+    EXPECT_EQ(requestReset(BOB).body, requestReset(ADA).body);
+    ASSERT_THAT(server.outbox(), SizeIs(1));
+    const QString link = linkIn(server.outbox().first());
+    ApiClient browser = visitor();
+    EXPECT_TRUE(browser.get(link).body.contains("<form"));
+    EXPECT_EQ(browser.get(QString(link).replace("forgottenemail/newpassword", "registration/verify")).status, 404);
+    EXPECT_EQ(browser.post(link, {{"password", "fresh one"}, {"repeated", "fresh 0ne"}}).status, 400);
+    EXPECT_EQ(browser.post(link, {{"password", "fresh one"}, {"repeated", "fresh one"}}).status, 200);
+    EXPECT_EQ(browser.post(link, {{"password", "stolen"}, {"repeated", "stolen"}}).status, 404);
+
+    EXPECT_EQ(ada.get(ApiPaths::GET_USER_DATA).code(), 401);
+    EXPECT_EQ(ada.signIn(ADA).code(), 401);
+    EXPECT_EQ(ada.signIn(ADA, "fresh one").code(), 0);
+
+    for (int request = 0; request < 8; ++request)
+        EXPECT_EQ(requestReset(ADA).code(), 0);
+    EXPECT_THAT(server.outbox(), SizeIs(1 + 5));
+    sql("UPDATE mailed_links SET expires = 1");
+    EXPECT_EQ(browser.get(linkIn(server.outbox().last())).status, 404);
+}
+
+TEST_P(Accounts, WithAMailServerAnAddressCountsOnceItsLinkIsOpened) {
+    SmtpStandIn smtp;
+    server.restart({{"mail.smtp", smtp.url()}});
+    ApiClient ada = visitor();
+    const QString impostors = smtp.receive([&] { return visitor().registerAs(ADA, "impostor"); });
+    const QString mail = smtp.receive([&] { return ada.registerAs(ADA); });
+    EXPECT_TRUE(mail.contains("RCPT TO:<ada@example.org>")) << mail;
+    EXPECT_EQ(ada.signIn(ADA).code(), 401);
+    EXPECT_EQ(visitor().get(linkIn(mail)).status, 200);
+    EXPECT_EQ(visitor().get(linkIn(mail)).status, 404);
+    EXPECT_EQ(visitor().get(linkIn(impostors)).status, 404);
+    EXPECT_EQ(ada.signIn(ADA).code(), 0);
+
+    const QString reset = smtp.receive([&] { return requestReset(ADA); });
+    const QString confirmation = smtp.receive([&] { return change(ada, {{"email", BOB}}); });
+    EXPECT_EQ(ada.get(ApiPaths::GET_USER_DATA).as<PcbUser>().email, ADA);
+    EXPECT_EQ(visitor().get(linkIn(reset)).status, 200);
+    EXPECT_EQ(visitor().get(linkIn(confirmation)).status, 200);
+    EXPECT_EQ(ada.get(ApiPaths::GET_USER_DATA).as<PcbUser>().email, BOB);
+    EXPECT_EQ(visitor().get(linkIn(reset)).status, 404);
+
+    smtp.close();
+    EXPECT_EQ(visitor().registerAs("eve@example.org").code(), 9999);
+    EXPECT_THAT(server.outbox(), IsEmpty());
+}
+
+TEST_P(Accounts, NoSecretIsLoggedOrStored) {
+    ApiClient ada = signedIn(ADA);
+    const QString session = ada.signIn(ADA).as<LoginObject>().sessionId;
+    const QString digest = PcbEncrypter::getEncrypted(ApiClient::PASSWORD);
+    change(ada, {{"name", "Ada"}});
+    ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", "x"}, {"pass", digest}});
+    ada.get("nowhere/" + session);
+    requestReset(ADA);
+    const QString link = linkIn(server.outbox().first());
+    ada.get(link);
+
+    EXPECT_TRUE(isStored("$argon2id$"));
+    EXPECT_TRUE(server.log().contains("POST /pcbdev/login 200"));
+    for (const QString& secret : {digest, session, link.section('=', -1)}) {
+        EXPECT_FALSE(isStored(secret.toLatin1())) << secret;
+        EXPECT_FALSE(server.log().contains(secret)) << secret;
+    }
+}
+
+TEST_P(Accounts, PreferencesAreKeptByUserTypeAndProject) {
+    server.restart({{"remote.parameter", "motd = a = b"}});
+    ApiClient ada = signedIn(ADA);
+    const ApiClient::Fields own{{"type", "USER_PREFERENCE"}};
+    const ApiClient::Fields ofProject{{"type", "EDITOR_SETTINGS"}, {"projectUuid", ada.createProject()}};
+    EXPECT_EQ(ada.get(ApiPaths::GET_PREFERENCES, own).body, "{}");
+    for (const auto& [key, text] : {std::pair(own, "first"), {own, "{\"a\":\"\\a\x01ü\"} "}, {ofProject, "board"}})
+        EXPECT_EQ(ada.post(ApiPaths::SAVE_PREFERENCES, key + ApiClient::Fields{{"data", text}}).code(), 0);
+    EXPECT_EQ(ada.get(ApiPaths::GET_PREFERENCES, own).as<UserPreference>().data, "{\"a\":\"\\a\x01ü\"} ");
+    EXPECT_EQ(ada.get(ApiPaths::GET_PREFERENCES, ofProject).as<UserPreference>().data, "board");
+    EXPECT_EQ(signedIn(BOB).get(ApiPaths::GET_PREFERENCES, own).body, "{}");
+
+    EXPECT_EQ(ada.get(ApiPaths::GET_REMOTE_PARAMETER, {{"key", "motd"}}).as<QString>(), "a = b");
+    EXPECT_EQ(ada.get(ApiPaths::GET_REMOTE_PARAMETER, {{"key", "other"}}).body, "{}");
+}
+
+TEST_P(Accounts, AGoogleTokenSignsInAndLeavesAFurtherCredential) {
+    GoogleStandIn google;
+    EXPECT_EQ(signInWithToken(google.issueToken(""), "random 0").code(), 401);
+    server.restart(google.serverSettings());
+    EXPECT_EQ(signInWithToken("made up", "random 0").code(), 401);
+    EXPECT_EQ(signInWithToken(google.issueToken("another application"), "random 0").code(), 401);
+    google.setBehaviour({.emailIsVerified = false});
+    EXPECT_EQ(signInWithToken(google.issueToken(), "random 0").code(), 401);
+    EXPECT_THAT(sql("SELECT * FROM users"), IsEmpty());
+
+    google.setBehaviour({});
+    EXPECT_TRUE(signInWithToken(google.issueToken(), "random 1").as<LoginObject>().didRegisterAfterGoogleSignin);
+    EXPECT_FALSE(signInWithToken(google.issueToken(), "random 2").as<LoginObject>().didRegisterAfterGoogleSignin);
+    ApiClient grace = visitor();
+    EXPECT_EQ(grace.signIn("grace@example.org", "").code(), 401);
+    EXPECT_EQ(grace.signIn("grace@example.org", "random 1").code(), 0);
+    EXPECT_EQ(grace.get(ApiPaths::GET_USER_DATA).as<PcbUser>().name, "Grace Hopper");
+
+    signedIn(ADA);
+    google.setBehaviour({.email = ADA});
+    EXPECT_EQ(signInWithToken(google.issueToken(), "random 3").code(), 0);
+    EXPECT_EQ(visitor().signIn(ADA).code(), 0);
+    EXPECT_EQ(visitor().signIn(ADA, "random 3").code(), 0);
+    EXPECT_EQ(visitor().signIn(ADA, "random 1").code(), 401);
+
+    google.setBehaviour({.profileStatus = 503});
+    EXPECT_EQ(signInWithToken(google.issueToken(), "random 4").code(), 1115);
+}
+
+TEST_P(Accounts, AGoogleSignInDiscardsAnUnverifiedRegistration) {
+    GoogleStandIn google;
+    SmtpStandIn smtp;
+    auto settings = google.serverSettings();
+    settings["mail.smtp"] = smtp.url();
+    server.restart(settings);
+    const QString mail = smtp.receive([&] { return visitor().registerAs("grace@example.org", "impostor"); });
+    EXPECT_EQ(signInWithToken(google.issueToken(), "random").code(), 0);
+    EXPECT_EQ(visitor().get(linkIn(mail)).status, 404);
+    EXPECT_EQ(visitor().signIn("grace@example.org", "impostor").code(), 401);
+}
+
+} // namespace
+
+} // namespace lumetra::test

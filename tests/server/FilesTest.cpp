@@ -1,0 +1,178 @@
+#include "ServerTest.h"
+#include "protocol/Downloadable.h"
+#include "protocol/Macro.h"
+#include "support/Paths.h"
+
+#include <QImage>
+
+namespace lumetra::test {
+
+namespace {
+
+/// 50.8 x 25.4 mm: the left half red, a blue pattern in the top right quarter, and `more`.
+QString drawing(const QString& more = {}) {
+    return R"svg(<svg width="50.8mm" height="25.4mm" viewBox="0 0 50.8 25.4" xmlns="http://www.w3.org/2000/svg">
+        <pattern id="p" width="5" height="5" patternUnits="userSpaceOnUse"><rect width="5" height="5" fill="#00f"/></pattern>
+        <rect width="25.4" height="25.4" fill="#f00"/><rect x="25.4" width="25.4" height="12.7" fill="url(#p)"/>)svg" +
+           more + "</svg>";
+}
+
+struct Files : ServerTest {
+    ApiReply request(const QString& svg, const QString& type, int dpi = 100, bool isPreview = false) {
+        return ada.post(ApiPaths::SVG_EXPORT, {{"svgRaw", svg},
+                                               {"projectName", "../Blink \"é\"\r\n"},
+                                               {"requestedWidthInMm", "51"},
+                                               {"requestedHeightInMm", "25"},
+                                               {"requestedDpi", QString::number(dpi)},
+                                               {"requestedType", type},
+                                               {"needImmediateReference", isPreview ? "True" : "False"}});
+    }
+
+    int metaCode(const QString& uuid) { return ada.get(ApiPaths::GET_FILE_META, {{"uuid", uuid}}).code(); }
+
+    /// Waits for the conversion and downloads as a browser does.
+    ApiReply result(const ApiReply& accepted) {
+        const auto uuid = accepted.as<QString>();
+        EXPECT_TRUE(waitUntil([&] { return metaCode(uuid) != 1302; }, std::chrono::minutes(2)));
+        return visitor().get(ApiPaths::GET_FILE + uuid, {{"removeAfterDownload", "false"}, {"asAttachment", "True"}});
+    }
+
+    std::vector<Downloadable> list() { return ada.get(ApiPaths::GET_FILE_LIST).as<std::vector<Downloadable>>(); }
+
+    ApiClient ada = signedIn(ADA);
+};
+LUMETRA_ON_BOTH_DATABASES(Files);
+
+TEST_P(Files, ADrawingBecomesEachKindOfFileAtItsOwnSize) {
+    const ApiReply png = result(request(drawing(), "PNG"));
+    const QImage picture = QImage::fromData(png.body, "png");
+    ASSERT_EQ(picture.size(), QSize(200, 100));
+    EXPECT_EQ(picture.dotsPerMeterX(), 3937);
+    EXPECT_EQ(picture.pixel(99, 99), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(110, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(picture.pixel(100, 99)), 0);
+    EXPECT_TRUE(png.header("Content-Disposition").startsWith("attachment; filename*=UTF-8''_Blink_%C3%A9_"));
+
+    const QImage photo = QImage::fromData(result(request(drawing(), "JPG", 200)).body, "jpeg");
+    ASSERT_EQ(photo.size(), QSize(400, 200));
+    EXPECT_GT(qGray(photo.pixel(300, 150)), 250);
+
+    const QByteArray pdf = result(request(drawing(), "PDF")).body;
+    EXPECT_TRUE(pdf.contains("/MediaBox [ 0 0 144 72 ]"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+
+    const ApiReply svg = result(request(drawing("<script>alert(1)</script><g onload='alert(2)'/>"), "SVG"));
+    EXPECT_TRUE(svg.body.contains(R"(width="50.8mm" height="25.4mm")")) << svg.body.toStdString();
+    EXPECT_FALSE(svg.body.contains("alert"));
+    EXPECT_TRUE(svg.header("Content-Security-Policy").contains("sandbox"));
+
+    EXPECT_THAT(each(list(), &Downloadable::mimeType),
+                ElementsAre("image/svg+xml", "application/pdf", "image/jpeg", "image/png"));
+    EXPECT_EQ(list().back().size, png.body.size());
+}
+
+TEST_P(Files, APreviewIsScaledToFitIsNotListedAndExpires) {
+    server.restart({{"exports.max_megapixels", "2"}});
+    EXPECT_EQ(request(drawing(), "PNG", 1200).code(), 1018);
+    const ApiReply accepted = request(drawing(), "PNG", 1200, true);
+    EXPECT_EQ(QImage::fromData(result(accepted).body).size(), QSize(2000, 1000));
+    EXPECT_THAT(list(), IsEmpty());
+    sql("UPDATE files SET created = 1");
+    EXPECT_EQ(metaCode(accepted.as<QString>()), 1301);
+    EXPECT_EQ(result(accepted).status, 404);
+}
+
+TEST_P(Files, AHostileDrawingReachesNothingOutsideItself) {
+    EXPECT_EQ(request("", "PNG").code(), 1201);
+    EXPECT_EQ(request("<svg><g></svg>", "PNG").code(), 1202);
+    EXPECT_EQ(request("<html/>", "PNG").code(), 1202);
+    EXPECT_EQ(request(R"(<!DOCTYPE svg [<!ENTITY e SYSTEM "file:///etc/passwd">]>)" + drawing("&e;"), "PNG").code(),
+              1202);
+    EXPECT_EQ(request(R"(<svg width="1e9mm" height="1mm"/>)", "PDF").code(), 1501);
+    EXPECT_EQ(request(drawing(), "PNG", 0).code(), 1501);
+    EXPECT_EQ(request(drawing(), "GIF").code(), 9998);
+
+    const QString secret = server.dataDir() + "/secret.png";
+    writeFile(secret, QByteArray::fromBase64(pictureText().toLatin1()));
+    const QString thief =
+        drawing("<image href='file://" + secret + "' width='51' height='26' preserveAspectRatio='none'/>");
+    EXPECT_EQ(result(request(thief, "PNG")).body, result(request(drawing(), "PNG")).body);
+
+    const ApiReply broken = request(drawing("<text>&undefined;</text>"), "PNG");
+    EXPECT_EQ(result(broken).status, 404);
+    EXPECT_EQ(metaCode(broken.as<QString>()), 1505);
+    EXPECT_EQ(list().front().state, "ERROR");
+}
+
+TEST_P(Files, AnEndlessConversionHoldsUpNobodyElseAndIsEnded) {
+    const QString endless =
+        drawing(R"svg(<filter id="f"><feTurbulence baseFrequency="1" numOctaves="9"/></filter>)svg" +
+                QString(R"svg(<rect width="50" height="25" filter="url(#f)"/>)svg").repeated(3000));
+    const auto uuid = request(endless, "PNG", 600).as<QString>();
+    const auto waiting = request(endless, "PNG", 600);
+    ASSERT_TRUE(waitUntil([&] { return list().back().state == "IN_PROGRESS"; }));
+    ApiClient first = std::exchange(ada, signedIn(BOB));
+    EXPECT_EQ(result(request(drawing(), "PNG")).status, 200);
+
+    ada = std::move(first);
+    EXPECT_EQ(metaCode(uuid), 1302);
+    EXPECT_EQ(server.stop(), 0);
+    server.restart({{"exports.conversion_seconds", "1"}});
+    EXPECT_EQ(result(waiting).status, 404);
+    EXPECT_EQ(metaCode(uuid), 1505);
+}
+
+TEST_P(Files, TheUuidDownloadsAnUploadButOnlyItsOwnerRemovesIt) {
+    const QByteArray archive("PK\x03\x04\0\xfb\xff\xfe", 8);
+    const QString project = ada.createProject();
+    EXPECT_EQ(ada.post(ApiPaths::UPLOAD_FILE, {{"projectUuid", project}, {"fileData", "*"}}).code(), 9998);
+    const auto uuid =
+        ada.post(ApiPaths::UPLOAD_FILE, {{"projectUuid", project}, {"fileData", archive.toBase64()}}).as<QString>();
+
+    ApiClient bob = signedIn(BOB);
+    EXPECT_EQ(bob.get(ApiPaths::GET_FILE_LIST).body, R"({"data":[]})");
+    EXPECT_EQ(bob.get(ApiPaths::GET_FILE_META, {{"uuid", uuid}}).code(), 1303);
+    const ApiClient::Fields remove{{"removeAfterDownload", "true"}};
+    EXPECT_EQ(bob.get(ApiPaths::GET_FILE + uuid, remove).body, archive);
+    EXPECT_EQ(visitor().get(ApiPaths::GET_FILE + uuid, remove).contentType, "application/zip");
+    EXPECT_EQ(list().at(0).downloadCnt, 2);
+    EXPECT_FALSE(server.log().contains(uuid));
+
+    EXPECT_EQ(ada.get(ApiPaths::GET_FILE + uuid, remove).body, archive);
+    EXPECT_EQ(ada.get(ApiPaths::GET_FILE + uuid).status, 404);
+    EXPECT_THAT(list(), IsEmpty());
+}
+
+TEST_P(Files, PartsAreReadFromTheDataFolder) {
+    const QByteArray library = R"(<eagle><drawing><library><packages><package name="QX-8"/></packages><devicesets>
+        <deviceset name="ZZ555"><description>&lt;b&gt;Quirky&lt;/b&gt; timer</description></deviceset>
+        </devicesets></library></drawing></eagle>)";
+    writeFile(server.dataDir() + "/parts/Own timers/zz555.lbr", library);
+    writeFile(server.dataDir() + "/parts/Own timers/damaged.lbr", "<eagle>");
+    writeFile(server.dataDir() + "/parts/Own others/zz556.lbr", QByteArray(library).replace("ZZ555", "ZZ556"));
+    server.restart();
+    EXPECT_TRUE(server.log().contains("damaged.lbr is left out"));
+
+    const auto categories =
+        ada.get(ApiPaths::GET_MACRO_CATEGORIES, {{"searchQuery", "qx-8"}}).as<std::vector<MacroCategory>>();
+    ASSERT_THAT(each(categories, &MacroCategory::name), ElementsAre("Own others", "Own timers"));
+    EXPECT_EQ(categories[1].membersCount, 1);
+    const auto find = [&](const ApiClient::Fields& query) {
+        return ada.get(ApiPaths::GET_MACROS, query).as<std::vector<Macro>>();
+    };
+    const std::pair<QString, QString> others("categoryIds", QString::number(categories[0].id));
+    const std::pair<QString, QString> timers("categoryIds", QString::number(categories[1].id));
+    EXPECT_THAT(each(find({others, timers}), &Macro::macroName), ElementsAre("ZZ556", "ZZ555"));
+    EXPECT_THAT(find({others, {"searchQuery", "zz555"}}), IsEmpty());
+
+    const Macro listed = find({timers}).at(0);
+    EXPECT_EQ(listed.macroPackage + '|' + listed.description + '|' + listed.xml, "QX-8|Quirky timer|");
+    const auto part = ada.get(ApiPaths::GET_SINGLE_MACRO, {{"id", QString::number(listed.id)}}).as<Macro>();
+    EXPECT_EQ(part.xml, library);
+    EXPECT_TRUE(part.isSwitched);
+    EXPECT_EQ(ada.get(ApiPaths::GET_SINGLE_MACRO, {{"id", "-1"}}).code(), 1025);
+}
+
+} // namespace
+
+} // namespace lumetra::test

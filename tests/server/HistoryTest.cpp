@@ -1,0 +1,233 @@
+#include "ServerTest.h"
+#include "base/Guid.h"
+#include "protocol/OnlineState.h"
+
+#include <future>
+
+namespace lumetra::test {
+
+namespace {
+
+struct History : ServerTest {
+    qint64 lastStamp() {
+        return ada.get(ApiPaths::GET_SYNC_INFO, {{"uuid", project}}).as<SyncInfoV2>().lastCommitMillis;
+    }
+
+    ApiReply page(int number) { return ada.get(ApiPaths::GET_ACTIONS_PAGE, {{"pgNo", QString::number(number)}}); }
+    SnippetPageInfo pageInfo(qint64 after, int pageBytes) {
+        return ada
+            .get(ApiPaths::GET_ACTIONS_PAGE_INFO, {{"uuid", project},
+                                                   {"lastCommitMillis", QString::number(after)},
+                                                   {"pageDetails", "True"},
+                                                   {"pageSizeBytes", QString::number(pageBytes)}})
+            .as<SnippetPageInfo>();
+    }
+
+    ApiClient ada = signedIn(ADA);
+    QString project = ada.createProject();
+};
+LUMETRA_ON_BOTH_DATABASES(History);
+
+TEST_P(History, KeepsTextByteForByteInTheOrderOfArrival) {
+    constexpr char TEXT[] = "\xef\xbb\xbf{\"t\":\"\\a\\v\x01\0 + %20 ? ' \\ \xf0\x9f\x94\x8c\r\n\"} ";
+    const QByteArray text(TEXT, sizeof(TEXT) - 1);
+    ada.postBody(ApiPaths::PUSH_ACTION, server::Form::encode({{"uuid", project},
+                                                              {"snippetUuid", "future"},
+                                                              {"createdClient", "2100-01-01 00:00:00.250 +0200"}}) +
+                                            "&snippet=" + text.toPercentEncoding());
+    // As if the server's clock had been put back by an hour.
+    const qint64 ahead = lastStamp() + 3'600'000;
+    sql("UPDATE projects SET last_stamp = ?", {ahead});
+    const auto info = ada.post(ApiPaths::PUSH_ACTION, {{"uuid", project},
+                                                       {"snippetUuid", "past"},
+                                                       {"snippet", "undo"},
+                                                       {"undoPair", "future"},
+                                                       {"createdClient", "2001-01-01 00:00:00.000 +0000"}})
+                          .as<SyncInfoV2>();
+    EXPECT_EQ(std::tuple(info.lastCommitMillis, info.lastCommitId, info.commitCount), std::tuple(ahead + 1, "past", 3));
+
+    const ApiReply reply = ada.get(ApiPaths::GET_ACTIONS, {{"uuid", project}, {"truncatablePairs", "true"}});
+    EXPECT_EQ(std::string(reply.data().at(1).at("snippet").as_string()), text.toStdString());
+    const auto snippets = reply.as<std::vector<SnippetRecord>>();
+    ASSERT_THAT(each(snippets, &SnippetRecord::initialObject), ElementsAre(true, false, false));
+    EXPECT_EQ(snippets[1].createdClientMillis, 4'102'444'800'250);
+    EXPECT_EQ(snippets[2].user.value().email, ADA);
+    ASSERT_TRUE(snippets[2].undoPair);
+    EXPECT_EQ(snippets[2].undoPair->uuid, "future");
+}
+
+TEST_P(History, StoresARepeatOnceAndRefusesOtherUsesOfItsUuid) {
+    ApiClient bob = signedIn(BOB);
+    ada.share(project, BOB, "EDITOR");
+    ada.push(project, "one", "text");
+    EXPECT_EQ(ada.push(project, "one", "text").as<SyncInfoV2>().commitCount, 2);
+    EXPECT_EQ(ada.push(project, "one", "other text").code(), 3109);
+    EXPECT_EQ(bob.push(project, "one", "text").code(), 3109);
+    EXPECT_EQ(ada.push(project, "two", "").code(), 3105);
+    EXPECT_EQ(ada.push(project, "", "text").code(), 3104);
+    EXPECT_EQ(ada.postBody(ApiPaths::PUSH_ACTION, "snippet=%FF&snippetUuid=two&uuid=" + project.toLatin1()).code(),
+              3104);
+    EXPECT_THAT(ada.history(project), SizeIs(2));
+    EXPECT_EQ(ada.push(ada.createProject(), "one", "other text").code(), 0);
+}
+
+TEST_P(History, PagesAreFrozenForTheSession) {
+    EXPECT_EQ(page(0).code(), 1032);
+    const qint64 start = lastStamp();
+    EXPECT_EQ(pageInfo(start, 16384).totalPages, 1);
+    EXPECT_EQ(page(0).body, R"({"data":[]})");
+
+    std::vector<QString> pushed;
+    for (int index = 0; index < 100; ++index)
+        ada.push(project, pushed.emplace_back(newGuid()), QString(index == 50 ? 40'000 : 500, 'x'));
+    EXPECT_EQ(pageInfo(start, 1'000'000).totalPages, 1);
+    const SnippetPageInfo info = pageInfo(start, 1);
+    EXPECT_THAT(info.totalPages, testing::AllOf(testing::Gt(5), testing::Le(21)));
+
+    ada.push(project, "later");
+    ApiClient elsewhere = signedIn(ADA);
+    elsewhere.history(elsewhere.createProject());
+    server.restart();
+    ada.signIn(ADA);
+    std::vector<QString> received;
+    for (int number = 0; number < info.totalPages; ++number) {
+        const auto uuids = each(page(number).as<std::vector<SnippetRecord>>(), &SnippetRecord::uuid);
+        EXPECT_EQ(uuids, info.pageDetails.at(size_t(number)));
+        received.insert(received.end(), uuids.begin(), uuids.end());
+    }
+    EXPECT_EQ(received, pushed);
+    EXPECT_EQ(page(info.totalPages).code(), 1032);
+    EXPECT_EQ(page(-1).code(), 1032);
+}
+
+TEST_P(History, MovingTheHeadRemovesNothing) {
+    ada.push(project, "one");
+    ada.push(project, "two");
+    EXPECT_EQ(ada.post(ApiPaths::REDO, {{"uuid", project}}).code(), 3106);
+    const auto undone = ada.post(ApiPaths::UNDO, {{"uuid", project}}).as<UndoRedoResponseDto>();
+    EXPECT_EQ(undone.head, "one");
+    EXPECT_EQ(undone.lastCommitId, "two");
+    EXPECT_THAT(each(ada.history(project), &SnippetRecord::head), ElementsAre(false, true, false));
+    EXPECT_EQ(ada.post(ApiPaths::REDO, {{"uuid", project}}).as<UndoRedoResponseDto>().head, "two");
+    EXPECT_EQ(ada.post(ApiPaths::MOVE_HEAD, {{"projectUuid", project}, {"headId", "unknown"}}).code(), 3106);
+    EXPECT_EQ(ada.post(ApiPaths::MOVE_HEAD, {{"projectUuid", project}, {"headId", "one"}}).code(), 0);
+    ada.push(project, "three");
+    EXPECT_THAT(each(ada.history(project), &SnippetRecord::head), ElementsAre(false, false, false, true));
+}
+
+TEST_P(History, TheHeartbeatTellsOfLaterStampsAndOfCompany) {
+    const qint64 stamp = lastStamp();
+    const auto online = [&] {
+        return ada.get(ApiPaths::WHO_IS_ONLINE, {{"projectUuid", project}}).as<std::vector<OnlineState>>();
+    };
+    // Whoever is there stays, however slowly this test runs.
+    const auto holdPresence = [&] { sql("UPDATE presence SET seen = seen + 600000"); };
+    ApiClient bob = visitor();
+    bob.registerAs(BOB);
+    bob.signIn(BOB, ApiClient::PASSWORD, {{"deviceName", "Bench"}, {"phoneNumber", "555"}, {"fcmToken", "push"}});
+    ada.share(project, BOB, "READER");
+
+    EXPECT_EQ(ada.get(ApiPaths::HEARTBEAT).body, "[NONE]");
+    EXPECT_EQ(ada.heartbeat(project, stamp), "[COLLAB_SYNC]");
+    holdPresence();
+    EXPECT_EQ(ada.heartbeat(project, stamp), "[NONE]");
+    EXPECT_EQ(ada.heartbeat(project, stamp - 1), "[PROJECT_SYNC]");
+    ada.history(project);
+    EXPECT_EQ(ada.heartbeat(project, stamp), "[COLLAB_SYNC]");
+
+    EXPECT_EQ(bob.heartbeat(project, 0), "[PROJECT_SYNC, COLLAB_SYNC]");
+    holdPresence();
+    EXPECT_EQ(ada.heartbeat(project, stamp), "[COLLAB_SYNC]");
+    holdPresence();
+    EXPECT_EQ(ada.heartbeat(project, stamp), "[NONE]");
+    const OnlineState state = online().at(1);
+    EXPECT_EQ(state.user.email + state.device.deviceName + state.collaborator.accessControll,
+              "bob@example.orgBenchREADER");
+    EXPECT_EQ(state.device.phoneNumber + state.device.fcmToken, "");
+
+    bob.get(ApiPaths::HEARTBEAT);
+    EXPECT_EQ(ada.heartbeat(project, stamp), "[COLLAB_SYNC]");
+
+    // Bob falls silent, and Ada's heartbeats keep her there.
+    bob.heartbeat(project, stamp);
+    EXPECT_TRUE(waitUntil([&] {
+        ada.heartbeat(project, stamp);
+        const auto states = online();
+        return states.size() == 1 && states[0].user.email == ADA;
+    }));
+}
+
+TEST_P(History, LosesNoAcknowledgedSnippetWhenTheServerIsKilled) {
+    std::atomic_int acknowledgements = 0;
+    const auto pushUntilItFails = [&](ApiClient client) {
+        std::vector<QString> acknowledged;
+        try {
+            for (QString uuid = newGuid(); acknowledged.size() < 5000 && client.push(project, uuid).code() == 0;
+                 uuid = newGuid()) {
+                acknowledged.push_back(uuid);
+                ++acknowledgements;
+            }
+        } catch (const server::TransferError&) {
+        }
+        return acknowledged;
+    };
+    std::vector<std::future<std::vector<QString>>> pushers;
+    for (int index = 0; index < 4; ++index)
+        pushers.push_back(std::async(std::launch::async, pushUntilItFails, signedIn(ADA)));
+    EXPECT_TRUE(waitUntil([&] { return acknowledgements >= 100; }));
+    server.kill();
+    for (auto& pusher : pushers)
+        pusher.wait();
+
+    server.restart();
+    const auto stored = each(ada.history(project), &SnippetRecord::uuid);
+    for (auto& pusher : pushers) {
+        for (const QString& uuid : pusher.get())
+            EXPECT_EQ(std::ranges::count(stored, uuid), 1);
+    }
+    EXPECT_EQ(ada.push(project, "next").as<SyncInfoV2>().commitCount, std::ssize(stored) + 1);
+}
+
+TEST(ServersOnOnePostgres, TakeConcurrentPushesAndServeTheSameGaplessOrder) {
+    constexpr size_t PUSHERS = 6;
+    constexpr size_t PUSHES = 30;
+    const TestPostgres postgres;
+    const TestServer one({{"server.database", postgres.url()}});
+    const TestServer other({{"server.database", postgres.url()}});
+    ApiClient reader(one.address());
+    reader.registerAs("ada@example.org");
+    reader.signIn("ada@example.org");
+    const QString project = reader.createProject();
+
+    std::vector<std::future<void>> pushers;
+    for (size_t index = 0; index < PUSHERS; ++index) {
+        pushers.push_back(std::async(std::launch::async, [&, address = (index % 2 ? one : other).address()] {
+            ApiClient client(address);
+            client.signIn("ada@example.org");
+            for (size_t push = 0; push < PUSHES; ++push)
+                EXPECT_EQ(client.push(project, newGuid()).code(), 0);
+        }));
+    }
+
+    // A client that keeps asking for what is after its newest stamp misses nothing.
+    std::vector<SnippetRecord> followed;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto news = reader.history(project, followed.empty() ? 0 : followed.back().createdMillis);
+            followed.insert(followed.end(), news.begin(), news.end());
+            return followed.size() == 1 + PUSHERS * PUSHES;
+        },
+        std::chrono::minutes(2)));
+    const auto stamps = each(followed, &SnippetRecord::createdMillis);
+    EXPECT_EQ(std::ranges::adjacent_find(stamps, std::greater_equal()), stamps.end());
+
+    // The session and its page snapshot, both made by one process, hold in the other.
+    reader.get(ApiPaths::GET_ACTIONS_PAGE_INFO, {{"uuid", project}, {"pageSizeBytes", "1000000"}});
+    const auto whole =
+        reader.get(other.address() + '/' + ApiPaths::GET_ACTIONS_PAGE + "?pgNo=0").as<std::vector<SnippetRecord>>();
+    EXPECT_EQ(each(whole, &SnippetRecord::uuid), each(followed, &SnippetRecord::uuid));
+}
+
+} // namespace
+
+} // namespace lumetra::test

@@ -1,0 +1,117 @@
+#include "ServerTest.h"
+#include "base/Guid.h"
+#include "protocol/ClientToken.h"
+#include "protocol/ConsentRecords.h"
+#include "support/GoogleStandIn.h"
+
+namespace lumetra::test {
+
+namespace {
+
+struct Relay : ServerTest {
+    Relay() { server.restart(google.serverSettings()); }
+
+    QString redirectUri() const { return server.address() + "/oauth"; }
+
+    int registerState(const QString& state, const QString& password = GoogleStandIn::RELAY_PASSWORD) {
+        const StateRegistration registration{.s = state,
+                                             .i = "client of the caller",
+                                             .t_u = elsewhere.origin() + GoogleStandIn::TOKEN_PATH,
+                                             .r_u = redirectUri(),
+                                             .o = {{"u_app", "100%"}, {"u_pass", password}}};
+        ApiClient client = visitor();
+        client.transfer().setList(CURLOPT_HTTPHEADER, {"Content-Type: multipart/form-data"});
+        return client.postBody(ApiPaths::OAUTH_REGISTER_STATE, JsonUtil::serialize(toJson(registration))).status;
+    }
+
+    int consent(const QString& state) {
+        return GoogleStandIn::browse(google.origin() + GoogleStandIn::CONSENT_PATH + '?' +
+                                     server::Form::encode({{"client_id", GoogleStandIn::CLIENT_ID},
+                                                           {"redirect_uri", redirectUri()},
+                                                           {"state", state},
+                                                           {"response_type", "code"}}));
+    }
+
+    ApiReply retrieve(const QString& state) {
+        return visitor().get(ApiPaths::OAUTH_RETRIEVE_RESPONSE, {{"state", state}});
+    }
+
+    GoogleStandIn google;
+    GoogleStandIn elsewhere;
+};
+LUMETRA_ON_BOTH_DATABASES(Relay);
+
+TEST_P(Relay, HandsOutTheTokensOnceAfterTheConsent) {
+    const QString state = newGuid();
+    ASSERT_EQ(registerState(state), 200);
+    EXPECT_EQ(retrieve(state).status, 409);
+    EXPECT_EQ(consent(state), 200);
+    EXPECT_EQ(consent(state), 404);
+    EXPECT_EQ(registerState(state), 409);
+    EXPECT_FALSE(isStored("access_token") || isStored(state.toLatin1()));
+
+    const auto tokens = fromJson<StateResponse>(JsonUtil::parse(retrieve(state).body).value()).value().r;
+    ASSERT_THAT(each(tokens, &StringPair::k), ElementsAre("access_token", "token_type", "expires_in", "refresh_token"));
+    EXPECT_EQ(tokens[2].v, "3599");
+    EXPECT_EQ(visitor().signIn("", "random", {{"accessToken", tokens[0].v}}).code(), 0);
+    EXPECT_EQ(retrieve(state).status, 404);
+    EXPECT_EQ(elsewhere.requestCount(GoogleStandIn::TOKEN_PATH), 0);
+    EXPECT_FALSE(server.log().contains(tokens[0].v) || server.log().contains(state));
+}
+
+TEST_P(Relay, GivesNothingForAnUnknownDeclinedOrExpiredConsent) {
+    const QString refused = newGuid();
+    EXPECT_EQ(registerState(refused, "wrong"), 403);
+    EXPECT_EQ(consent(refused), 404);
+    EXPECT_EQ(visitor().postBody(ApiPaths::OAUTH_REGISTER_STATE, "{").status, 400);
+    EXPECT_EQ(google.requestCount(GoogleStandIn::TOKEN_PATH), 0);
+
+    const QString expired = newGuid();
+    registerState(expired);
+    EXPECT_EQ(consent(expired), 200);
+    sql("UPDATE consents SET expires = 1");
+    EXPECT_EQ(retrieve(expired).status, 404);
+
+    const QString declined = newGuid();
+    google.setBehaviour({.consents = false});
+    registerState(declined);
+    EXPECT_EQ(consent(declined), 403);
+    EXPECT_EQ(retrieve(declined).status, 403);
+}
+
+using Telemetry = ServerTest;
+LUMETRA_ON_BOTH_DATABASES(Telemetry);
+
+TEST_P(Telemetry, StoresEachEventOnceAndChecksTheClientToken) {
+    server.restart({{"token.salt", "pepper"}});
+    const auto send = [&](const ClientToken& token, const QString& batch) {
+        ApiClient client = visitor();
+        client.transfer().setList(CURLOPT_HTTPHEADER,
+                                  {ClientToken::HEADER + (": " + token.compute("device", "run")).toLatin1()});
+        return client.post(ApiPaths::LOG_EVENT_PUBLIC, {{"data", batch}, {"deviceId", "device"}, {"sessionId", "run"}})
+            .code();
+    };
+    EXPECT_EQ(send({.salt = "sugar"}, R"([{"name":"forged"}])"), 401);
+    EXPECT_EQ(visitor().post(ApiPaths::LOG_EVENT_SECURED, {{"data", R"([{"name":"forged"}])"}}).code(), 401);
+    EXPECT_EQ(send({.salt = "pepper"}, "[{"), 9998);
+    EXPECT_EQ(send({.salt = "pepper"}, R"([{"name":"A"},{"name":"A"},{"name":"B"}])"), 0);
+    EXPECT_EQ(
+        signedIn(ADA)
+            .post(ApiPaths::LOG_EVENT_SECURED, {{"data", R"([{"name":"A"},{"name":"A"},{"name":"B"},{"name":"C"}])"}})
+            .code(),
+        0);
+
+    QString stored;
+    for (const server::Row& row : sql("SELECT content FROM analytics_events ORDER BY id"))
+        stored += row.text("content");
+    EXPECT_EQ(stored, R"({"name":"A"}{"name":"A"}{"name":"B"}{"name":"C"})");
+}
+
+TEST_P(Telemetry, TakesACrashReportWithoutASession) {
+    EXPECT_EQ(visitor().post(ApiPaths::CRASH_REPORT, {{"reportData", R"({"trail":"it's over"})"}}).code(), 0);
+    EXPECT_EQ(sql("SELECT content FROM crash_reports").at(0).text("content"), R"({"trail":"it's over"})");
+}
+
+} // namespace
+
+} // namespace lumetra::test

@@ -1,0 +1,198 @@
+#include "ServerTest.h"
+#include "protocol/ProjectCollaborator.h"
+
+namespace lumetra::test {
+
+namespace {
+
+struct Projects : ServerTest {
+    static std::vector<ProjectMeta> list(ApiClient& client, const QString& state) {
+        return client.get(ApiPaths::GET_PROJECT_LIST, {{"state", state}}).as<std::vector<ProjectMeta>>();
+    }
+    static ProjectMeta meta(ApiClient& client, const QString& project) {
+        return client.get(ApiPaths::GET_META, {{"uuid", project}}).as<ProjectMeta>();
+    }
+    static ApiReply pushImage(ApiClient& client, const QString& project, const QString& type,
+                              const QString& picture = pictureText()) {
+        return client.post(ApiPaths::PUSH_IMAGE, {{"projectUuid", project}, {"type", type}, {"img", picture}});
+    }
+    static int remove(ApiClient& client, const QString& project, const QString& email) {
+        return client.post(ApiPaths::REMOVE_COLLABORATOR, {{"projectUuid", project}, {"email", email}}).code();
+    }
+};
+LUMETRA_ON_BOTH_DATABASES(Projects);
+
+TEST_P(Projects, EveryEndpointChecksTheCallersRight) {
+    enum Role { Nobody, Stranger, Reader, Editor, Admin, Owner };
+    const QStringList names{"nobody", "stranger", "READER", "EDITOR", "ADMIN", "owner"};
+    struct Endpoint {
+        const char* path;
+        Role least;
+        int refusalForMembers;
+        ApiClient::Fields fields;
+    };
+    const std::vector<Endpoint> endpoints{
+        {ApiPaths::GET_META, Reader},
+        {ApiPaths::GET_SYNC_INFO, Reader},
+        {ApiPaths::GET_ACTIONS, Reader},
+        {ApiPaths::GET_ACTIONS_PAGE_INFO, Reader},
+        {ApiPaths::GET_COLLABORATORS, Reader},
+        {ApiPaths::WHO_IS_ONLINE, Reader},
+        {ApiPaths::DUPLICATE_PROJECT, Reader},
+        {ApiPaths::UPLOAD_FILE, Reader, 0, {{"fileData", "UEsFBg=="}}},
+        {ApiPaths::GET_PREFERENCES, Reader, 0, {{"type", "EDITOR_SETTINGS"}}},
+        {ApiPaths::SAVE_PREFERENCES, Reader, 0, {{"type", "EDITOR_SETTINGS"}, {"data", "{}"}}},
+        {ApiPaths::PUSH_ACTION, Editor, 3102, {{"snippet", "{}"}, {"snippetUuid", "second"}}},
+        {ApiPaths::UNDO, Editor, 3102},
+        {ApiPaths::REDO, Editor, 3102},
+        {ApiPaths::MOVE_HEAD, Editor, 3102, {{"headId", "first"}}},
+        {ApiPaths::PUSH_META, Editor, 3102, {{"name", "Renamed"}}},
+        {ApiPaths::PUSH_IMAGE, Editor, 3102, {{"type", "COVER"}, {"img", pictureText()}}},
+        {ApiPaths::DELETE_IMAGE, Editor, 3102},
+        {ApiPaths::ADD_COLLABORATOR, Admin, 3202, {{"email", BOB}, {"accessControll", "EDITOR"}}},
+        {ApiPaths::REMOVE_COLLABORATOR, Admin, 3202, {{"email", BOB}}},
+        {ApiPaths::DELETE_META, Owner, 3103},
+        {ApiPaths::RESTORE_META, Owner, 3103},
+    };
+
+    signedIn(BOB);
+    ApiClient owner = signedIn("owner@example.org");
+    for (const Role role : {Nobody, Stranger, Reader, Editor, Admin, Owner}) {
+        const QString email = names[role] + "@example.org";
+        ApiClient caller = role == Nobody ? visitor() : signedIn(email);
+        const QString project = owner.createProject();
+        owner.push(project, "first");
+        owner.share(project, BOB, "READER");
+        pushImage(owner, project, "COVER");
+        if (role >= Reader && role != Owner)
+            owner.share(project, email, names[role]);
+        const QByteArray before = owner.get(ApiPaths::GET_META, {{"uuid", project}}).body;
+
+        const bool isMember = role >= Reader;
+        EXPECT_EQ(caller.heartbeat(project, 0).contains("PROJECT_SYNC"), isMember) << email;
+        EXPECT_EQ(caller.get(ApiPaths::GET_IMAGE, {{"imageuuId", meta(owner, project).imageUuid}}).body.contains("PNG"),
+                  isMember)
+            << email;
+        for (const Endpoint& endpoint : endpoints) {
+            const int refusal = role == Nobody ? 401 : role == Stranger ? 3101 : endpoint.refusalForMembers;
+            const ApiClient::Fields ids{{"uuid", project}, {"projectUuid", project}};
+            EXPECT_EQ(caller.post(endpoint.path, endpoint.fields + ids).code(), role >= endpoint.least ? 0 : refusal)
+                << endpoint.path << " as " << email;
+        }
+        EXPECT_EQ(caller.get(ApiPaths::GET_ACTIONS_PAGE, {{"pgNo", "0"}}).code() == 0, isMember) << email;
+        EXPECT_EQ(owner.get(ApiPaths::GET_META, {{"uuid", project}}).body == before, role < Editor) << email;
+    }
+}
+
+TEST_P(Projects, GoThroughTheTrashBeforeTheyAreRemoved) {
+    ApiClient ada = signedIn(ADA);
+    ApiClient bob = signedIn(BOB);
+    ada.createProject("Older");
+    const QString project = ada.createProject("x'); DROP TABLE projects; -- ?\\");
+    ada.share(project, BOB, "EDITOR");
+    const auto send = [&](const char* path) { return ada.post(path, {{"uuid", project}}).as<QString>(); };
+    EXPECT_THAT(each(list(ada, "NORMAL"), &ProjectMeta::name),
+                ElementsAre("x'); DROP TABLE projects; -- ?\\", "Older"));
+    EXPECT_THAT(each(list(bob, "SHARED_WITH_ME"), &ProjectMeta::currentAccess), ElementsAre("EDITOR"));
+    EXPECT_THAT(list(bob, "NORMAL"), IsEmpty());
+
+    const QString longest(1000, u'ä');
+    EXPECT_EQ(
+        ada.post(ApiPaths::PUSH_META, {{"uuid", project}, {"description", longest}}).as<ProjectMeta>().description,
+        longest);
+    EXPECT_EQ(ada.post(ApiPaths::PUSH_META, {{"uuid", project}, {"description", longest + '!'}}).code(), 9998);
+
+    EXPECT_EQ(send(ApiPaths::DELETE_META), "MOVED_TO_TRASH");
+    EXPECT_THAT(each(list(ada, "TRASH"), &ProjectMeta::deleted), ElementsAre(true));
+    EXPECT_THAT(list(ada, "NORMAL"), SizeIs(1));
+    EXPECT_THAT(list(bob, "SHARED_WITH_ME"), IsEmpty());
+    EXPECT_THAT(list(bob, "TRASH"), IsEmpty());
+    EXPECT_EQ(bob.push(project, "made while it was being trashed").code(), 0);
+    EXPECT_EQ(send(ApiPaths::RESTORE_META), "RESTORED");
+    EXPECT_THAT(bob.history(project), SizeIs(2));
+
+    EXPECT_EQ(send(ApiPaths::DELETE_META), "MOVED_TO_TRASH");
+    EXPECT_EQ(send(ApiPaths::DELETE_META), "REMOVED");
+    EXPECT_EQ(send(ApiPaths::DELETE_META), "ALREADY_REMOVED_NO_CHANGES");
+    EXPECT_EQ(bob.push(project, "late").code(), 3101);
+    EXPECT_THAT(sql("SELECT uuid FROM snippets"), SizeIs(1));
+}
+
+TEST_P(Projects, NobodyGrantsChangesOrRemovesTheOwnerAndAnyoneElseMayLeave) {
+    ApiClient ada = signedIn(ADA);
+    ApiClient bob = signedIn(BOB);
+    signedIn("unrelated@example.org");
+    const QString project = ada.createProject();
+    const auto related = [&] { return ada.get(ApiPaths::GET_RELATED_USERS).as<std::vector<AssociatedUserDto>>(); };
+    EXPECT_EQ(ada.share(project, "nobody@example.org", "READER").code(), 3201);
+    EXPECT_EQ(ada.share(project, "BOB@example.org", "ADMIN").as<ProjectCollaborator>().user.email, BOB);
+    EXPECT_THAT(each(related(), &AssociatedUserDto::email), ElementsAre(BOB));
+
+    for (ApiClient* manager : {&ada, &bob}) {
+        EXPECT_EQ(manager->share(project, BOB, "OWNER").code(), 3203);
+        EXPECT_EQ(manager->share(project, BOB, "NO_ACCESS").code(), 3203);
+        EXPECT_EQ(manager->share(project, ADA, "READER").code(), 3203);
+        EXPECT_EQ(remove(*manager, project, ADA), 3203);
+    }
+    EXPECT_EQ(ada.share(project, BOB, "READER").as<ProjectCollaborator>().accessControll, "READER");
+    const auto members =
+        bob.get(ApiPaths::GET_COLLABORATORS, {{"uuid", project}}).as<std::vector<ProjectCollaborator>>();
+    EXPECT_THAT(each(members, &ProjectCollaborator::accessControll), ElementsAre("OWNER", "READER"));
+
+    bob.history(project);
+    EXPECT_EQ(remove(bob, project, BOB), 0);
+    EXPECT_EQ(bob.get(ApiPaths::GET_ACTIONS_PAGE, {{"pgNo", "0"}}).code(), 3101);
+    EXPECT_EQ(remove(ada, project, BOB), 3204);
+    EXPECT_THAT(related(), IsEmpty());
+}
+
+TEST_P(Projects, ADuplicateHasTheHistoryButNotTheCollaborators) {
+    ApiClient ada = signedIn(ADA);
+    ApiClient bob = signedIn(BOB);
+    const QString project = ada.createProject();
+    ada.push(project, "edit", "text");
+    pushImage(ada, project, "COVER");
+    ada.share(project, BOB, "READER");
+    bob.post(ApiPaths::DUPLICATE_PROJECT, {{"uuid", project}});
+
+    const ProjectMeta copy = list(bob, "NORMAL").at(0);
+    EXPECT_EQ(copy.name, "Blinker (copy)");
+    EXPECT_EQ(bob.push(copy.uuid, "own", "more").as<SyncInfoV2>().commitCount, 3);
+    EXPECT_THAT(ada.history(project), SizeIs(2));
+    EXPECT_EQ(ada.get(ApiPaths::GET_META, {{"uuid", copy.uuid}}).code(), 3101);
+
+    ada.post(ApiPaths::DELETE_META, {{"uuid", project}});
+    ada.post(ApiPaths::DELETE_META, {{"uuid", project}});
+    EXPECT_THAT(each(bob.history(copy.uuid), &SnippetRecord::snippet),
+                ElementsAre(R"({"objects":[]})", "text", "more"));
+    EXPECT_EQ(bob.get(ApiPaths::GET_IMAGE, {{"imageuuId", copy.imageUuid}}).body.toBase64(), pictureText());
+}
+
+TEST_P(Projects, EveryCoverGetsANewUuidAndTheGalleryKeepsItsPictures) {
+    ApiClient ada = signedIn(ADA);
+    const QString project = ada.createProject();
+    pushImage(ada, project, "COVER");
+    const QString oldCover = meta(ada, project).imageUuid;
+    for (const char* type : {"PROJECT_OTHER", "COVER", "PROJECT_OTHER"})
+        pushImage(ada, project, type);
+    const ProjectMeta record = meta(ada, project);
+    EXPECT_NE(record.imageUuid, oldCover);
+    EXPECT_EQ(list(ada, "NORMAL").at(0).imagesCount, 2);
+    ASSERT_THAT(record.images, SizeIs(2));
+    const ApiReply missing = ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", oldCover}});
+    EXPECT_EQ(std::pair(missing.status, missing.body), std::pair(200, QByteArray()));
+
+    ApiClient bob = signedIn(BOB);
+    bob.post(ApiPaths::DELETE_IMAGE, {{"projectUuid", bob.createProject()}, {"uuid", record.images[1].uuid}});
+    ada.post(ApiPaths::DELETE_IMAGE, {{"projectUuid", project}, {"uuid", record.images[0].uuid}});
+    EXPECT_THAT(each(meta(ada, project).images, &PcbImage::uuid), ElementsAre(record.images[1].uuid));
+
+    for (const QString& bad : {QString("not Base64!"), QString("PHN2Zy8+"), pictureText({50, 50}).left(72)})
+        EXPECT_EQ(pushImage(ada, project, "COVER", bad).code(), 9998) << bad;
+    EXPECT_EQ(pushImage(ada, project, "COVER", pictureText({6000, 6000})).code(), 1018);
+    EXPECT_EQ(meta(ada, project).imageUuid, record.imageUuid);
+}
+
+} // namespace
+
+} // namespace lumetra::test

@@ -1,0 +1,74 @@
+#include "ServerTest.h"
+
+#include "base/Guid.h"
+#include "support/Paths.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+namespace lumetra::test {
+
+TestPostgres::TestPostgres() {
+    QString instance = qEnvironmentVariable("LUMETRA_TEST_POSTGRES");
+    if (instance.isEmpty()) {
+        m_ownInstance.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_ownInstance.start(sourcePath("scripts/with-postgres"), {"sh", "-c", "echo \"$LUMETRA_TEST_POSTGRES\"; cat"});
+        if (!m_ownInstance.waitForReadyRead(120'000))
+            throw std::runtime_error("PostgreSQL did not start");
+        instance = QString::fromUtf8(m_ownInstance.readLine()).trimmed();
+    }
+
+    const QString name = "test_" + newGuid().remove('-');
+    server::Database database(instance, {});
+    server::Connection connection(database);
+    connection.select("SELECT 1");
+    connection.runUnprepared("CREATE DATABASE " + name.toStdString());
+    QUrl url(instance);
+    url.setPath('/' + name);
+    m_url = url.toString();
+}
+
+TestPostgres::~TestPostgres() {
+    m_ownInstance.closeWriteChannel();
+    m_ownInstance.waitForFinished();
+}
+
+ServerTest::ServerTest()
+    : postgres(QByteArray(GetParam()) == "PostgreSQL" ? std::make_unique<TestPostgres>() : nullptr),
+      databaseUrl(postgres ? postgres->url() : QString()), server({{"server.database", databaseUrl}}) {}
+
+ApiClient ServerTest::signedIn(const QString& email) const {
+    ApiClient client = visitor();
+    client.registerAs(email);
+    EXPECT_EQ(client.signIn(email).code(), 0);
+    return client;
+}
+
+std::vector<server::Row> ServerTest::sql(std::string_view statement, const QVariantList& values) const {
+    server::Database database(databaseUrl, server.dataDir());
+    return server::Connection(database).change(statement, values);
+}
+
+bool ServerTest::isStored(const QByteArray& text) const {
+    QByteArray everything;
+    for (const QFileInfo& file : QDir(server.dataDir()).entryInfoList(QDir::Files))
+        everything += readFile(file.filePath());
+    if (postgres) {
+        QProcess dump;
+        dump.start("pg_dump", {databaseUrl});
+        EXPECT_TRUE(dump.waitForFinished(120'000) && dump.exitCode() == 0);
+        everything += dump.readAllStandardOutput();
+    }
+    return everything.contains(text) || everything.contains(text.toHex());
+}
+
+QString pictureText(QSize size) {
+    QImage image(size, QImage::Format_Mono);
+    image.fill(0);
+    QBuffer file;
+    image.save(&file, "png");
+    return QString::fromLatin1(file.data().toBase64());
+}
+
+} // namespace lumetra::test
