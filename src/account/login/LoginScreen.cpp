@@ -80,7 +80,7 @@ void LoginScreen::followActions() {
         for (PcbInputField* field :
              {&m_registrationName, &m_registrationEmail, &m_registrationPassword, &m_registrationRepeatPassword})
             field->reset();
-        ShowMailSentScreen(uiText("login_mail_sent_registration", email), email);
+        ShowMailSentScreen(uiText("login_mail_sent_registration_title"), uiText("login_mail_sent_registration", email), email);
     });
     connect(&m_actions, &AccountActions::registrationFailed, this, [this](qint64 code) {
         if (code == PcbErrorConstants::USER_IS_EXISTS.code || code == PcbErrorConstants::EXISTING_EMAIL.code)
@@ -88,7 +88,7 @@ void LoginScreen::followActions() {
     });
     connect(&m_actions, &AccountActions::passwordResetRequested, this, [this] {
         const QString email = m_forgottenPwEmail.text();
-        ShowMailSentScreen(uiText("login_mail_sent_reset", email), email);
+        ShowMailSentScreen(uiText("login_mail_sent_reset_title"), uiText("login_mail_sent_reset", email), email);
     });
 }
 
@@ -114,7 +114,8 @@ void LoginScreen::ShowForgottenPasswordScreen() {
     Q_EMIT m_forgottenPwEmail.focusRequested();
 }
 
-void LoginScreen::ShowMailSentScreen(const QString& text, const QString& email) {
+void LoginScreen::ShowMailSentScreen(const QString& title, const QString& text, const QString& email) {
+    m_mailSentTitle = title;
     m_mailSentText = text;
     m_loginEmail.reset(email);
     m_loginPassword.reset();

@@ -13,7 +13,8 @@ class LoginScreen : public BaseBehaviourWithNetworkListener {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Area area READ area NOTIFY areaChanged)
-    Q_PROPERTY(QString mailSentText READ mailSentText NOTIFY areaChanged)
+    Q_PROPERTY(QString mailSentTitle MEMBER m_mailSentTitle NOTIFY areaChanged)
+    Q_PROPERTY(QString mailSentText MEMBER m_mailSentText NOTIFY areaChanged)
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
     Q_PROPERTY(lumetra::PcbInputField* loginEmail READ loginEmail CONSTANT)
     Q_PROPERTY(lumetra::PcbInputField* loginPassword READ loginPassword CONSTANT)
@@ -34,7 +35,6 @@ public:
     void Start() override;
 
     Area area() const { return m_area; }
-    const QString& mailSentText() const { return m_mailSentText; }
     bool isBusy() const { return m_actions.isBusy(); }
 
     PcbInputField* loginEmail() { return &m_loginEmail; }
@@ -62,11 +62,12 @@ private:
     void followActions();
     void showArea(Area area);
     /// Returns to the login area after a while, with `email` filled in.
-    void ShowMailSentScreen(const QString& text, const QString& email);
+    void ShowMailSentScreen(const QString& title, const QString& text, const QString& email);
     RegisterDto RetrieveRegisterObjectFromUI() const;
 
     AccountActions m_actions;
     Area m_area = Area::Login;
+    QString m_mailSentTitle;
     QString m_mailSentText;
     QTimer m_mailSentTimer;
 

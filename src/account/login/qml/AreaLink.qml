@@ -17,6 +17,8 @@ RowLayout {
     BodyText {
         id: label
 
+        Layout.fillHeight: true
+        verticalAlignment: Text.AlignVCenter
         color: Theme.textMuted
     }
     AppButton {

@@ -14,6 +14,8 @@ ColumnLayout {
 
     Layout.fillWidth: true
     spacing: Theme.spaceM
+    // A hidden field would keep the keyboard.
+    enabled: visible
     opacity: visible ? 1 : 0
 
     Behavior on opacity {

@@ -34,7 +34,7 @@ ColumnLayout {
     TitleText {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        text: Strings.get("login_mail_sent_title")
+        text: root.screen.mailSentTitle
         font.pixelSize: Theme.fontHeadline
     }
     BodyText {

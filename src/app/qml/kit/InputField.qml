@@ -65,6 +65,7 @@ FocusScope {
             selectByMouse: true
             selectedTextColor: Theme.accentText
             text: root.field ? root.field.text : ""
+            passwordCharacter: "•"
             echoMode: root.password && !action.checked ? TextInput.Password : TextInput.Normal
             inputMethodHints: root.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 : root.contentType === PcbInputField.EmailAddress ? Qt.ImhEmailCharactersOnly

@@ -1,0 +1,170 @@
+#include "app/dialogs/ToastManager.h"
+#include "base/PcbResourceManager.h"
+#include "platform/HttpClient.h"
+#include "platform/SceneManager.h"
+#include "support/ApplicationTest.h"
+#include "support/TestAccount.h"
+#include "support/TestServer.h"
+#include "sync/session/LoginDataHolder.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+
+namespace lumetra::test {
+namespace {
+
+class LoginScene : public ApplicationTest {
+protected:
+    LoginScene() { configuration.serverUrl = server.address(); }
+
+    void submitLogin(const QString& email, const QString& password) {
+        ui().fill("loginEmail", email);
+        ui().fill("loginPassword", password);
+        ui().tap("signIn");
+    }
+
+    void fillRegistration(const TestAccount& account, const QString& repeatedPassword) {
+        ui().fill("registrationName", account.name);
+        ui().fill("registrationEmail", account.email);
+        ui().fill("registrationPassword", account.password);
+        ui().fill("registrationRepeatPassword", repeatedPassword);
+    }
+
+    /// Waits for the toast and takes it out of the way.
+    void expectToast(const QString& text) {
+        ui().waitFor("toast > =" + text);
+        ToastManager::Instance().dismiss();
+    }
+
+    TestServer server;
+    const TestAccount ada = accountOf("Ada");
+};
+
+TEST_F(LoginScene, ANewUserRegistersSignsInAndStaysSignedIn) {
+    start();
+    ui().waitFor("loginArea");
+    ui().screenshotBothSizes("login");
+    ui().tap("showRegistration > link");
+    fillRegistration(ada, ada.password + 'x');
+    ui().tap("register");
+    EXPECT_EQ(ui().text("registrationPassword > error"), uiText("validation_text_passwords_not_match"));
+    ui().screenshotBothSizes("login-registration");
+
+    ui().fill("registrationRepeatPassword", ada.password);
+    EXPECT_FALSE(ui().isShown("error"));
+    ui().key(Qt::Key_Return);
+    EXPECT_TRUE(ui().text("mailSentText").contains(ada.email));
+    ui().screenshotBothSizes("login-mail-sent");
+
+    // The form comes back by itself, with the address filled in and the caret in the password.
+    EXPECT_EQ(ui().text("loginEmail"), ada.email);
+    ui().type(ada.password);
+    ui().key(Qt::Key_Return);
+    waitForScene(PcbLevels::MAIN_MENU_PG);
+
+    restart();
+    EXPECT_EQ(SceneManager::Instance().activeScene(), PcbLevels::MAIN_MENU_PG);
+    EXPECT_EQ(LoginDataHolder::Instance().pass(), ada.password);
+}
+
+TEST_F(LoginScene, SaysWhatTheServerRefusedAndStaysUsable) {
+    start();
+    registerAccount("Ada");
+    ui().tap("showRegistration > link");
+    fillRegistration(ada, ada.password);
+    ui().tap("register");
+    expectToast("1006 ...  User is exist!");
+    EXPECT_EQ(ui().text("registrationEmail > error"), uiText("registration_failed_email_taken"));
+
+    ui().key(Qt::Key_Escape);
+    submitLogin(ada.email, "wrong");
+    expectToast(uiText("login_failed_incorrect_email_or_password"));
+    submitLogin(ada.email, ada.password);
+    waitForScene(PcbLevels::MAIN_MENU_PG);
+}
+
+TEST_F(LoginScene, EachFormSaysWhenTheServerIsDown) {
+    start();
+    registerAccount("Ada");
+    server.stop();
+    submitLogin(ada.email, ada.password);
+    expectToast(uiText("net_error_unreachable"));
+
+    ui().tap("forgotPassword");
+    ui().tap("sendReset");
+    expectToast(uiText("net_error_unreachable"));
+
+    ui().tap("showLogin");
+    ui().tap("showRegistration > link");
+    fillRegistration(ada, ada.password);
+    ui().tap("register");
+    expectToast(uiText("registration_failed_cannot_connect_to_server"));
+
+    server.restart();
+    ui().tap("showLogin > link");
+    ui().tap("signIn");
+    waitForScene(PcbLevels::MAIN_MENU_PG);
+}
+
+TEST_F(LoginScene, APasswordIsResetFromTheMail) {
+    start();
+    registerAccount("Ada");
+    const qsizetype mailsBefore = server.outbox().size();
+    ui().fill("loginEmail", ada.email);
+    ui().tap("forgotPassword");
+    EXPECT_EQ(ui().text("forgottenPwEmail"), ada.email);
+    ui().screenshotBothSizes("login-reset");
+    ui().tap("sendReset");
+    ui().waitFor("mailSentArea");
+    ASSERT_TRUE(waitUntil([&] { return server.outbox().size() > mailsBefore; }));
+
+    // What the page behind the link sends.
+    const QString link = QRegularExpression(R"(http://\S+)").match(server.outbox().last()).captured();
+    bool answered = false;
+    HttpClient::Instance().send(
+        {.method = RequestMethod::POST, .url = link.toUtf8(), .body = "password=new-secret&repeated=new-secret"},
+        &HttpClient::Instance(), [&](const HttpResponse&) { answered = true; });
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+
+    submitLogin(ada.email, ada.password);
+    expectToast(uiText("login_failed_incorrect_email_or_password"));
+    submitLogin(ada.email, "new-secret");
+    waitForScene(PcbLevels::MAIN_MENU_PG);
+}
+
+class Browser : public QObject {
+    Q_OBJECT
+
+public:
+    Browser() { QDesktopServices::setUrlHandler("https", this, "open"); }
+    ~Browser() override { QDesktopServices::unsetUrlHandler("https"); }
+
+    Q_INVOKABLE void open(const QUrl& url) { opened << url.toString(); }
+
+    QStringList opened;
+};
+
+TEST_F(LoginScene, ShowsThePasswordOnRequestAndOpensTheLegalPages) {
+    Browser browser;
+    configuration.termsUrl = "https://example.org/terms";
+    configuration.privacyUrl = "https://example.org/privacy";
+    start();
+
+    ui().fill("loginPassword", "secret");
+    const auto shown = [this] { return ui().item("loginPassword > input")->property("displayText").toString(); };
+    ui().tap("loginPassword > fieldAction");
+    EXPECT_EQ(shown(), "secret");
+    ui().tap("loginPassword > fieldAction");
+    EXPECT_NE(shown(), "secret");
+
+    ui().tap("terms");
+    ui().resize({915, 412});
+    ui().screenshot("login-landscape");
+    ui().tap("privacy");
+    EXPECT_EQ(browser.opened, (QStringList{configuration.termsUrl, configuration.privacyUrl}));
+}
+
+} // namespace
+} // namespace lumetra::test
+
+#include "LoginSceneTest.moc"
