@@ -4,7 +4,6 @@
 #include "platform/SceneManager.h"
 #include "support/ApplicationTest.h"
 #include "support/TestAccount.h"
-#include "support/TestServer.h"
 #include "sync/session/LoginDataHolder.h"
 
 #include <QDesktopServices>
@@ -15,7 +14,7 @@ namespace {
 
 class LoginScene : public ApplicationTest {
 protected:
-    LoginScene() { configuration.serverUrl = server.address(); }
+    LoginScene() { startServer(); }
 
     void submitLogin(const QString& email, const QString& password) {
         ui().fill("loginEmail", email);
@@ -36,7 +35,6 @@ protected:
         ToastManager::Instance().dismiss();
     }
 
-    TestServer server;
     const TestAccount ada = accountOf("Ada");
 };
 
@@ -86,7 +84,7 @@ TEST_F(LoginScene, SaysWhatTheServerRefusedAndStaysUsable) {
 TEST_F(LoginScene, EachFormSaysWhenTheServerIsDown) {
     start();
     registerAccount("Ada");
-    server.stop();
+    server().stop();
     submitLogin(ada.email, ada.password);
     expectToast(uiText("net_error_unreachable"));
 
@@ -100,7 +98,7 @@ TEST_F(LoginScene, EachFormSaysWhenTheServerIsDown) {
     ui().tap("register");
     expectToast(uiText("registration_failed_cannot_connect_to_server"));
 
-    server.restart();
+    server().restart();
     ui().tap("showLogin > link");
     ui().tap("signIn");
     waitForScene(PcbLevels::MAIN_MENU_PG);
@@ -109,17 +107,17 @@ TEST_F(LoginScene, EachFormSaysWhenTheServerIsDown) {
 TEST_F(LoginScene, APasswordIsResetFromTheMail) {
     start();
     registerAccount("Ada");
-    const qsizetype mailsBefore = server.outbox().size();
+    const qsizetype mailsBefore = server().outbox().size();
     ui().fill("loginEmail", ada.email);
     ui().tap("forgotPassword");
     EXPECT_EQ(ui().text("forgottenPwEmail"), ada.email);
     ui().screenshotBothSizes("login-reset");
     ui().tap("sendReset");
     ui().waitFor("mailSentArea");
-    ASSERT_TRUE(waitUntil([&] { return server.outbox().size() > mailsBefore; }));
+    ASSERT_TRUE(waitUntil([&] { return server().outbox().size() > mailsBefore; }));
 
     // What the page behind the link sends.
-    const QString link = QRegularExpression(R"(http://\S+)").match(server.outbox().last()).captured();
+    const QString link = QRegularExpression(R"(http://\S+)").match(server().outbox().last()).captured();
     bool answered = false;
     HttpClient::Instance().send(
         {.method = RequestMethod::POST, .url = link.toUtf8(), .body = "password=new-secret&repeated=new-secret"},
