@@ -47,14 +47,12 @@ TEST_F(LoginForms, RegistrationStopsAtTheFirstInvalidField) {
         /// -1 for a form that is sent.
         int rejected;
     };
-    for (const auto& [texts, rejected] : {Case{{"Al", "bad", "abcd", "abcd"}, 0},
-                                          Case{{longest + 'x', "a@example.org", "abcd", "abcd"}, 0},
-                                          Case{{"Ada", "a@example", "abcd", "abcd"}, 1},
-                                          Case{{"Ada", "a@example.org", "abc", "abc"}, 2},
-                                          Case{{"Ada", "a@example.org", longest + 'x', longest + 'x'}, 2},
-                                          Case{{"Ada", "a@example.org", "abcd", "abce"}, 2},
-                                          Case{{"Ada", "a@example.org", "abcd", "abcd"}, -1},
-                                          Case{{longest, "b@example.org", longest, longest}, -1}}) {
+    for (const auto& [texts, rejected] :
+         {Case{{"Al", "bad", "abcd", "abcd"}, 0}, Case{{longest + 'x', "a@example.org", "abcd", "abcd"}, 0},
+          Case{{"Ada", "a@example", "abcd", "abcd"}, 1}, Case{{"Ada", "a@example.org", "abc", "abc"}, 2},
+          Case{{"Ada", "a@example.org", longest + 'x', longest + 'x'}, 2},
+          Case{{"Ada", "a@example.org", "abcd", "abce"}, 2}, Case{{"Ada", "a@example.org", "abcd", "abcd"}, -1},
+          Case{{longest, "b@example.org", longest, longest}, -1}}) {
         SCOPED_TRACE(texts.join(' ').toStdString());
         screen.ShowRegistrationScreen();
         for (int i = 0; i < 4; ++i)

@@ -16,7 +16,8 @@ TEST_F(ServerPreferences, MilsComeBackWithTheUser) {
     // The save outlives its caller and its session.
     HttpClient::Instance().clearCookies();
     saveCurrentUserSettings();
-    ASSERT_TRUE(waitUntil([] { return resultOf(loadFromNetwork, UserPreferenceType::USER_PREFERENCE, "").has_value(); }));
+    ASSERT_TRUE(
+        waitUntil([] { return resultOf(loadFromNetwork, UserPreferenceType::USER_PREFERENCE, "").has_value(); }));
     EXPECT_EQ(resultOf(loadFromNetwork, UserPreferenceType::USER_PREFERENCE, "")->data,
               R"({"unit_system":"IMPERIAL_MIL"})");
 

@@ -80,7 +80,8 @@ void LoginScreen::followActions() {
         for (PcbInputField* field :
              {&m_registrationName, &m_registrationEmail, &m_registrationPassword, &m_registrationRepeatPassword})
             field->reset();
-        ShowMailSentScreen(uiText("login_mail_sent_registration_title"), uiText("login_mail_sent_registration", email), email);
+        ShowMailSentScreen(uiText("login_mail_sent_registration_title"), uiText("login_mail_sent_registration", email),
+                           email);
     });
     connect(&m_actions, &AccountActions::registrationFailed, this, [this](qint64 code) {
         if (code == PcbErrorConstants::USER_IS_EXISTS.code || code == PcbErrorConstants::EXISTING_EMAIL.code)

@@ -29,11 +29,10 @@ TEST_F(RequestRoad, SignsInAndRepeatsOnceAndReportsTheFirstFailure) {
         std::optional<qint64> error;
         const char* text;
     };
-    for (const auto& [statuses, error, text] : {Case{{201}, std::nullopt, ""},
-                                                Case{{401, 200, 200}, std::nullopt, ""},
-                                                Case{{500, 200, 404}, 500, "Internal Server Error"},
-                                                Case{{202, 401}, 202, "Accpeted"},
-                                                Case{{503, 500}, 503, "Currently undefined"}}) {
+    for (const auto& [statuses, error, text] :
+         {Case{{201}, std::nullopt, ""}, Case{{401, 200, 200}, std::nullopt, ""},
+          Case{{500, 200, 404}, 500, "Internal Server Error"}, Case{{202, 401}, 202, "Accpeted"},
+          Case{{503, 500}, 503, "Currently undefined"}}) {
         answerInTurn(statuses);
         Outcome<ProjectMeta> outcome;
         getSingle("p", outcome);
