@@ -6,7 +6,6 @@
 #include "support/Edits.h"
 #include "support/FaultProxy.h"
 #include "support/TestAccount.h"
-#include "support/TestServer.h"
 #include "sync/PcbNetworkManager.h"
 #include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
@@ -35,8 +34,7 @@ protected:
         commitEdit({creationOf(*newPad({2, 2}))});
     }
 
-    TestServer realServer;
-    FaultProxy proxy{realServer.address()};
+    FaultProxy proxy{startServer().address()};
     bool hasQuit = false;
 };
 
