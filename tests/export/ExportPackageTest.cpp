@@ -1,11 +1,16 @@
 #include "base/ZipUtility.h"
 #include "export/package/FileSystemUtil.h"
 #include "export/package/GerberExportPack.h"
+#include "protocol/ApiPaths.h"
+#include "support/Outcome.h"
 #include "support/Paths.h"
 #include "support/Printers.h"
+#include "support/TestAccount.h"
 #include "support/TestPlatform.h"
+#include "support/TestServer.h"
 #include "support/Wait.h"
 #include "sync/net/NetServices.h"
+#include "sync/net/endpoints/FileEndpoints.h"
 
 #include <QDir>
 #include <QXmlStreamReader>
@@ -118,6 +123,26 @@ TEST_F(ExportPackage, StopsBeforeTheUploadWhenAnythingCannotBeWritten) {
         EXPECT_TRUE(result.notice().startsWith("The export failed"));
         EXPECT_THAT(filesIn(DIR_EXPORTED_TEMP) + filesIn(DIR_EXPORTED_ZIP), testing::IsEmpty()) << obstacle;
     }
+}
+
+TEST_F(ExportPackage, JoinsTheExportedFilesAndDownloadsByteForByte) {
+    const TestServer server;
+    m_platform.services.configuration.serverUrl = server.address();
+    signUp();
+    const ProjectMeta project = createProject("a*b/../100%");
+    const GerberExportResult result = deliver(packOf(project));
+    EXPECT_EQ(result.notice(), "Upload OK");
+
+    const auto files = resultOf(DownloadableGetListNetworkDataSource::getList);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].projectUuid, project.uuid);
+
+    QObject context;
+    std::optional<QByteArray> download;
+    HttpClient::Instance().send({.url = (server.address() + '/' + ApiPaths::GET_FILE + files[0].uuid).toUtf8()},
+                                &context, [&](const HttpResponse& response) { download = response.body; });
+    ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
+    EXPECT_EQ(*download, readFile(result.archivePath));
 }
 
 TEST_F(ExportPackage, KeepsTheArchiveWhenTheUploadFails) {
