@@ -24,9 +24,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # With these settings clones in different folders share one cache, precompiled header included.
+    # With these settings clones in different folders share one cache, precompiled headers included.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE})
 endif()
 
 find_program(MOLD mold)
