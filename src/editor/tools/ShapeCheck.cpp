@@ -22,7 +22,7 @@ double areaOf(const CoordList& ring) {
 
 bool hasUsableShape(const TrackBasedObject& element) {
     if (element.kind() == ElementKind::Track)
-        return element.coordList.size() >= 2;
+        return std::ranges::any_of(element.coordList, [&](MetricCoord p) { return !p.isEqual(element.coordList[0]); });
     const CoordList ring = element.getCoordListForRender();
     return areaOf(ring) > SMALLEST_AREA && GeometricHelper::isPolygonSimple(ring);
 }

@@ -1,6 +1,7 @@
 #include "editor/tools/TrackPlacementBehaviour.h"
 
 #include "editor/InputDispatcher.h"
+#include "editor/tools/ShapeCheck.h"
 #include "model/elements/Track.h"
 #include "model/geometry/GeometricHelper.h"
 
@@ -20,7 +21,7 @@ bool TrackPlacementBehaviour::Apply() {
     track->coordList = std::exchange(m_fixedPoints, {});
     show({});
     showAppLyBtn(false);
-    if (track->coordList.size() >= 2)
+    if (hasUsableShape(*track))
         commit(track);
     return true;
 }

@@ -23,7 +23,9 @@ std::shared_ptr<ConnectablePcbElement> ConnectablePcbElement::getConnectableElem
 }
 
 void ConnectablePcbElement::storedFields(StoredFields& fields) {
-    fields.add("connectionSelected", connectionSelected);
+    // The format has this key, but the mark is this user's own and changes without an edit.
+    bool isMarked = false;
+    fields.add("connectionSelected", isMarked);
     fields.add("connectedUuids", connectedUuids);
     fields.add("pin", pin);
     PositionablePcbElement::storedFields(fields);

@@ -1,0 +1,36 @@
+#include "EditorTest.h"
+#include "editor/actions/SettingsChangeAction.h"
+#include "editor/autoroute/AutoRouteTester.h"
+#include "support/LogCapture.h"
+
+namespace lumetra::test {
+namespace {
+
+using AutoRoute = EditorTest;
+
+TEST_F(AutoRoute, LogsTheWayRoundTheElements) {
+    SettingsChangeAction::changeBoard(4.5f, 3);
+    editor.draw(EditorMode::FILLED_RECTANGLE, {{1, -5}, {2, 1}});
+    const LogCapture log;
+    AutoRouteTester::test();
+    EXPECT_TRUE(log.contains("grid size: 4 x 3"));
+    EXPECT_TRUE(log.contains("result points count: 6"));
+    EXPECT_TRUE(log.contains("\n @ @ @ @\n @ * * .\n # * * .\n")) << log.lines().back();
+
+    editor.placePad({3, 3});
+    AutoRouteTester::test();
+    EXPECT_TRUE(log.contains("result points count: 0"));
+}
+
+TEST_F(AutoRoute, StopsAtAGridThatIsEmptyOrHuge) {
+    const LogCapture log;
+    for (const float raster : {0.001f, 60.f}) {
+        settings.setRasterSize(raster);
+        AutoRouteTester::test();
+    }
+    EXPECT_EQ(log.count("no route is searched"), 2);
+    EXPECT_FALSE(log.contains("grid size"));
+}
+
+} // namespace
+} // namespace lumetra::test

@@ -1,0 +1,61 @@
+#include "EditorTest.h"
+
+namespace lumetra::test {
+namespace {
+
+using Input = EditorTest;
+
+TEST_F(Input, ToolFollowsTheModeWhoeverSetsIt) {
+    settings.setActiveMode(EditorMode::CIRCLE);
+    const json::object saved = settings.serializeToJson();
+    input.chooseTool(EditorMode::SELECT);
+    settings.updateValuesBySerializedJson(saved);
+    EXPECT_EQ(input.ActiveBehaviour()->getRelatedButtonName(), "bt_circle");
+
+    settings.setActiveMode(EditorMode::AUTOROUTE);
+    EXPECT_EQ(settings.ActiveMode(), EditorMode::SELECT);
+    EXPECT_EQ(input.ActiveBehaviour()->getRelatedButtonName(), "bt_select");
+}
+
+TEST_F(Input, EscapeGoesBackOnlyWhenTheToolHasNothingToFinish) {
+    int backRequests = 0;
+    const QObject context;
+    QObject::connect(&input, &InputHandler::backRequested, &context, [&] { ++backRequests; });
+    editor.useTool(EditorMode::TRACK);
+    editor.drag({{0, 0}, {5, 0}});
+    editor.key(Qt::Key_Escape);
+    EXPECT_EQ(settings.ActiveMode(), EditorMode::TRACK);
+    EXPECT_EQ(backRequests, 0);
+    editor.key(Qt::Key_Escape);
+    EXPECT_EQ(settings.ActiveMode(), EditorMode::SELECT);
+    EXPECT_EQ(backRequests, 1);
+}
+
+TEST_F(Input, RightClickPlacesTheTrackWithoutItsFloatingLeg) {
+    input.setInputMode(InputMode::Mouse);
+    editor.useTool(EditorMode::TRACK);
+    editor.tap({0, 0});
+    editor.tap({5, 0});
+    input.rightClick({9, 9});
+    EXPECT_THAT(elements().at(0)->containerRectangle(), Spans(-0.4, 5.4, -0.4, 0.4));
+    input.rightClick({9, 9});
+    EXPECT_EQ(settings.ActiveMode(), EditorMode::SELECT);
+}
+
+TEST_F(Input, ViewToolAndArrowsPanUnlessAPanelIsDragged) {
+    const CameraController& camera = client.editing.camera;
+    input.chooseTool(EditorMode::VIEW);
+    editor.hold({{5, 5}, {7.5f, 5}});
+    // The board has moved along, so the finger is over the point of its press again.
+    input.pointerUp({5, 5});
+    editor.key(Qt::Key_Up);
+    EXPECT_THAT(camera.getCameraCenterInWorldCoords(), IsAt(-2.5, 1));
+
+    input.setUiElementDraggingActive(true);
+    editor.drag({{5, 5}, {9, 9}});
+    EXPECT_FALSE(editor.key(Qt::Key_Up));
+    EXPECT_THAT(camera.getCameraCenterInWorldCoords(), IsAt(-2.5, 1));
+}
+
+} // namespace
+} // namespace lumetra::test
