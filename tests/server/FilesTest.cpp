@@ -9,10 +9,10 @@ namespace lumetra::test {
 
 namespace {
 
-/// 50.8 x 25.4 mm: the left half red, a blue pattern in the top right quarter, and `more`.
+/// 50.8 x 25.4 mm: the left half red, a fine blue pattern in the top right quarter, and `more`.
 QString drawing(const QString& more = {}) {
     return R"svg(<svg width="50.8mm" height="25.4mm" viewBox="0 0 50.8 25.4" xmlns="http://www.w3.org/2000/svg">
-        <pattern id="p" width="5" height="5" patternUnits="userSpaceOnUse"><rect width="5" height="5" fill="#00f"/></pattern>
+        <pattern id="p" width="0.3" height="0.3" patternUnits="userSpaceOnUse"><rect width="5" height="5" fill="#00f"/></pattern>
         <rect width="25.4" height="25.4" fill="#f00"/><rect x="25.4" width="25.4" height="12.7" fill="url(#p)"/>)svg" +
            more + "</svg>";
 }
@@ -60,9 +60,11 @@ TEST_P(Files, ADrawingBecomesEachKindOfFileAtItsOwnSize) {
     const QByteArray pdf = result(request(drawing(), "PDF")).body;
     EXPECT_TRUE(pdf.contains("/MediaBox [ 0 0 144 72 ]"));
     EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+    EXPECT_TRUE(pdf.contains("/PatternType"));
 
     const ApiReply svg = result(request(drawing("<script>alert(1)</script><g onload='alert(2)'/>"), "SVG"));
     EXPECT_TRUE(svg.body.contains(R"(width="50.8mm" height="25.4mm")")) << svg.body.toStdString();
+    EXPECT_TRUE(svg.body.contains("<pattern"));
     EXPECT_FALSE(svg.body.contains("alert"));
     EXPECT_TRUE(svg.header("Content-Security-Policy").contains("sandbox"));
 

@@ -19,6 +19,9 @@ namespace {
 
 constexpr double MM_PER_INCH = 25.4;
 constexpr double POINTS_PER_INCH = 72;
+/// librsvg cuts a pattern's tile down to whole units, which would drop a fine grid, and cairo keeps 1/256 of a unit.
+/// So a vector file is drawn in small units first.
+constexpr double DRAFT_UNITS_PER_MM = 100;
 constexpr int JPEG_QUALITY = 95;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
@@ -40,14 +43,14 @@ Handle load(const QByteArray& svg) {
     return handle;
 }
 
-/// Fills `size`, in the units of the surface, and finishes it.
+/// Fills `size`, in the units of the surface.
 void draw(const Handle& drawing, const Surface& surface, QSizeF size) {
     cairo_t* context = cairo_create(surface.get());
     const RsvgRectangle viewport{0, 0, size.width(), size.height()};
     GError* error = nullptr;
     const bool rendered = rsvg_handle_render_document(drawing.get(), context, &viewport, &error);
     cairo_destroy(context);
-    cairo_surface_finish(surface.get());
+    cairo_surface_flush(surface.get());
     require(rendered && cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS, error);
 }
 
@@ -65,7 +68,19 @@ QByteArray toVectorFile(const Handle& drawing, const Job& job) {
     const Surface surface(create(appendTo, &file, size.width(), size.height()), cairo_surface_destroy);
     if (!isPdf)
         cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
-    draw(drawing, surface, size);
+
+    const QSizeF draftSize = job.millimetres * DRAFT_UNITS_PER_MM;
+    const cairo_rectangle_t extents{0, 0, std::ceil(draftSize.width()), std::ceil(draftSize.height())};
+    const Surface draft(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents), cairo_surface_destroy);
+    draw(drawing, draft, draftSize);
+
+    cairo_t* context = cairo_create(surface.get());
+    cairo_scale(context, size.width() / draftSize.width(), size.height() / draftSize.height());
+    cairo_set_source_surface(context, draft.get(), 0, 0);
+    cairo_paint(context);
+    cairo_destroy(context);
+    cairo_surface_finish(surface.get());
+    require(cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS, nullptr);
     return file;
 }
 

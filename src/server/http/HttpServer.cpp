@@ -31,8 +31,9 @@ constexpr auto LOGTAG = "HttpServer";
 
 constexpr int HEAD_LIMIT = 32 * 1024;
 constexpr qsizetype READ_SIZE = 64 * 1024;
-/// What all large bodies together may hold in memory. Bodies of up to `READ_SIZE` always get through.
+/// What large bodies may hold in memory: all together, and one peer's. Those of up to `READ_SIZE` always get through.
 constexpr qsizetype BODY_BUDGET = 512 * 1024 * 1024;
+constexpr qsizetype PEER_BUDGET = BODY_BUDGET * 3 / 8;
 constexpr auto LONGEST_UPLOAD = 15min;
 constexpr auto LONGEST_LINGER = 10s;
 constexpr auto LONGEST_STOP = 10s;
@@ -189,7 +190,7 @@ private:
             ++m_requestsUnderWay;
             const auto release = qScopeGuard([&] {
                 --m_requestsUnderWay;
-                m_heldBytes -= heldBytes;
+                hold(peer, -heldBytes);
             });
 
             HttpRequest request;
@@ -242,13 +243,22 @@ private:
             const auto received = qsizetype(piece.size() - body.size);
             request.body.append(piece.data(), received);
             heldBytes += received;
-            m_heldBytes += received;
+            const bool isWithinBudget = hold(request.peer, received);
             if (heldBytes > limit)
                 co_return Reading::Oversized;
-            if (heldBytes > READ_SIZE && m_heldBytes > BODY_BUDGET)
+            if (heldBytes > READ_SIZE && !isWithinBudget)
                 co_return Reading::Overloaded;
         }
         co_return Reading::Complete;
+    }
+
+    /// False when a budget is now exceeded.
+    bool hold(const QString& peer, qsizetype bytes) {
+        m_heldBytes += bytes;
+        const qsizetype ofPeer = m_heldBytesByPeer[peer] += bytes;
+        if (ofPeer == 0)
+            m_heldBytesByPeer.remove(peer);
+        return m_heldBytes <= BODY_BUDGET && ofPeer <= PEER_BUDGET;
     }
 
     HttpResponse refuse(Reading reading, const HttpRequest& head) const {
@@ -298,6 +308,7 @@ private:
     HttpHandler* m_handler = nullptr;
     int m_requestsUnderWay = 0;
     qsizetype m_heldBytes = 0;
+    QHash<QString, qsizetype> m_heldBytesByPeer;
 
     asio::io_context m_io{1};
     tcp::acceptor m_acceptor{m_io};
