@@ -3,6 +3,7 @@
 #include "model/elements/Board.h"
 #include "model/elements/Circle.h"
 #include "model/elements/ElementGroup.h"
+#include "model/elements/Junction.h"
 #include "model/elements/MeasurementObject.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Polygon.h"
@@ -50,6 +51,13 @@ protected:
     static std::shared_ptr<Pad> addPad(MetricCoord position, ShapeType type = ShapeType::Rounded) {
         const PositionableBasicShape copper(BOTTOM, 6, 6, type);
         return add<Pad>(position, 0.0f, false, BOTTOM, Hole(2), copper, copper, copper);
+    }
+
+    static void addWire(const PinSelectionHolder& from, const PinSelectionHolder& to) {
+        const auto wire = std::make_shared<Track>(1.0f, TOP);
+        wire->connectedPin1 = from;
+        wire->connectedPin2 = to;
+        store().AddElement(wire);
     }
 
     struct Sample {
@@ -216,15 +224,28 @@ TEST_F(BoardPicture, TextCoversExactlyTheOutlinesThatAreExported) {
 TEST_F(BoardPicture, RubberWireFollowsItsPads) {
     const auto from = addPad({10, 20});
     const auto to = addPad({50, 20});
-    const auto wire = std::make_shared<Track>(1.0f, TOP);
-    wire->connectedPin1 = PinSelectionHolder(*from);
-    wire->connectedPin2 = PinSelectionHolder(*to);
-    store().AddElement(wire);
+    addWire(PinSelectionHolder(*from), PinSelectionHolder(*to));
     EXPECT_THAT(colorAt({30, 20}), Shows(PCBLayer::NET.color()));
 
     to->moveWithOffset({-40, 20});
     EXPECT_THAT(colorAt({30, 20}), Shows(SURFACE));
     EXPECT_THAT(colorAt({10, 30}), Shows(PCBLayer::NET.color()));
+}
+
+TEST_F(BoardPicture, AJunctionJoinsThePadsOfItsCircuitAndHasNoPlaceOfItsOwn) {
+    const auto junction = add<Junction>(MetricCoord{5, 5}, Pin(0));
+    for (const MetricCoord position : CoordList{{20, 20}, {60, 20}}) {
+        const auto pad = addPad(position);
+        const auto part = std::make_shared<ElementGroup>();
+        part->schSymbol = Symbol(1, {Pin(1, "A", {}, 2.5f, 0.1f, 0)}, {}, ContainerRectangle(-5, 5, -1, 1));
+        part->addElement(pad);
+        pad->pin = part->schSymbol->pins.front();
+        store().AddElement(part);
+        addWire(PinSelectionHolder(part.get(), pad->pin), PinSelectionHolder(*junction));
+    }
+    const QImage picture = ui().grab();
+    expectColor(picture, {{40, 20}}, PCBLayer::NET.color());
+    expectColor(picture, {{10, 10}, {30, 10}}, SURFACE);
 }
 
 TEST_F(BoardPicture, ShowsWhatTheToolsPutOverTheDesignAndDropsItAgain) {

@@ -50,18 +50,28 @@ void CurveRenderer::renderFilledArc(const ArcBasedObject& arc, const ElementStyl
 }
 
 void CurveRenderer::renderCircle(const CircleBasedObject& circle, const ElementStyle& style) {
-    const MetricCoord center = circle.centerCoord;
-    m_shapes.renderArc(center, circle.width, style.depth(), style.color(), center.add({0, circle.radius}), 360);
-    if (style.showsMeasures())
-        annotateCircle(circle);
-    if (style.selected || style.preview)
-        m_shapes.renderCircle(center.add({circle.radius, 0}), circle.width, style.depth(), style.layer.selectedColor());
+    renderRing(circle, style);
+    markCircle(circle, style);
 }
 
 void CurveRenderer::renderFilledCircle(const CircleBasedObject& circle, const ElementStyle& style) {
-    renderCircle(circle, style);
+    renderRing(circle, style);
     m_shapes.renderCircle(circle.centerCoord, 2 * circle.radius, style.depth(),
                           style.grouped ? style.color() : style.layer.color());
+    markCircle(circle, style);
+}
+
+void CurveRenderer::renderRing(const CircleBasedObject& circle, const ElementStyle& style) {
+    const MetricCoord center = circle.centerCoord;
+    m_shapes.renderArc(center, circle.width, style.depth(), style.color(), center.add({0, circle.radius}), 360);
+}
+
+void CurveRenderer::markCircle(const CircleBasedObject& circle, const ElementStyle& style) {
+    if (style.showsMeasures())
+        annotateCircle(circle);
+    if (style.selected || style.preview)
+        m_shapes.renderCircle(circle.centerCoord.add({circle.radius, 0}), circle.width, style.depth(),
+                              style.layer.selectedColor());
 }
 
 void CurveRenderer::renderEndCaps(const ArcBasedObject& arc, const ElementStyle& style, bool highlighted) {

@@ -27,6 +27,9 @@ private:
         float radius;
     };
 
+    void renderRing(const CircleBasedObject& circle, const ElementStyle& style);
+    /// The measures and the handle.
+    void markCircle(const CircleBasedObject& circle, const ElementStyle& style);
     void renderEndCaps(const ArcBasedObject& arc, const ElementStyle& style, bool highlighted);
     void renderChord(const ArcBasedObject& arc, const ElementStyle& style);
     void annotateArc(const ArcBasedObject& arc, MetricCoord center);

@@ -8,7 +8,7 @@
 namespace lumetra {
 namespace {
 
-constexpr float CONNECTION_PIXEL_RADIUS = 1;
+constexpr float CONNECTION_PIXEL_RADIUS = 1.6f;
 
 const Track* asRubberWire(const PCBElement& element) {
     const auto* track = element.as<Track>();

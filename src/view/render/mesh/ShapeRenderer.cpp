@@ -97,10 +97,8 @@ void ShapeRenderer::renderTriangle(const TrianglePrimitive& triangle, float dept
     addOutline(FilledOutline(triangulate(contours)), {}, depth, color);
 }
 
-bool ShapeRenderer::renderPolygon(const CoordList& outline, float depth, Color color) {
-    const Triangulation fill = triangulate({&outline, 1});
-    addFill(fill, depth, color);
-    return !fill.triangles.empty();
+void ShapeRenderer::renderPolygon(const CoordList& outline, float depth, Color color) {
+    addFill(triangulate({&outline, 1}), depth, color);
 }
 
 } // namespace lumetra

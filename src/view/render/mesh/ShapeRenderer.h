@@ -29,8 +29,8 @@ public:
     /// A plus sign; `width` is half the width of its bars and `radius` half their length.
     void renderCrossHairSign(MetricCoord center, float width, float radius, float depth, Color color);
     void renderTriangle(const TrianglePrimitive& triangle, float depth, Color color);
-    /// The area inside `outline`, by the even-odd rule. False when it encloses nothing.
-    bool renderPolygon(const CoordList& outline, float depth, Color color);
+    /// The area inside `outline`, by the even-odd rule.
+    void renderPolygon(const CoordList& outline, float depth, Color color);
 
 private:
     void renderBox(MetricCoord center, float width, float height, float cornerShare, float depth, Color color,

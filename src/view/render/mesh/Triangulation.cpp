@@ -1,5 +1,7 @@
 #include "view/render/mesh/Triangulation.h"
 
+#include "base/PcbLog.h"
+
 #include <GL/glu.h>
 
 #include <array>
@@ -29,7 +31,9 @@ void onCrossing(const GLdouble* point, void**, const GLfloat*, void** vertex, Ru
     *vertex = run->vertices.emplace_back(std::array{point[0], point[1], 0.0}).data();
 }
 
-void onError(GLenum, Run* run) {
+void onError(GLenum error, Run* run) {
+    PcbLog::d("ShapeRenderer", "Triangulation Exception{0}",
+              QString(reinterpret_cast<const char*>(gluErrorString(error))));
     run->failed = true;
 }
 

@@ -37,7 +37,8 @@ void PcbCanvasRenderer::renderCrosshair(const CrossHair& crossHair) {
         for (const MetricCoord way : {arm, MetricCoord{-arm.y, arm.x}})
             m_lines.renderLine(center.minus(way), center.add(way), stroke);
     };
-    renderCross({reach, reach}, {.color = CrossHair::DiagonalCrossColor.withAlpha(0.5f), .depth = HUD_DEPTH});
+    renderCross({reach, reach},
+                {.color = CrossHair::DiagonalCrossColor, .depth = HUD_DEPTH, .pixelRadius = LINE_RADIUS / 2});
     renderCross({reach, 0}, {.color = CrossHair::MainCrossColor, .depth = HUD_DEPTH, .pixelRadius = LINE_RADIUS});
     if (!crossHair.valid)
         renderErrorText(center);
