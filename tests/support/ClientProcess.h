@@ -26,6 +26,8 @@ public:
     void startHeartbeat() { call("startHeartbeat"); }
     void beat() { call("beat"); }
     void pull() { call("pull"); }
+    /// Replays its history from nothing, which must leave its board as it is.
+    void rebuild() { call("rebuild"); }
     void waitUntilSent() { call("waitUntilSent"); }
     /// Makes the edit there, without waiting for its push.
     void commit(SnippetPartials partials);

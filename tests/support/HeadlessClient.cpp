@@ -38,6 +38,7 @@ HeadlessClient::Commands standardCommands(HeadlessClient& client) {
         {"pull", action([&](const auto&) { client.pull(); })},
         {"waitUntilSent", action([&](const auto&) { client.waitUntilSent(); })},
         {"commit", action([](const auto& text) { commitEdit(SnippetGenerator::decodeSnippet(textOf(text)).value()); })},
+        {"rebuild", action([&](const auto&) { client.sync.drawer.rebuild(); })},
         {"board", [](const auto&) { return toJsonString(describeBoard()); }},
     };
 }

@@ -104,10 +104,15 @@ TEST_F(Collaboration, ThreeClientsEditingAtRandomOverABadLineEndWithTheBoardOfAF
     qsizetype editCount = 0;
     for (int step = 0; step < 400; ++step) {
         ClientProcess& device = devices[random.bounded(3u)];
-        if (random.bounded(4) == 0)
+        if (random.bounded(3) == 0) {
+            // Checked at once, since a later conflict would rebuild the board and hide the fault.
             device.beat();
-        else if (device.call("randomEdit", random.generate()) != "nothing to undo")
+            const QString board = device.board();
+            device.rebuild();
+            ASSERT_EQ(device.board(), board) << "step " << step;
+        } else if (device.call("randomEdit", random.generate()) != "nothing to undo") {
             ++editCount;
+        }
     }
 
     proxy.heal();

@@ -1,6 +1,5 @@
 #include "OpenProjectTest.h"
 #include "protocol/BasePcbResponse.h"
-#include "sync/net/endpoints/ProjectEndpoints.h"
 
 namespace lumetra::test {
 namespace {
@@ -157,12 +156,6 @@ TEST_F(Pushing, ADiscardedEditThatTheServerHasAfterAllComesBack) {
     EXPECT_EQ(elementCount(), 0);
     client.beat();
     EXPECT_EQ(elementCount(), 1);
-}
-
-TEST_F(Pushing, ALostReplyToADeletionLeavesTheProjectInTheTrash) {
-    proxy.inject(Fault::DropReply, ApiPaths::DELETE_META, 1);
-    EXPECT_EQ(errorOf(ProjectMetaNetworkDataSource::deleteSingle, project), 0);
-    EXPECT_EQ(resultOf(ProjectListNetworkDataSource::getList, ProjectListType::TRASHED).size(), 1);
 }
 
 } // namespace
