@@ -6,6 +6,7 @@
 #include "editor/EditorServices.h"
 #include "model/ModelServices.h"
 #include "platform/PlatformServices.h"
+#include "schematic/SchematicServices.h"
 #include "sync/SyncServices.h"
 #include "view/ViewServices.h"
 
@@ -32,6 +33,7 @@ private:
     SyncFeedback m_syncFeedback;
     EditorServices m_editor;
     ViewServices m_view;
+    SchematicServices m_schematic;
     MainWindow m_window;
 };
 

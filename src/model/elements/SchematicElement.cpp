@@ -115,10 +115,8 @@ void SchematicElement::rotateElementAroundCenterPoint(float rotationInDegree) {
     const ElementEdit edit(asElement());
     schRotation = std::fmod(schRotation, 360.0f) + rotationInDegree;
     schSymbol->rotateSymbol(rotationInDegree);
-    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList()) {
-        if (auto* wire = element->as<Track>())
-            wire->refreshConnectedCoords();
-    }
+    for (const std::shared_ptr<Track>& wire : getConnectedWires())
+        wire->refreshConnectedCoords();
 }
 
 void SchematicElement::mirrorElement() {

@@ -33,6 +33,10 @@ QStringList allPrefixes() {
     return prefixes;
 }
 
+QStringList allUnits() {
+    return {"V", "W", "A", "\u2126"};
+}
+
 float getScaledValueAsFloat(float value, const std::optional<QString>& unit) {
     return value < 0 || !unit ? 0 : scaled(value, -powerOf(value));
 }

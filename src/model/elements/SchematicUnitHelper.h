@@ -9,6 +9,8 @@ namespace lumetra::SchematicUnitHelper {
 
 /// From "y" to "Y", with the empty prefix in the middle.
 QStringList allPrefixes();
+/// Those that the user can give a part.
+QStringList allUnits();
 
 /// 0 for a negative value or a missing unit.
 float getScaledValueAsFloat(float value, const std::optional<QString>& unit);

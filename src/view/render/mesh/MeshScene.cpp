@@ -12,7 +12,7 @@ constexpr float REGION_SIZE_MM = 32;
 constexpr float LAST_REGION = 16;
 
 int regionOf(float coordinate) {
-    return int(std::fmin(std::fmax(coordinate / REGION_SIZE_MM, 0.0f), LAST_REGION));
+    return int(std::fmin(std::fmax(std::floor(coordinate / REGION_SIZE_MM), -LAST_REGION), LAST_REGION));
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "schematic/tools/SchematicSelectionBehaviour.h"
+
+#include "editor/InputDispatcher.h"
+#include "editor/actions/ActionManager.h"
+#include "model/elements/Track.h"
+#include "model/store/PCBElementsHolder.h"
+#include "schematic/SchematicSelector.h"
+#include "schematic/actions/SchematicActions.h"
+
+namespace lumetra {
+namespace {
+
+constexpr float TAP_DISTANCE = 0.01f;
+
+ElementPtr topmostElementAt(MetricCoord coord) {
+    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList() | std::views::reverse) {
+        if (element->schematicElementContains(coord))
+            return element;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SchematicSelectionBehaviour::Deactivate() {
+    SchematicBehaviourBase::Deactivate();
+    SchematicSelector::Instance().DeselectAll();
+}
+
+void SchematicSelectionBehaviour::MouseButtonDown(MetricCoord coord) {
+    const ElementPtr clicked = topmostElementAt(coord);
+    m_coordClickedOnStart = coord;
+    m_clickedUuid = clicked ? clicked->uuid : QString();
+    m_previousOffset = {};
+    if (clicked && clicked->isSelected() && !clicked->as<Track>() && ActionManager::mayEdit())
+        m_drag.emplace(EditorType::SCHEMATIC_EDITOR);
+}
+
+void SchematicSelectionBehaviour::MouseMove(MetricCoord coord) {
+    if (m_drag)
+        dragTo(coord);
+    else if (m_coordClickedOnStart && m_clickedUuid.isEmpty())
+        PCBElementsHolder::Instance().refreshSelectionRectangle(ContainerRectangle(*m_coordClickedOnStart, coord));
+}
+
+void SchematicSelectionBehaviour::dragTo(MetricCoord coord) {
+    const MetricCoord offset = snapped(coord).minus(snapped(*m_coordClickedOnStart));
+    if (!m_drag->isActive() || std::exchange(m_previousOffset, offset) == offset)
+        return;
+    // Each step starts afresh, so that the wires' routes do not depend on the way that the pointer took.
+    m_drag->rewind();
+    if (offset != MetricCoord())
+        SchematicMovementAction::moveObjectsRaw(SchematicSelector::Instance().GetSelectedItems(), offset);
+}
+
+void SchematicSelectionBehaviour::MouseButtonUp(MetricCoord coord) {
+    if (!m_coordClickedOnStart)
+        return;
+    const ElementPtr clicked = PCBElementsHolder::Instance().FindElementByUuid(m_clickedUuid);
+    if (m_coordClickedOnStart->calculateDistance(coord) <= TAP_DISTANCE) {
+        if (clicked)
+            select({clicked});
+        else
+            SchematicSelector::Instance().DeselectAll();
+    } else if (m_drag) {
+        m_drag->finish();
+    } else if (m_clickedUuid.isEmpty() || elementCast<Track>(clicked)) {
+        select(SchematicSelector::Instance().GetAllItemsInContainerRectangle({*m_coordClickedOnStart, coord}));
+    }
+    Cancel();
+}
+
+void SchematicSelectionBehaviour::select(const ElementList& elements) const {
+    auto& selector = SchematicSelector::Instance();
+    if (!input().IsCtrlPressed())
+        selector.DeselectAll();
+    selector.InvertSelectionForElements(elements);
+}
+
+void SchematicSelectionBehaviour::Cancel() {
+    m_drag.reset();
+    m_coordClickedOnStart.reset();
+    PCBElementsHolder::Instance().refreshSelectionRectangle({});
+}
+
+} // namespace lumetra

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "editor/actions/LiveEdit.h"
+#include "model/elements/ElementFwd.h"
+#include "schematic/tools/SchematicBehaviourBase.h"
+
+namespace lumetra {
+
+/// Selects by tap or box, and drags the selected parts in whole grid steps with their wires following. A drag shows at
+/// once and is recorded at the release.
+class SchematicSelectionBehaviour final : public SchematicBehaviourBase {
+public:
+    /// Clears the selection.
+    void Deactivate() override;
+
+    void MouseButtonDown(MetricCoord coord) override;
+    void MouseMove(MetricCoord coord) override;
+    void MouseButtonUp(MetricCoord coord) override;
+    void TouchDown(MetricCoord coord) override { MouseButtonDown(coord); }
+    void TouchMove(MetricCoord coord) override { MouseMove(coord); }
+    void TouchUp(MetricCoord coord) override { MouseButtonUp(coord); }
+    void Cancel() override;
+    bool RightClick(MetricCoord) override { return true; }
+
+    QString getRelatedButtonName() const override { return "bt_select"; }
+
+private:
+    void dragTo(MetricCoord coord);
+    void select(const ElementList& elements) const;
+
+    /// Nothing without a press.
+    std::optional<MetricCoord> m_coordClickedOnStart;
+    /// Empty for a press on the bare sheet.
+    QString m_clickedUuid;
+    /// How far the drag has moved the selection.
+    MetricCoord m_previousOffset;
+    /// Present while the press is on a selected part or junction.
+    std::optional<LiveEdit> m_drag;
+};
+
+} // namespace lumetra

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/widgets/PcbInputField.h"
+
+namespace lumetra {
+
+/// The field of a component value: the mantissa as text, a list of the prefixed units, and the list of units.
+class SchematicInputScript : public PcbInputField {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its panel makes it")
+    /// From "yΩ" to "YΩ".
+    Q_PROPERTY(QStringList prefixedUnits READ prefixedUnits NOTIFY unitChanged)
+    Q_PROPERTY(int prefixIndex MEMBER m_prefixIndex NOTIFY prefixChanged)
+    /// The unit table, and after it the unit that was set, if that is none of them.
+    Q_PROPERTY(QStringList units MEMBER m_units NOTIFY unitsChanged)
+    Q_PROPERTY(int unitIndex MEMBER m_unitIndex NOTIFY unitChanged)
+
+public:
+    /// How far inside an excluded bound a value is put.
+    static constexpr float CorrectionValue = 0.01f;
+
+    SchematicInputScript();
+
+    /// An enabled bound is itself accepted.
+    float minValueSetting = -1000;
+    bool isMinValueEnabled = false;
+    float maxValueSetting = 1000;
+    bool isMaxValueEnabled = false;
+
+    void setValue(std::optional<float> value);
+    void resetToLastValue() { setValue(m_lastValue); }
+    void setUnit(const QString& unit, const QString& prefixedUnit);
+
+    /// Nothing unless `isValid`.
+    std::optional<float> getValue();
+    /// Otherwise the field goes back to its last value, or to the bound that was passed, for the user to see.
+    bool isValid();
+    QString unitText() const { return m_units.value(m_unitIndex); }
+    QString getSelectedPrefix() const { return prefixedUnits().value(m_prefixIndex); }
+    QStringList prefixedUnits() const;
+
+Q_SIGNALS:
+    void unitsChanged();
+    void unitChanged();
+    void prefixChanged();
+
+private:
+    float withinBounds(float value) const;
+
+    std::optional<float> m_lastValue;
+    QStringList m_units;
+    int m_unitIndex = 0;
+    int m_prefixIndex = 0;
+};
+
+} // namespace lumetra

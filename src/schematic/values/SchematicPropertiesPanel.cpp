@@ -1,0 +1,75 @@
+#include "schematic/values/SchematicPropertiesPanel.h"
+
+#include "base/NumberText.h"
+#include "base/PcbResourceManager.h"
+#include "editor/actions/ActionManager.h"
+#include "editor/actions/ModifyAction.h"
+#include "model/elements/PCBElement.h"
+#include "model/elements/SchematicUnitHelper.h"
+#include "model/store/PCBElementsHolder.h"
+#include "schematic/SchematicEditorInputHandler.h"
+#include "schematic/SchematicSelector.h"
+#include "sync/SmartProjectManager.h"
+
+namespace lumetra {
+namespace {
+
+bool isJunctionOrWire(const ElementPtr& element) {
+    return element->kind() == ElementKind::Junction || element->kind() == ElementKind::Track;
+}
+
+ElementList partsToEdit() {
+    if (const ElementPtr placed = SchematicEditorInputHandler::Instance().partBeingPlaced())
+        return {placed};
+    ElementList parts = SchematicSelector::Instance().GetSelectedItems();
+    if (!ActionManager::mayEdit() || std::ranges::any_of(parts, isJunctionOrWire))
+        return {};
+    std::erase_if(parts, [](const ElementPtr& element) { return !element->schSymbol; });
+    return parts;
+}
+
+} // namespace
+
+SchematicPropertiesPanel::SchematicPropertiesPanel(QObject* parent)
+    : UnifiedDraggablePanel(SchematicEditorInputHandler::Instance(), parent) {
+    setSidebarLabel(uiText("schematic_element_settings"));
+    const auto refresh = &SchematicPropertiesPanel::activatePanelAndRefresh;
+    connect(&PCBElementsHolder::Instance(), &PCBElementsHolder::elementsChanged, this, refresh);
+    connect(&SchematicEditorInputHandler::Instance(), &InputDispatcher::behaviourChanged, this, refresh);
+    connect(&SmartProjectManager::Instance(), &SmartProjectManager::projectChanged, this, refresh);
+    activatePanelAndRefresh();
+}
+
+void SchematicPropertiesPanel::activatePanelAndRefresh() {
+    const ElementList parts = partsToEdit();
+    setActive(!parts.empty());
+
+    // A drag, or a collaborator's edit of something else, must not wipe what is being typed.
+    Shown shown = parts.empty() ? Shown() : Shown{{}, parts.front()->schValueOfElement, parts.front()->schUnit};
+    for (const ElementPtr& part : parts)
+        shown.uuids.append(part->uuid);
+    if (std::exchange(m_shown, shown) != shown && !parts.empty())
+        applyDataForPanel(*parts.front());
+}
+
+void SchematicPropertiesPanel::applyDataForPanel(const PCBElement& part) {
+    const bool hasValue = part.schUnit && part.schValueOfElement >= 0;
+    const QString unit = part.schUnit.value_or(m_valueInput.unitText());
+    m_valueInput.setValue(hasValue ? std::optional(part.getScaledValueAsFloat()) : std::nullopt);
+    m_valueInput.setUnit(unit, hasValue ? part.getScaledUnit() : unit);
+}
+
+void SchematicPropertiesPanel::onApplyButtonPressed() {
+    const std::optional<float> mantissa = m_valueInput.getValue();
+    if (!mantissa)
+        return;
+    const float value = SchematicUnitHelper::getRealValueFromScaledValueAndUnit(NumberText::general(*mantissa),
+                                                                                m_valueInput.getSelectedPrefix());
+    ModifyAction::change(partsToEdit(), [value, unit = m_valueInput.unitText()](PCBElement& part) {
+        part.schValueOfElement = value;
+        part.schUnit = unit;
+    });
+    PCBElementsHolder::Instance().notifyRender();
+}
+
+} // namespace lumetra
