@@ -1,0 +1,222 @@
+#include "view/hud/PCBHud.h"
+
+#include "app/dialogs/DialogManager.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/window/AppShell.h"
+#include "base/PcbResourceManager.h"
+#include "editor/EditorCommands.h"
+#include "editor/InputHandler.h"
+#include "editor/actions/ActionManager.h"
+#include "editor/autoroute/AutoRouteTester.h"
+#include "editor/camera/CameraController.h"
+#include "editor/groups/GroupUtility.h"
+#include "editor/selection/Selector.h"
+#include "editor/undo/UndoRedoManager.h"
+#include "sync/SmartProjectManager.h"
+#include "view/hud/EditorAnalytics.h"
+#include "view/hud/ToolButton.h"
+#include "view/hud/layers/LayerDialogs.h"
+
+namespace lumetra {
+namespace {
+
+using EditorAnalytics::logButtonClick;
+
+bool isMouseInput() {
+    return !InputHandler::Instance().isTouchInput();
+}
+
+void showUnderDevelopment() {
+    ToastManager::Instance().show(uiText("editor_under_development"));
+}
+
+} // namespace
+
+PCBHud::PCBHud(QObject* parent) : QObject(parent) {
+    const auto* input = &InputHandler::Instance();
+    connect(input, &InputHandler::behaviourChanged, this, &PCBHud::activeToolChanged);
+    connect(input, &InputHandler::applyButtonVisibleChanged, this, &PCBHud::applyButtonVisibleChanged);
+    connect(input, &InputHandler::backRequested, this, &PCBHud::closePanelsIfNeeded);
+    connect(input, &InputHandler::undoKeyPressed, this, [] { logButtonClick("Undo"); });
+    connect(input, &InputHandler::redoKeyPressed, this, [] { logButtonClick("Redo"); });
+    connect(&AppShell::Instance(), &AppShell::backPressed, this, &PCBHud::closePanelsIfNeeded);
+
+    connect(&ActionManager::Instance(), &ActionManager::historyChanged, this, &PCBHud::historyChanged);
+    connect(&SmartProjectManager::Instance(), &SmartProjectManager::syncFinished, this, &PCBHud::historyChanged);
+    connect(&Selector::Instance(), &Selector::selectionChanged, this, &PCBHud::selectionChanged);
+    // Grouping changes what the selection is made of, but not which elements are in it.
+    connect(this, &PCBHud::historyChanged, this, &PCBHud::selectionChanged);
+    EditorAnalytics::logLayoutEditorStart();
+}
+
+QString PCBHud::activeTool() {
+    const EditorMode mode = PcbEditorSettings::Instance().ActiveMode();
+    const ToolButton* button = ToolButton::of(mode == EditorMode::SELECT && isMouseInput() ? EditorMode::VIEW : mode);
+    return button ? button->name : "";
+}
+
+bool PCBHud::isApplyButtonVisible() {
+    return InputHandler::Instance().isApplyButtonVisible();
+}
+
+bool PCBHud::canUndo() {
+    return UndoRedoManager::canUndo();
+}
+
+bool PCBHud::canRedo() {
+    return UndoRedoManager::canRedo();
+}
+
+bool PCBHud::canGroup() {
+    return Selector::Instance().canBeGrouped();
+}
+
+bool PCBHud::canUngroup() {
+    return Selector::Instance().canBeUngrouped();
+}
+
+QVariantMap PCBHud::describeTool(const QString& name) const {
+    const ToolButton* button = ToolButton::named(name);
+    if (!button)
+        return {{"icon", ""}, {"label", ""}, {"hint", ""}};
+    if (button->mode == EditorMode::VIEW && isMouseInput())
+        button = ToolButton::of(EditorMode::SELECT);
+    const QByteArray id = button->name;
+    return {{"icon", button->icon}, {"label", uiText(id + "_label")}, {"hint", uiText(id + "_hint")}};
+}
+
+void PCBHud::onToolClicked(const QString& name) {
+    if (const ToolButton* button = ToolButton::named(name)) {
+        logButtonClick(button->analyticsEvent);
+        InputHandler::Instance().chooseTool(button->mode);
+    }
+}
+
+void PCBHud::onApplyBtnClicked() {
+    logButtonClick("Apply top");
+    InputHandler::Instance().Apply();
+}
+
+void PCBHud::onActionDeleteButtonClicked() {
+    logButtonClick("Delete selected");
+    EditorCommands::deleteSelection();
+}
+
+void PCBHud::onActionDuplicateButtonClicked() {
+    logButtonClick("Duplicate selected");
+    EditorCommands::duplicateSelection();
+}
+
+void PCBHud::onActionRotateButtonClicked() {
+    logButtonClick("Rotate selected");
+    EditorCommands::rotateSelection();
+}
+
+void PCBHud::onActionSnaptoGridButtonClicked() {
+    logButtonClick("Snap to Grid");
+    EditorCommands::snapSelectionToGrid();
+}
+
+void PCBHud::onActionMirrorHorizontalButtonClicked() {
+    logButtonClick("Mirror horizontal");
+    EditorCommands::mirrorSelectionHorizontally();
+}
+
+void PCBHud::onActionMirrorVerticalButtonClicked() {
+    logButtonClick("Mirror vertical");
+    EditorCommands::mirrorSelectionVertically();
+}
+
+void PCBHud::onActionGroupButtonClicked() {
+    logButtonClick("Group");
+    GroupUtility::group();
+}
+
+void PCBHud::onActionUngroupButtonClicked() {
+    logButtonClick("Ungroup");
+    GroupUtility::ungroup();
+}
+
+void PCBHud::onActionBackButtonClicked() {
+    Selector::Instance().DeselectAll();
+}
+
+void PCBHud::onUndoBtnClicked() {
+    logButtonClick("Undo");
+    EditorCommands::undo();
+}
+
+void PCBHud::onRedoBtnClicked() {
+    logButtonClick("Redo");
+    EditorCommands::redo();
+}
+
+void PCBHud::onMacroBtnClicked() {
+    logButtonClick("Macro");
+    Q_EMIT macroDialogRequested();
+}
+
+void PCBHud::onSaveMacroButtonClicked() {
+    logButtonClick("Save Macro");
+    showUnderDevelopment();
+}
+
+void PCBHud::onConnectivityBtnClicked() {
+    logButtonClick("Connection");
+    showUnderDevelopment();
+}
+
+void PCBHud::onActionDRCButtonClicked() {
+    showUnderDevelopment();
+}
+
+void PCBHud::onAutoRouteBtnClicked() {
+    AutoRouteTester::test();
+}
+
+void PCBHud::onExportButtonClicked() {
+    logButtonClick("Export Opener Btn");
+}
+
+void PCBHud::onExportToGbrButtonClicked() {
+    logButtonClick("GBR export");
+    InputHandler::Instance().commitPendingWork();
+    Q_EMIT gerberExportRequested();
+}
+
+void PCBHud::onExportToPdfButtonClicked() {
+    logButtonClick("PDF export");
+    InputHandler::Instance().commitPendingWork();
+    Q_EMIT pdfExportRequested();
+}
+
+void PCBHud::onExportToImgButtonClicked() {
+    logButtonClick("IMG export");
+    InputHandler::Instance().commitPendingWork();
+    Q_EMIT imageExportRequested();
+}
+
+void PCBHud::openLayerSelector() {
+    DialogManager::Instance().show<DialogLayerSelector>(this);
+}
+
+void PCBHud::openComplexityManager() {
+    DialogManager::Instance().show<DialogComplexityManager>(this);
+}
+
+void PCBHud::onCenterCameraClicked() {
+    CameraUtil::jumpToBoardCenterAndZoomToFit();
+}
+
+void PCBHud::onPullClicked() {
+    SmartProjectManager::Instance().syncProjectNow();
+}
+
+bool PCBHud::closePanelsIfNeeded() {
+    if (m_panelOpen || DialogManager::Instance().hasOpenDialog())
+        return true;
+    m_exit.onBackPressed();
+    return false;
+}
+
+} // namespace lumetra

@@ -1,0 +1,40 @@
+#include "view/hud/ToolButton.h"
+
+namespace lumetra {
+namespace {
+
+constexpr ToolButton BUTTONS[] = {
+    {"bt_zoom", EditorMode::VIEW, "pan", "View"},
+    {"bt_select", EditorMode::SELECT, "select", "Selection"},
+    {"bt_throughhole", EditorMode::TROUGHHOLE, "pad", "TH Pad"},
+    {"bt_smd", EditorMode::SMDPAD, "smd-pad", "SMD Pad"},
+    {"bt_track", EditorMode::TRACK, "track", "Track"},
+    {"bt_rubberwire", EditorMode::CONNECTION, "rubber-wire"},
+    {"bt_rect", EditorMode::RECTANGLE, "rectangle", "Rectangle"},
+    {"bt_filled_rect", EditorMode::FILLED_RECTANGLE, "filled-rectangle", "Rectangle filled"},
+    {"bt_area", EditorMode::POLYGON, "polygon", "Polygon"},
+    {"bt_circle", EditorMode::CIRCLE, "circle"},
+    {"bt_filled_circle", EditorMode::FILLED_CIRCLE, "filled-circle"},
+    {"bt_arc", EditorMode::ARC, "arc", "Arc"},
+    {"bt_filled_arc", EditorMode::FILLED_ARC, "filled-arc"},
+    {"bt_text", EditorMode::TEXT, "text", "Text"},
+    {"bt_ruler", EditorMode::RULER, "ruler", "Ruler"},
+    {"bt_board", EditorMode::BOARD, "board"},
+};
+
+const ToolButton* find(const auto& key, auto member) {
+    const auto* button = std::ranges::find_if(BUTTONS, [&](const ToolButton& each) { return key == each.*member; });
+    return button == std::end(BUTTONS) ? nullptr : button;
+}
+
+} // namespace
+
+const ToolButton* ToolButton::named(const QString& name) {
+    return find(name, &ToolButton::name);
+}
+
+const ToolButton* ToolButton::of(EditorMode mode) {
+    return find(mode, &ToolButton::mode);
+}
+
+} // namespace lumetra
