@@ -1,10 +1,12 @@
 #include "view/panels/LayoutEditorPropertiesPanel.h"
 
+#include "base/TextFormat.h"
 #include "editor/InputHandler.h"
 #include "editor/actions/ActionManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
 #include "model/store/PCBElementsHolder.h"
+#include "view/panels/DefaultPropertiesValueLimits.h"
 
 #include <QScopedValueRollback>
 
@@ -115,6 +117,15 @@ void LayoutEditorPropertiesPanel::OnApplyButtonPressed() {
     m_loadedValues.clear();
     reloadChangedValues();
     setPending(false);
+}
+
+void LayoutEditorPropertiesPanel::scaleRaster(float factor) {
+    rasterProperty()->finishEdit();
+    const float raster = std::get<float>(rasterProperty()->GetValue()) * factor;
+    if (raster < DefaultPropertiesValueLimits::BoardRasterMin || raster > DefaultPropertiesValueLimits::BoardRasterMax)
+        return;
+    rasterProperty()->SetValue(raster);
+    OnApplyButtonPressed();
 }
 
 void LayoutEditorPropertiesPanel::setPending(bool pending) {

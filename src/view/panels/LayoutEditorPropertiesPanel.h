@@ -18,6 +18,7 @@ class LayoutEditorPropertiesPanel : public QObject {
     Q_PROPERTY(lumetra::LayoutEditorShapeProperty* shapeProperty MEMBER m_shape CONSTANT)
     Q_PROPERTY(lumetra::LayoutEditorTextProperty* textProperty MEMBER m_text CONSTANT)
     Q_PROPERTY(QList<QObject*> numberProperties MEMBER m_numbers CONSTANT)
+    Q_PROPERTY(lumetra::LayoutEditorProperty* rasterProperty READ rasterProperty CONSTANT)
 
 public:
     explicit LayoutEditorPropertiesPanel(QObject* parent = nullptr);
@@ -25,9 +26,12 @@ public:
     bool isShown() const { return m_subject != nullptr; }
     QString panelLabel() const;
     int targetCount() const { return m_targetCount; }
+    LayoutEditorProperty* rasterProperty() const { return m_rows.at(ElementProperties::Property::Raster); }
 
     /// Writes all rows.
     Q_INVOKABLE void OnApplyButtonPressed();
+    /// Multiplies the board's raster and applies it, unless that passes a limit.
+    Q_INVOKABLE void scaleRaster(float factor);
 
 Q_SIGNALS:
     void subjectChanged();

@@ -20,6 +20,22 @@ FocusScope {
         // Not anchors: the view needs its size before the editor starts.
         width: scene.width
         height: scene.height
+        freeArea: controls.freeArea
         focus: true
+    }
+
+    PCBHud {
+        id: pcbHud
+
+        objectName: "PCBHUD"
+    }
+
+    LayoutEditorHud {
+        id: controls
+
+        width: scene.width
+        height: scene.height
+        hud: pcbHud
+        view: boardView
     }
 }
