@@ -18,8 +18,8 @@ LayoutEditorPropertiesPanel::LayoutEditorPropertiesPanel(QObject* parent)
     : QObject(parent), m_rows{{Property::Shape, m_shape}, {Property::Text, m_text}} {
     using Unit = PcbSettingsInputField::InputUnitType;
     constexpr std::pair<Property, const char*> numbers[] = {
-        {Property::Width, "width"},       {Property::Height, "height"}, {Property::Drilling, "drilling"},
-        {Property::Size, "size"},         {Property::Rotation, "rotation"}, {Property::Radius, "radius"},
+        {Property::Width, "width"},  {Property::Height, "height"},     {Property::Drilling, "drilling"},
+        {Property::Size, "size"},    {Property::Rotation, "rotation"}, {Property::Radius, "radius"},
         {Property::Raster, "raster"}};
     for (const auto& [property, name] : numbers) {
         const Unit unit = property == Property::Rotation ? Unit::Angle : Unit::Length;

@@ -1,5 +1,4 @@
 #include "LayoutEditorTest.h"
-
 #include "app/dialogs/DialogManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "editor/selection/Selector.h"
@@ -80,15 +79,39 @@ TEST_P(ToolButtons, EachPlacesItsElementOnTheChosenLayer) {
     constexpr PCBLayer silk = PCBLayer::SILKSCREEN_TOP;
     const Case cases[] = {
         {"bt_throughhole", Kind::Pad, bottom, tap({12, 26}), {{12.55f, 26}}},
-        {"bt_track", Kind::Track, bottom, [this] { drawThrough({{22, 26}, {30, 26}}); }, {{26, 26}}},
+        {"bt_track",
+         Kind::Track,
+         bottom,
+         [this] {
+             drawThrough({{22, 26}, {30, 26}});
+         },
+         {{26, 26}}},
         {"bt_rect", Kind::Rectangle, bottom, drag({12, 16}, {18, 21}), {{15, 16}}},
         {"bt_smd", Kind::SMDPad, top, tap({17, 26}), {{17, 26}}},
         {"bt_filled_rect", Kind::FilledRectangle, top, drag({21, 16}, {27, 21}), {{24, 18}}},
-        {"bt_area", Kind::Polygon, top, [this] { drawThrough({{30, 16}, {38, 16}, {38, 21}, {30, 21}}); }, {{37, 19}}},
+        {"bt_area",
+         Kind::Polygon,
+         top,
+         [this] {
+             drawThrough({{30, 16}, {38, 16}, {38, 21}, {30, 21}});
+         },
+         {{37, 19}}},
         {"bt_circle", Kind::Circle, top, drag({14, 8}, {17, 8}), {{14, 11}}},
         {"bt_filled_circle", Kind::FilledCircle, silk, drag({23, 8}, {26, 8}), {{22, 9}}},
-        {"bt_arc", Kind::Arc, silk, [this] { drawArc({30, 6}, {36, 6}, {33, 9}); }, {{33, 7.24f}}},
-        {"bt_filled_arc", Kind::FilledArc, silk, [this] { drawArc({40, 6}, {46, 6}, {43, 9}); }, {{43, 6.7f}}},
+        {"bt_arc",
+         Kind::Arc,
+         silk,
+         [this] {
+             drawArc({30, 6}, {36, 6}, {33, 9});
+         },
+         {{33, 7.24f}}},
+        {"bt_filled_arc",
+         Kind::FilledArc,
+         silk,
+         [this] {
+             drawArc({40, 6}, {46, 6}, {43, 9});
+         },
+         {{43, 6.7f}}},
         {"bt_text", Kind::Text, silk, tap({34, 25}), {}},
     };
     for (const Case& each : cases) {
@@ -285,7 +308,8 @@ TEST_F(Hud, TheOfflineEditorClosesToTheLoginScreen) {
 TEST_F(Hud, AReaderSeesNoEditingControlAndUploadsNoCover) {
     openNewProject();
     add(newPad({20, 20}));
-    ASSERT_TRUE(waitUntil([] { return projects().container().getLastLocalSynced() || (projects().syncProjectNow(), false); }));
+    ASSERT_TRUE(
+        waitUntil([] { return projects().container().getLastLocalSynced() || (projects().syncProjectNow(), false); }));
     const TestAccount bob = registerAccount("Bob");
     shareProject(project, bob, AccessControll::READER);
     signIn(bob);
@@ -293,9 +317,9 @@ TEST_F(Hud, AReaderSeesNoEditingControlAndUploadsNoCover) {
 
     ui().tap("settings");
     ui().key(Qt::Key_A, Qt::ControlModifier);
-    for (const char* control : {"bt_select", "bt_throughhole", "bt_track", "bt_area", "bt_text", "bt_macro", "bt_board",
-                                "bt_undo", "bt_redo", "boardSettings", "complexityManager", "contextToolbar",
-                                "properties"})
+    for (const char* control :
+         {"bt_select", "bt_throughhole", "bt_track", "bt_area", "bt_text", "bt_macro", "bt_board", "bt_undo", "bt_redo",
+          "boardSettings", "complexityManager", "contextToolbar", "properties"})
         EXPECT_FALSE(ui().isShown(control)) << control;
     ui().screenshotBothSizes("hud-reader");
     ui().tap("layerSelector");

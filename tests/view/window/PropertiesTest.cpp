@@ -1,5 +1,4 @@
 #include "LayoutEditorTest.h"
-
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"
@@ -97,7 +96,8 @@ TEST_F(Properties, PlacementEditsOutlastTheToolAndRecordNothing) {
 
 TEST_F(Properties, RowsFollowUndoAndCollaboratorsButKeepWhatIsBeingTyped) {
     openNewProject(InputMode::Mouse);
-    const QString uuid = add(std::make_shared<Text>(MetricCoord{10, 10}, 0, 5, "GND", false, PCBLayer::SILKSCREEN_TOP))->uuid;
+    const QString uuid =
+        add(std::make_shared<Text>(MetricCoord{10, 10}, 0, 5, "GND", false, PCBLayer::SILKSCREEN_TOP))->uuid;
     const auto text = [&] { return elementCast<Text>(store().FindElementByUuid(uuid)); };
     ui().drag(at({5, 5}), at({30, 20}));
     enter("rotation", "-90");

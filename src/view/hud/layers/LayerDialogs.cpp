@@ -29,7 +29,8 @@ void DialogLayerSelector::showOther() const {
     DialogManager::Instance().show<DialogComplexityManager>(nullptr);
 }
 
-DialogComplexityManager::DialogComplexityManager() : LayerDialog("ComplexityManagerView", uiText("complexity_manager_title")) {
+DialogComplexityManager::DialogComplexityManager()
+    : LayerDialog("ComplexityManagerView", uiText("complexity_manager_title")) {
     connect(&ComplexityManager::Instance(), &ComplexityManager::complexityChanged, this,
             &DialogComplexityManager::levelChanged);
 }
