@@ -1,7 +1,5 @@
 #include "Figures.h"
-#include "export/excellon/ExcellonProcessor.h"
-#include "export/gerber/GerberProcessor.h"
-#include "export/package/GerberExportPack.h"
+#include "export/GerberExporter.h"
 #include "model/ModelServices.h"
 #include "platform/Configuration.h"
 #include "support/ReferenceBoard.h"
@@ -16,22 +14,11 @@ constexpr int RUNS = 15;
 
 /// The ten files of a double-sided board, on the disk and ready to be zipped.
 void writeAllFiles(const ElementList& elements, const Board& board) {
-    using enum GerberExportFileType;
-    const GerberExporterConfigPackage config{
-        .smdMaskConfig = {0.3f}, .solderMaskConfig = {0.3f, 0.3f}, .layerList = ComplexityLevel().layers()};
-    GerberExportPack pack({.name = "reference"}, {});
-    ExcellonProcessor drills(config.gerberSettings, board);
-    for (const PCBLayer layer : config.layerList) {
-        const auto otherType = layer == PCBLayer::BOARD_OUTLINE ? BOARD_OUTLINE : SILKSCREEN;
-        pack.addFile(layer.isCopperBased() ? OUTMOST_COPPER : otherType, layer,
-                     GerberProcessor::getCopperLayer(elements, board, layer, config, drills));
-        if (layer.isCopperBased()) {
-            pack.addFile(SOLDERMASK, layer, GerberProcessor::getSolderMask(elements, board, layer, config));
-            pack.addFile(SMD, layer, GerberProcessor::getSmdMask(elements, board, layer, config));
-        }
-    }
-    pack.addFile(DRILL, {}, drills.getProcessedExcellonII());
-    if (!pack.generateFilesFromPack(config))
+    const GerberExporterConfigPackage config{.smdMaskConfig = {0.3f, false, true, true},
+                                             .solderMaskConfig = {0.3f, 0.3f, 0.3f, false, true, true},
+                                             .excellonConfig = {true},
+                                             .layerList = ComplexityLevel().layers()};
+    if (!GerberExporter(elements, board, {.name = "reference"}, config).makePack().generateFilesFromPack(config))
         throw std::runtime_error("The files could not be written");
 }
 

@@ -11,7 +11,10 @@ bool DesktopSystemServices::openUrl(const QUrl& url) {
     return QStringList{"http", "https", "mailto"}.contains(url.scheme()) && QDesktopServices::openUrl(url);
 }
 
-void DesktopSystemServices::share(const QString& /*subject*/, const QString& text) {
+void DesktopSystemServices::share(const QString& subject, const QString& text) {
+    if (openUrl(QUrl::fromEncoded("mailto:?to=&subject=" + QUrl::toPercentEncoding(subject) +
+                                  "&body=" + QUrl::toPercentEncoding(text))))
+        return;
     QGuiApplication::clipboard()->setText(text);
     Q_EMIT copiedToClipboard();
 }

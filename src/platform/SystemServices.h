@@ -25,7 +25,7 @@ public:
     virtual void pickImage(QObject* context, PathCallback done) = 0;
 };
 
-/// Opens addresses in the browser and shares through the clipboard. The shell shows the file dialog for it.
+/// Opens addresses in the browser, and shares by a new mail or else the clipboard. The shell shows its file dialog.
 class DesktopSystemServices : public SystemServices {
     Q_OBJECT
 

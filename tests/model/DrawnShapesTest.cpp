@@ -138,7 +138,9 @@ TEST_F(DrawnShapes, GiveSvgOnlyForExportedLayers) {
          R"(<polyline points=" 1,12  21,12  21,2  1,2  1,12 " style="fill:none; stroke:#000000; stroke-width:1" )" +
              line},
         {std::make_shared<FilledRectangle>(CORNERS, 1, TOP),
-         R"(<polyline points=" 1,12  21,12  21,2  1,2 " style="fill:#000000"/>)"},
+         R"(<polyline points=" 1,12  21,12  21,2  1,2 " style="fill:#000000"/>)"
+         R"(<polyline points=" 1,12  21,12  21,2  1,2  1,12 " style="fill:none; stroke:#000000; stroke-width:1" )" +
+             line},
     };
     for (const auto& [element, svg] : cases)
         EXPECT_EQ(element->toSvg({1, 2}, {.activeLayers = {TOP}}), svg);

@@ -32,6 +32,9 @@ inline QString getCommand_SetCoordinateMode_Incremental() {
 inline QString getCommand_DrillAtPoint(MetricCoord point) {
     return point.getAsExcellonString();
 }
+inline QString getCommand_UnloadTool() {
+    return "T00";
+}
 inline QString getCommand_EndOfFile() {
     return "M30";
 }

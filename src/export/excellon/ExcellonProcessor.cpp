@@ -42,6 +42,9 @@ QString ExcellonProcessor::getExcellonToolSet() const {
 }
 
 QString ExcellonProcessor::getExcellonBody() const {
+    // A reader may not take a file for a drill file unless it names a tool.
+    if (m_drillsByToolId.empty())
+        return lines(getCommand_UnloadTool());
     QString body;
     for (const ToolDictionaryItem& tool : m_toolDictionary.toolList()) {
         body += lines('T' + tool.getFormattedId());

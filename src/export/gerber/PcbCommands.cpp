@@ -28,8 +28,10 @@ QString processTrack(const Track& track, ApertureDictionary& dictionary) {
 }
 
 QString processOutline(const OutlineObject& outline, ApertureDictionary& dictionary) {
-    return outline.isFilled() ? drawRegion(outline.coordList)
-                              : drawLineShape(outline.width, outline.getCoordListForRender(), dictionary);
+    const QString fill = outline.isFilled() ? drawRegion(outline.coordList) : QString();
+    if (outline.isFilled() && outline.width <= 0)
+        return fill;
+    return fill + drawLineShape(outline.width, outline.getCoordListForRender(), dictionary);
 }
 
 QString processArc(const ArcBasedObject& arc, ApertureDictionary& dictionary) {

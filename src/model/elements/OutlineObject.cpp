@@ -22,8 +22,8 @@ QString OutlineObject::toSvg(MetricCoord offset, const ExporterConfig& config) c
     const auto color = SvgFragment::colorOf(layer, config);
     if (!color || coordList.empty())
         return {};
-    return isFilled() ? SvgFragment::filledPolyline(coordList, offset, *color)
-                      : SvgFragment::strokedPolyline(getCoordListForRender(), offset, *color, width);
+    return (isFilled() ? SvgFragment::filledPolyline(coordList, offset, *color) : QString()) +
+           SvgFragment::strokedPolyline(getCoordListForRender(), offset, *color, width);
 }
 
 std::vector<Vector3> OutlineObject::GetPointListAsVector3forRendering() const {

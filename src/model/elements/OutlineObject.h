@@ -12,7 +12,7 @@ public:
     OutlineObject(CoordList coordList, float width, PCBLayer layer)
         : TrackBasedObject(std::move(coordList), width, layer) {}
 
-    /// A filled outline is drawn without its line, whose width then only widens the hit area.
+    /// A filled outline has its line too, on the screen and in every export; only its box leaves the line out.
     virtual bool isFilled() const = 0;
 
     bool contains(MetricCoord coord) const override;

@@ -3,10 +3,10 @@
 #include "platform/HttpClient.h"
 #include "platform/SceneManager.h"
 #include "support/ApplicationTest.h"
+#include "support/Browser.h"
 #include "support/TestAccount.h"
 #include "sync/session/LoginDataHolder.h"
 
-#include <QDesktopServices>
 #include <QRegularExpression>
 
 namespace lumetra::test {
@@ -130,18 +130,6 @@ TEST_F(LoginScene, APasswordIsResetFromTheMail) {
     waitForScene(PcbLevels::MAIN_MENU_PG);
 }
 
-class Browser : public QObject {
-    Q_OBJECT
-
-public:
-    Browser() { QDesktopServices::setUrlHandler("https", this, "open"); }
-    ~Browser() override { QDesktopServices::unsetUrlHandler("https"); }
-
-    Q_INVOKABLE void open(const QUrl& url) { opened << url.toString(); }
-
-    QStringList opened;
-};
-
 TEST_F(LoginScene, ShowsThePasswordOnRequestAndOpensTheLegalPages) {
     Browser browser;
     configuration.termsUrl = "https://example.org/terms";
@@ -164,5 +152,3 @@ TEST_F(LoginScene, ShowsThePasswordOnRequestAndOpensTheLegalPages) {
 
 } // namespace
 } // namespace lumetra::test
-
-#include "LoginSceneTest.moc"

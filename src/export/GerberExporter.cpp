@@ -1,0 +1,71 @@
+#include "export/GerberExporter.h"
+
+#include "base/PcbLog.h"
+#include "export/excellon/ExcellonProcessor.h"
+#include "export/gerber/GerberProcessor.h"
+#include "model/elements/Board.h"
+
+namespace lumetra {
+
+using enum GerberExportFileType;
+
+GerberExporter::GerberExporter(const ElementList& elements, const Board& board, ProjectMeta project,
+                               GerberExporterConfigPackage config)
+    : m_elements(elements), m_board(board), m_project(std::move(project)),
+      m_config(std::move(config)), m_complexityLevel{board.complexityLevelId} {}
+
+GerberExportPack GerberExporter::makePack() const {
+    GerberExportPack pack(m_project, m_complexityLevel);
+    ExcellonProcessor drills(m_config.gerberSettings, m_board);
+    for (const PCBLayer layer : m_config.layerList) {
+        if (const auto type = fileTypeOf(layer))
+            pack.addFile(*type, layer, GerberProcessor::getCopperLayer(m_elements, m_board, layer, m_config, drills));
+    }
+
+    const SolderMaskConfig& mask = m_config.solderMaskConfig;
+    for (const PCBLayer basis : basisForMasks(mask.isBottomNeeded, mask.isTopNeeded))
+        pack.addFile(SOLDERMASK, basis, GerberProcessor::getSolderMask(m_elements, m_board, basis, m_config));
+    const SmdMaskConfig& paste = m_config.smdMaskConfig;
+    for (const PCBLayer basis : basisForMasks(paste.isBottomSmdNeeded, paste.isTopSmdNeeded))
+        pack.addFile(SMD, basis, GerberProcessor::getSmdMask(m_elements, m_board, basis, m_config));
+
+    if (m_config.excellonConfig.isDrillFileNeeded)
+        pack.addFile(DRILL, {}, drills.getProcessedExcellonII());
+    return pack;
+}
+
+void GerberExporter::run(QObject* context, const GerberExportPack::OnFinished& onFinished) const {
+    std::optional<GerberExportPack> pack;
+    try {
+        pack = makePack();
+    } catch (const std::exception& error) {
+        PcbLog::e("GerberExporter", "The files could not be made", error);
+        return onFinished({GerberExportResult::Status::NotWritten});
+    }
+    pack->deliver(m_config, context, onFinished);
+}
+
+bool GerberExporter::isInnerCopperLayer(PCBLayer layer) const {
+    return layer.isCopperBased() && layer != PCBLayer::COPPER_BOTTOM_0 && layer != PCBLayer::COPPER_TOP_0;
+}
+
+std::optional<GerberExportFileType> GerberExporter::fileTypeOf(PCBLayer layer) const {
+    if (layer.isCopperBased())
+        return !isSingleSided() && isInnerCopperLayer(layer) ? COPPER : OUTMOST_COPPER;
+    if (layer == PCBLayer::SILKSCREEN_TOP || (layer == PCBLayer::SILKSCREEN_BOTTOM && !isSingleSided()))
+        return SILKSCREEN;
+    if (layer == PCBLayer::BOARD_OUTLINE)
+        return BOARD_OUTLINE;
+    return std::nullopt;
+}
+
+LayerList GerberExporter::basisForMasks(bool isBottomNeeded, bool isTopNeeded) const {
+    LayerList layers;
+    if (isBottomNeeded || isSingleSided())
+        layers.push_back(PCBLayer::COPPER_BOTTOM_0);
+    if (isTopNeeded && !isSingleSided())
+        layers.push_back(PCBLayer::COPPER_TOP_0);
+    return layers;
+}
+
+} // namespace lumetra

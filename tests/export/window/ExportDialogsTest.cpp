@@ -1,0 +1,248 @@
+#include "ExportScreenTest.h"
+#include "model/layers/ComplexityManager.h"
+#include "protocol/ApiPaths.h"
+#include "support/Browser.h"
+#include "support/Paths.h"
+#include "support/SampleBoard.h"
+
+namespace lumetra::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Exporting : public ExportScreenTest {
+protected:
+    /// These fields of the last drawing that was sent.
+    QString sent(const QStringList& fields) const {
+        const FaultProxy::Exchange request = m_proxy->exchanges(ApiPaths::SVG_EXPORT).back();
+        QStringList values;
+        for (const QString& field : fields)
+            values << request.parameter(field);
+        return values.join(' ');
+    }
+
+    void slide(const QString& slider, qreal position) {
+        const QPointF middle = ui().reach(slider);
+        const qreal track = ui().item(slider)->property("availableWidth").toReal();
+        ui().tap(middle + QPointF((position - 0.5) * track, 0));
+    }
+
+    void openClassicProject() {
+        configuration.design = Design::Classic;
+        openProject();
+    }
+};
+
+TEST_F(Exporting, GerberFilesFollowsTheTickedBoxes) {
+    openProject();
+    openDialog("gbr");
+    ui().screenshotBothSizes("export-gerber");
+    ui().tap("dialogDismissive");
+    openDialog("gbr");
+    for (const char* box : {"=Copper Top", "=Silkscreen Bottom", "=Drills", "l1_solder_checkbox", "l2_smd_checkbox"})
+        ui().tap(box);
+    ui().tap("dialogAffirmative");
+
+    const Archive files = unpack(download(nextFile().url()));
+    EXPECT_THAT(files.keys(), ElementsAre("board_outline", "bottom_layer", "drills", "soldermask_top",
+                                          "solderpaste_bottom", "topsilkscreen"));
+    EXPECT_TRUE(files["bottom_layer"].startsWith("G04 Creator application: Lumetra / 1*\nG04 Title: Amp*"));
+    EXPECT_EQ(m_proxy->count(ApiPaths::UPLOAD_FILE), 1);
+}
+
+TEST_F(Exporting, IntoAFolderThatCannotBeWrittenSaysSoAndUploadsNothing) {
+    openProject();
+    writeFile(configuration.dataDir + "/exported_temp", "a file in the folder's place");
+    openDialog("gbr");
+    ui().tap("dialogAffirmative");
+    EXPECT_TRUE(toastComes("The export failed"));
+    EXPECT_THAT(resultOf(DownloadableGetListNetworkDataSource::getList), testing::IsEmpty());
+    EXPECT_EQ(m_proxy->count(ApiPaths::UPLOAD_FILE), 0);
+}
+
+TEST_F(Exporting, WithoutAProjectKeepsTheArchiveHere) {
+    configuration.offlineUser = "offline@example.org";
+    configuration.offlinePassword = "offline-secret";
+    start();
+    ui().fill("loginEmail", configuration.offlineUser);
+    ui().fill("loginPassword", configuration.offlinePassword);
+    ui().tap("signIn");
+    waitForScene(PcbLevels::LAYOUT_EDITOR_PG);
+
+    openDialog("gbr");
+    ui().tap("dialogAffirmative");
+    const QString saved = "Saved as ";
+    ASSERT_TRUE(toastComes(saved));
+    EXPECT_EQ(unpack(readFile(ToastManager::Instance().lastText().mid(saved.size()))).size(), 10);
+    openDialog("img");
+    EXPECT_TRUE(toastComes("The preview could not be made."));
+}
+
+TEST_F(Exporting, AnImageShowsPreviewsAndOutlivesItsDialog) {
+    openProject();
+    SampleBoard::load(SampleBoard::Texts::With);
+    m_proxy->answer(ApiPaths::SVG_EXPORT, 500, "", 2);
+    openDialog("img");
+    EXPECT_TRUE(toastComes("The preview could not be made."));
+    ui().screenshot("export-no-preview");
+    ToastManager::Instance().dismiss();
+    m_proxy->heal();
+    ui().tap("preview > =Try again");
+    waitForPreview();
+
+    // Changes that follow each other at once make one request.
+    const int requests = m_proxy->count(ApiPaths::SVG_EXPORT);
+    const QString plainUrl = ui().item("previewImage")->property("url").toString();
+    for (const char* option : {"colored", "mirrored", "inverted"})
+        ui().item("preview")->property("dialog").value<QObject*>()->setProperty(option, true);
+    waitForPreview();
+    EXPECT_NE(ui().item("previewImage")->property("url"), plainUrl);
+    EXPECT_EQ(m_proxy->count(ApiPaths::SVG_EXPORT), requests + 1);
+    ui().screenshotBothSizes("export-image");
+
+    ui().choose("format", "JPG");
+    ui().choose("resolution", "300");
+    ui().tap("invertedSwitch");
+    ui().tap("dialogAffirmative");
+    ui().waitUntilGone("imageExport");
+    const QImage image = QImage::fromData(download(nextFile().url()), "jpeg");
+    EXPECT_EQ(image.size(), QSize(1890, 1181));
+    EXPECT_THAT(sent({"svgRaw"}).toStdString(),
+                testing::AllOf(testing::HasSubstr("scale(-1,1)"), testing::HasSubstr("url(#grid)"),
+                               testing::HasSubstr("fill:white")));
+
+    m_proxy->answer(ApiPaths::SVG_EXPORT, 500, "");
+    openDialog("img");
+    ui().tap("dialogAffirmative");
+    EXPECT_TRUE(toastComes("The export failed."));
+}
+
+TEST_F(Exporting, APdfStartsAgainAtA4WhenThePaperIsTurned) {
+    openProject();
+    SampleBoard::load(SampleBoard::Texts::With);
+    const QStringList sheet{"requestedWidthInMm", "requestedHeightInMm"};
+    openDialog("pdf");
+    waitForPreview();
+    EXPECT_EQ(sent(sheet), "210 297");
+    ui().choose("paper", "U.S. Government-Letter");
+    ui().tap("column > plus");
+    ui().tap("outlineSwitch");
+    waitForPreview();
+    EXPECT_EQ(sent(sheet), "203 267");
+    EXPECT_EQ(sent({"svgRaw"}).count("stroke-width:0.05;"), 2);
+    ui().screenshotBothSizes("export-pdf");
+
+    ui().choose("orientation", "Landscape");
+    waitForPreview();
+    EXPECT_EQ(sent(sheet), "297 210");
+    ui().tap("closeButton");
+    ui().waitUntilGone("pdfExport");
+    EXPECT_THAT(resultOf(DownloadableGetListNetworkDataSource::getList), testing::IsEmpty());
+}
+
+TEST_F(Exporting, GerberFilesInTheOlderDesignsOffersNoTopMasksOnASingleSidedBoard) {
+    openClassicProject();
+    ComplexityManager::Instance().setComplexityLevel({0});
+    openDialog("gbr");
+    for (const char* box : {"l2_solder_checkbox", "l2_smd_checkbox"})
+        EXPECT_FALSE(ui().item(box)->isEnabled() || ui().item(box)->property("checked").toBool());
+    ui().screenshotBothSizes("export-classic-gerber");
+    ui().tap("=EXPORT");
+    EXPECT_THAT(unpack(download(nextFile().url())).keys(),
+                ElementsAre("board_outline", "bottom_layer", "drills", "soldermask_bottom", "solderpaste_bottom",
+                            "topsilkscreen"));
+}
+
+TEST_F(Exporting, AnImageInTheOlderDesignsNeedsANameAndIsConfirmedUntilSilenced) {
+    openClassicProject();
+    openDialog("img");
+    EXPECT_EQ(ui().text("inputName"), "Amp");
+    waitForPreview();
+    ui().tap("format > =SVG");
+    slide("resolution", 0.5);
+    EXPECT_EQ(ui().text("resolutionText"), "900 dpi");
+    ui().screenshotBothSizes("export-classic-image");
+    ui().fill("inputName", "x");
+    ui().key(Qt::Key_Backspace);
+    ui().tap("=EXPORT");
+    ui().waitFor("inputName > error");
+    ui().type("Mine");
+    ui().tap("=EXPORT");
+    EXPECT_EQ(nextFile().fileType(), FileType::SVG);
+    EXPECT_EQ(sent({"projectName", "requestedDpi"}), "Amp 900");
+
+    ui().tap("alert > =Don't show this again");
+    ui().tap("alert > =OK");
+    openDialog("img");
+    ui().tap("=EXPORT");
+    EXPECT_EQ(nextFile().fileType(), FileType::PNG);
+    EXPECT_FALSE(ui().isShown("alert"));
+
+    showQml("import Lumetra.Export; Item { SuccessfulExportPanel { anchors.centerIn: parent } }");
+    ui().screenshot("export-classic-success");
+    ui().tap("dontShowAgain");
+    ExportDialogs::ShowImageExportDialog(nullptr);
+    ui().tap("=EXPORT");
+    ui().waitFor("alert > =Successful export");
+}
+
+TEST_F(Exporting, APdfInTheOlderDesignsKeepsTheDistanceWithinItsLimits) {
+    openClassicProject();
+    openDialog("pdf");
+    for (const auto& [typed, shown] : {std::pair{"-3", "0"}, {"75", "50"}, {"far", "0"}, {"5", "5"}}) {
+        ui().fill("distance", typed);
+        ui().key(Qt::Key_Tab);
+        EXPECT_EQ(ui().text("distance"), shown);
+    }
+    slide("row > slider", 0.14);
+    slide("column > slider", 0.24);
+    EXPECT_EQ(ui().text("dimensionText"), "2 x 3");
+    ui().tap("outlineSwitch");
+    waitForPreview();
+    ui().screenshotBothSizes("export-classic-pdf");
+    ui().tap("=EXPORT");
+    ui().waitFor("alert > =Successful export");
+    EXPECT_EQ(nextFile().fileType(), FileType::PDF);
+    EXPECT_TRUE(sent({"svgRaw"}).contains(R"(<rect x="107.5" y="178.5" width="80")"));
+}
+
+TEST_F(Exporting, AddsARowToThePanelAndACardThatOpenAndShareTheFile) {
+    Browser browser;
+    openProject("<b>Amp");
+    showQml(R"(import Lumetra.Export
+        ColumnLayout {
+            ExportsPanel { id: panel; Layout.fillWidth: true; Layout.fillHeight: true }
+            ExportListviewHandler { id: files }
+            Repeater { model: files.items; ExportedFileCard { required property var modelData; file: modelData } }
+            AppButton { text: "Revisit"; onClicked: { panel.visible = false; panel.visible = true; files.loadData() } }
+        })");
+    ui().waitFor("exports_panel > empty");
+    ExportDialogs::ShowGerberExportDialog(nullptr);
+    ui().tap("dialogAffirmative");
+    const QString url = nextFile().url();
+    EXPECT_TRUE(url.endsWith("?removeAfterDownload=false&asAttachment=False"));
+    ToastManager::Instance().dismiss();
+    ui().tap("=Revisit");
+    EXPECT_EQ(ui().text("exportRow > fileType"), "GBR");
+    EXPECT_THAT(ui().text("fileSize").toStdString(), testing::MatchesRegex("File size: [0-9.]+ kB"));
+    ui().screenshotBothSizes("export-files");
+
+    ui().tap("download");
+    ui().tap("exportRow");
+    for (const char* entry : {"=Open", "=Share", "=Delete"}) {
+        ui().tap("dots");
+        ui().tap(entry);
+    }
+    EXPECT_TRUE(toastComes("Under development"));
+    const QString mail = "mailto:?to=&subject=Sample%20Project&body=" +
+                         QUrl::toPercentEncoding("Hey, you can access my new project here:      " + url);
+    EXPECT_THAT(browser.opened, ElementsAre(url, url, url, mail));
+
+    m_proxy->answer(ApiPaths::GET_FILE_LIST, 500, "");
+    ui().tap("=Revisit");
+    EXPECT_TRUE(toastComes("Your exported files could not be loaded."));
+    EXPECT_TRUE(ui().isShown("exportRow"));
+}
+
+} // namespace
+} // namespace lumetra::test
