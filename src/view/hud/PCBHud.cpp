@@ -12,6 +12,7 @@
 #include "editor/groups/GroupUtility.h"
 #include "editor/selection/Selector.h"
 #include "editor/undo/UndoRedoManager.h"
+#include "export/ExportDialogs.h"
 #include "sync/SmartProjectManager.h"
 #include "view/hud/EditorAnalytics.h"
 #include "view/hud/ToolButton.h"
@@ -181,19 +182,19 @@ void PCBHud::onExportButtonClicked() {
 void PCBHud::onExportToGbrButtonClicked() {
     logButtonClick("GBR export");
     InputHandler::Instance().commitPendingWork();
-    Q_EMIT gerberExportRequested();
+    ExportDialogs::ShowGerberExportDialog(this);
 }
 
 void PCBHud::onExportToPdfButtonClicked() {
     logButtonClick("PDF export");
     InputHandler::Instance().commitPendingWork();
-    Q_EMIT pdfExportRequested();
+    ExportDialogs::ShowPdfExportDialog(this);
 }
 
 void PCBHud::onExportToImgButtonClicked() {
     logButtonClick("IMG export");
     InputHandler::Instance().commitPendingWork();
-    Q_EMIT imageExportRequested();
+    ExportDialogs::ShowImageExportDialog(this);
 }
 
 void PCBHud::openLayerSelector() {

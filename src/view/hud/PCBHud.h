@@ -77,9 +77,6 @@ Q_SIGNALS:
     void selectionChanged();
 
     void macroDialogRequested();
-    void gerberExportRequested();
-    void pdfExportRequested();
-    void imageExportRequested();
 
 private:
     EditorExit m_exit{this};

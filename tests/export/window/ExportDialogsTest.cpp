@@ -1,3 +1,5 @@
+#include "export/ExportDialogs.h"
+
 #include "ExportScreenTest.h"
 #include "model/layers/ComplexityManager.h"
 #include "protocol/ApiPaths.h"

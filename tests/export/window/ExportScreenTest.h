@@ -2,7 +2,6 @@
 
 #include "app/dialogs/ToastManager.h"
 #include "base/ZipUtility.h"
-#include "export/ExportDialogs.h"
 #include "export/files/ExportItem.h"
 #include "platform/HttpClient.h"
 #include "platform/SceneManager.h"
@@ -34,10 +33,9 @@ protected:
 
     /// `kind` is "gbr", "img" or "pdf".
     void openDialog(const QString& kind) {
-        (kind == "gbr"   ? ExportDialogs::ShowGerberExportDialog
-         : kind == "img" ? ExportDialogs::ShowImageExportDialog
-                         : ExportDialogs::ShowPdfExportDialog)(nullptr);
-        ui().waitFor("layers");
+        ui().tap("export");
+        ui().tap("bt_export_" + kind);
+        ui().waitFor("exportLayers");
     }
 
     void waitForPreview() const {

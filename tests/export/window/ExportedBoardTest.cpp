@@ -58,9 +58,9 @@ protected:
         ui().choose("resolution", "300");
         for (const PCBLayer other : SampleBoard::LAYERS) {
             if (other != layer)
-                ui().tap("layers > =" + other.description());
+                ui().tap("exportLayers > =" + other.description());
         }
-        ui().tap("layers > =Drills");
+        ui().tap("exportLayers > =Drills");
         ui().tap("dialogAffirmative");
         return Picture::ofImage(QImage::fromData(download(nextFile().url()), "png"), SIZE);
     }

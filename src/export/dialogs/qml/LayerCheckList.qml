@@ -8,7 +8,7 @@ OptionGroup {
 
     required property ExportDialog dialog
 
-    objectName: "layers"
+    objectName: "exportLayers"
     title: Strings.get("export_layers")
 
     Repeater {
