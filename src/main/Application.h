@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppServices.h"
+#include "app/ReportingServices.h"
 #include "app/SyncFeedback.h"
 #include "app/window/MainWindow.h"
 #include "editor/EditorServices.h"
@@ -22,6 +23,7 @@ public:
     void start();
 
     MainWindow& mainWindow() { return m_window; }
+    ReportingServices& reporting() { return m_reporting; }
 
 private:
     void registerScenes();
@@ -30,6 +32,7 @@ private:
     ModelServices m_model;
     SyncServices m_sync;
     AppServices m_app;
+    ReportingServices m_reporting;
     SyncFeedback m_syncFeedback;
     EditorServices m_editor;
     ViewServices m_view;

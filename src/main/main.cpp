@@ -2,6 +2,7 @@
 #include "main/Application.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -19,6 +20,16 @@ bool prepareForMissingDisplay() {
     return missing;
 }
 
+int runEventLoop(ReportingServices& reporting) {
+    const auto finish = qScopeGuard([&] { reporting.finishSending(); });
+    try {
+        return QCoreApplication::exec();
+    } catch (const std::exception& failure) {
+        reporting.errors.reportUncaught(failure);
+        throw;
+    }
+}
+
 int run(bool displayMissing) {
     ConfigurationValues configuration = ConfigurationValues::detect();
     const QString defaultFile = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/lumetra.conf";
@@ -33,7 +44,7 @@ int run(bool displayMissing) {
         &AppShell::Instance(), &AppShell::quitting, &application, [] { QCoreApplication::exit(); },
         Qt::QueuedConnection);
     application.start();
-    return QCoreApplication::exec();
+    return runEventLoop(application.reporting());
 }
 
 } // namespace

@@ -58,6 +58,14 @@ Settings ConfigurationValues::settings() {
     table.add("services.geolocation", Settings::address(geolocationUrl));
     table.add("services.parts", Settings::address(partsServiceUrl));
     table.add("services.parts_token", Settings::text(partsServiceToken));
+    table.add("services.download", Settings::address(downloadUrl));
+
+    table.add("google.client_id", Settings::text(googleClientId));
+    table.add("google.client_secret", Settings::text(googleClientSecret));
+    table.add("google.relay_password", Settings::text(googleRelayPassword));
+    table.add("google.consent_url", required(Settings::address(googleConsentUrl)));
+    table.add("google.token_url", required(Settings::address(googleTokenUrl)));
+    table.add("google.profile_url", required(Settings::address(googleProfileUrl)));
 
     table.add("legal.terms", Settings::address(termsUrl));
     table.add("legal.privacy", Settings::address(privacyUrl));

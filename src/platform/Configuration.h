@@ -35,6 +35,16 @@ struct ConfigurationValues {
     QString geolocationUrl;
     QString partsServiceUrl;
     QString partsServiceToken;
+    /// The page that the notice of a new version opens.
+    QString downloadUrl;
+
+    /// Google sign-in is offered when there is a client id.
+    QString googleClientId;
+    QString googleClientSecret;
+    QString googleRelayPassword;
+    QString googleConsentUrl = "https://accounts.google.com/o/oauth2/auth";
+    QString googleTokenUrl = "https://www.googleapis.com/oauth2/v3/token";
+    QString googleProfileUrl = "https://www.googleapis.com/oauth2/v1/userinfo";
 
     /// The pages that the login screen links to; empty hides the link.
     QString termsUrl;
