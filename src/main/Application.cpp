@@ -15,6 +15,7 @@ struct SceneFile {
 /// Of the rows that fit a scene and the chosen design, the last counts.
 const std::vector<SceneFile> SCENE_FILES{
     {PcbLevels::LOGIN_PG, "Account/LoginScene.qml"},
+    {PcbLevels::MAIN_MENU_PG, "Browser/MainMenuScene.qml"},
     {PcbLevels::LAYOUT_EDITOR_PG, "View/LayoutEditorScene.qml"},
 };
 
