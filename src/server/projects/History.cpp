@@ -63,6 +63,8 @@ json::array read(Connection& db, const Membership& project, qint64 after, qint64
     const auto rows =
         db.select("SELECT * FROM snippets WHERE project_id = ? AND stamp > ? AND stamp <= ? ORDER BY stamp",
                   {project.projectId, after, upTo});
+    if (!rows.empty())
+        db.awaitDurability();
     std::map<qint64, json::value> authors;
     json::array records;
     records.reserve(rows.size());

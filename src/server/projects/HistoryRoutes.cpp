@@ -27,7 +27,8 @@ HttpResponse pushAction(Call& call) {
                               {project.projectId, entry.uuid})) {
         if (known->integer("author_id") != entry.authorId || known->bytes("content") != entry.content)
             throw Refusal(Errors::V3_SNIPPET_PERSIST_ERROR);
-        // The repeat of a push whose reply was lost.
+        // The repeat of a push whose reply was lost. Committing waits for the disk, as the first push may still do.
+        transaction.commit();
         return reply(toJson(project.history));
     }
     const SyncInfoV2 history = History::append(call.db, project, entry);

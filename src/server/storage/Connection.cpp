@@ -68,6 +68,7 @@ void Connection::open() {
         throw errorOf(m_connection.lastError());
     if (!isPostgres()) {
         runUnprepared("PRAGMA journal_mode = WAL");
+        runUnprepared("PRAGMA synchronous = NORMAL");
         runUnprepared("PRAGMA foreign_keys = ON");
     }
 }
@@ -156,14 +157,14 @@ void Connection::begin(bool durable) {
             if (!durable)
                 runUnprepared("SET LOCAL synchronous_commit = off");
         } else {
-            runUnprepared(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
             runUnprepared("BEGIN IMMEDIATE");
         }
     });
     m_inTransaction = true;
 }
 
-Transaction::Transaction(Connection& connection, Durability durability) : m_connection(connection) {
+Transaction::Transaction(Connection& connection, Durability durability)
+    : m_connection(connection), m_durability(durability) {
     if (connection.m_inTransaction)
         throw std::logic_error("transactions do not nest");
     if (!connection.isPostgres())
@@ -187,6 +188,8 @@ void Transaction::commit() {
     m_connection.m_inTransaction = false;
     m_committed = true;
     m_writerLock = {};
+    if (m_durability == Durability::Full)
+        m_connection.awaitDurability();
 }
 
 } // namespace lumetra::server

@@ -43,6 +43,10 @@ public:
 
     bool isPostgres() const { return m_database.isPostgres(); }
 
+    /// A commit shows to others a moment before it is on the disk. Call this between reading a snippet and telling a
+    /// client that it is stored.
+    void awaitDurability() const { m_database.awaitDurability(); }
+
     std::vector<Row> select(std::string_view sql, const QVariantList& values = {});
     std::optional<Row> selectOne(std::string_view sql, const QVariantList& values = {});
     /// A statement that writes, in a transaction of its own unless one is open. Gives the rows of its RETURNING.
@@ -86,6 +90,7 @@ public:
 
 private:
     Connection& m_connection;
+    Durability m_durability;
     std::unique_lock<std::mutex> m_writerLock;
     bool m_committed = false;
 };

@@ -1,7 +1,10 @@
 #include "server/storage/Database.h"
 
+#include <QFile>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <unistd.h>
 
 namespace lumetra::server {
 
@@ -10,10 +13,20 @@ bool Database::isPostgresUrl(const QString& url) {
     return parsed.isValid() && (parsed.scheme() == "postgresql" || parsed.scheme() == "postgres");
 }
 
+void Database::awaitDurability() const {
+    if (isPostgres())
+        return;
+    // Commits lie in the write-ahead log until a checkpoint, which SQLite syncs itself. It keeps no locks on this file,
+    // so closing it here releases none.
+    QFile log(sqliteFile() + "-wal");
+    if (!log.open(QIODevice::ReadOnly) || fdatasync(log.handle()) != 0)
+        throw DatabaseError("database: cannot sync the write-ahead log");
+}
+
 QSqlDatabase Database::add(const QString& name) const {
     if (!isPostgres()) {
         QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
-        database.setDatabaseName(m_dataDir + "/lumetra.sqlite");
+        database.setDatabaseName(sqliteFile());
         database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=30000");
         return database;
     }

@@ -25,10 +25,18 @@ public:
     /// Registers a connection under `name`, not yet opened.
     QSqlDatabase add(const QString& name) const;
 
+    /// Returns when all that has been committed so far is on the disk.
+    ///
+    /// SQLite would wait for the disk while it still shuts out the other writers, which caps the pushes of the whole
+    /// server at one for each such wait. So it commits without waiting, and this does the waiting afterwards.
+    void awaitDurability() const;
+
     /// SQLite has one writer at a time and makes the others poll; waiting on this is prompt.
     std::mutex& writerMutex() { return m_writerMutex; }
 
 private:
+    QString sqliteFile() const { return m_dataDir + "/lumetra.sqlite"; }
+
     QString m_url;
     QString m_dataDir;
     std::mutex m_writerMutex;
