@@ -8,6 +8,7 @@
 #include "support/ClientProcess.h"
 #include "support/Outcome.h"
 #include "support/TestServer.h"
+#include "sync/PushableContainer.h"
 #include "sync/net/endpoints/ProjectEndpoints.h"
 #include "sync/session/LoginDataHolder.h"
 #include "view/hud/EditorExit.h"
@@ -308,8 +309,7 @@ TEST_F(Hud, TheOfflineEditorClosesToTheLoginScreen) {
 TEST_F(Hud, AReaderSeesNoEditingControlAndUploadsNoCover) {
     openNewProject();
     add(newPad({20, 20}));
-    ASSERT_TRUE(
-        waitUntil([] { return projects().container().getLastLocalSynced() || (projects().syncProjectNow(), false); }));
+    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
     const TestAccount bob = registerAccount("Bob");
     shareProject(project, bob, AccessControll::READER);
     signIn(bob);

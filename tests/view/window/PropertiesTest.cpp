@@ -71,12 +71,13 @@ TEST_F(Properties, TheBoardIsHeldToItsLimitsAndSurvivesSwitchingAndReopening) {
 TEST_F(Properties, PlacementEditsOutlastTheToolAndRecordNothing) {
     openNewProject();
     chooseTool("bt_throughhole");
+    const size_t before = snippetCount();
     ui().tap("octagonal");
     EXPECT_NE(Pad::Prototype().middleShape.shape, ShapeType::Octagonal) << "A shape waits for the next apply";
     ui().fill("width", "3");
     ui().tap("apply");
     enter("drilling", "0");
-    EXPECT_EQ(snippetCount(), 0);
+    EXPECT_EQ(snippetCount(), before);
 
     ui().tap(at({10, 10}));
     chooseTool("bt_ruler");
@@ -115,6 +116,24 @@ TEST_F(Properties, RowsFollowUndoAndCollaboratorsButKeepWhatIsBeingTyped) {
     ui().tap("apply");
     EXPECT_EQ(text()->textSize, 4);
     EXPECT_EQ(text()->textString, "VCC");
+}
+
+TEST_F(Properties, ATypedValueGoesToTheElementThatItWasTypedFor) {
+    openNewProject();
+    const auto first = elementCast<Pad>(add(newPad({20, 20})));
+    const auto second = elementCast<Pad>(add(newPad({30, 20})));
+    const float width = second->middleShape.width;
+    chooseTool("bt_select");
+    ui().tap(at({20, 20}));
+    ui().fill("width", "4");
+    ui().tap(at({30, 20}));
+    EXPECT_EQ(first->middleShape.width, 4);
+    EXPECT_EQ(second->middleShape.width, width);
+
+    ui().tap("width");
+    ui().tap("bt_deselect");
+    ui().key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(first->middleShape.width, width) << "The keyboard is the editor's again once the panel has gone";
 }
 
 TEST_F(Properties, SeveralTextsKeepTheirStrings) {

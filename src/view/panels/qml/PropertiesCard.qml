@@ -31,8 +31,12 @@ Panel {
 
     x: parent.width - width - margin
     y: Theme.compact ? parent.height - height - margin : margin
-    width: Theme.compact ? parent.width - 2 * margin : 272
+    width: Theme.compact ? parent.width - 2 * margin : 288
     height: Math.min(header.height + (collapsed ? 0 : body.contentHeight), parent.height - 2 * margin)
+
+    // A field that is out of sight must not keep the keyboard.
+    onVisibleChanged: finished()
+    onCollapsedChanged: finished()
 
     // No key that a field leaves over is a shortcut of the editor.
     Keys.onPressed: event => event.accepted = true

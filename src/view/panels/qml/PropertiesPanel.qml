@@ -8,7 +8,7 @@ PropertiesCard {
     id: root
 
     objectName: "properties"
-    visible: panel.shown
+    visible: panel.shown && !ReadOnlyHandler.isReadOnly
     title: panel.targetCount > 1 ? panel.panelLabel + " × " + panel.targetCount : panel.panelLabel
     pending: panel.pending
     columns: Theme.compact ? 3 : 2

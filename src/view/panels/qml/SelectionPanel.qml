@@ -20,6 +20,7 @@ Panel {
     implicitWidth: 360
     implicitHeight: inputs.implicitHeight + 2 * Theme.spaceS
 
+    onVisibleChanged: finished()
     Keys.onPressed: event => event.accepted = true
     Keys.onReturnPressed: finished()
     Keys.onEnterPressed: finished()

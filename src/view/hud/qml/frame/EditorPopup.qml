@@ -12,7 +12,10 @@ Popup {
     dim: false
     enter: null
     exit: null
-    background: Panel { color: Theme.surfaceRaised }
+    background: Panel {
+        color: Theme.surfaceRaised
+        border.color: Theme.outline
+    }
 
     onAboutToShow: {
         EditorPopups.current?.close();
