@@ -33,17 +33,14 @@ class ToolButtons : public Hud, public testing::WithParamInterface<InputMode> {
 protected:
     bool isTouch() const { return GetParam() == InputMode::Touch; }
 
-    /// The corners of a track or a polygon, and then whatever finishes it.
+    /// Taps the corners of a track or a polygon, and finishes it.
     void drawThrough(const CoordList& points) {
-        if (isTouch()) {
-            for (size_t i = 1; i < points.size(); ++i)
-                ui().drag(at(points[i - 1]), at(points[i]));
+        for (const MetricCoord point : points)
+            ui().tap(at(point));
+        if (isTouch())
             ui().tap("bt_upper_menu_apply");
-        } else {
-            for (const MetricCoord point : points)
-                ui().tap(at(point));
+        else
             ui().click(at(points.back()), Qt::RightButton);
-        }
     }
 
     void drawArc(MetricCoord start, MetricCoord end, MetricCoord bend) {
@@ -96,7 +93,7 @@ TEST_P(ToolButtons, EachPlacesItsElementOnTheChosenLayer) {
          [this] {
              drawThrough({{30, 16}, {38, 16}, {38, 21}, {30, 21}});
          },
-         {{37, 19}}},
+         {{31, 17}}},
         {"bt_circle", Kind::Circle, top, drag({14, 8}, {17, 8}), {{14, 11}}},
         {"bt_filled_circle", Kind::FilledCircle, silk, drag({23, 8}, {26, 8}), {{22, 9}}},
         {"bt_arc",
