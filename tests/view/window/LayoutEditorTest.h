@@ -18,9 +18,9 @@ protected:
         configuration.inputMode = mode;
         startServer();
         start();
-        // The scenes next door play no part here.
-        for (const char* scene : {PcbLevels::MAIN_MENU_PG, PcbLevels::SCHEMATIC_EDITOR})
-            SceneManager::Instance().registerScene(scene, QUrl("qrc:/qt/qml/Lumetra/View/EditorSwitchButton.qml"));
+        // Of the other editor only the way back plays a part here.
+        SceneManager::Instance().registerScene(PcbLevels::SCHEMATIC_EDITOR,
+                                               QUrl("qrc:/qt/qml/Lumetra/View/EditorSwitchButton.qml"));
         signUp("Ada");
         project = createProject("Amplifier");
         open(project);
