@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Lumetra.App
-import Lumetra.View
 
 // The frame of a properties panel, for an EditorFrame: a card at the top right, or a sheet at the foot of a phone.
 // Its children are laid out in `columns`. It folds up to its title.

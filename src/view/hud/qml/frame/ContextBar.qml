@@ -1,6 +1,5 @@
 import QtQuick
 import Lumetra.App
-import Lumetra.View
 
 // A row of buttons that floats over a point and stays inside its parent. It goes below the point when there is no room
 // above, and wraps when the parent is too narrow.

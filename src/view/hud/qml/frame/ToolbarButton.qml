@@ -1,6 +1,5 @@
 import QtQuick
 import Lumetra.App
-import Lumetra.View
 
 // A button of an EditorFrame's toolbar: an icon over a short label. `text` is the tooltip.
 IconButton {

@@ -1,6 +1,5 @@
 import QtQuick
 import Lumetra.App
-import Lumetra.View
 
 // Arrows at the four edges of its parent, for a scene to show while the view can be pushed that way.
 Item {
