@@ -66,7 +66,7 @@ void serve(ServerSettings settings) {
     Database database(settings.databaseUrl, settings.dataDir);
     prepareData(settings, database);
 
-    const PartLibrary parts({":/parts", settings.dataDir + "/parts"});
+    const PartLibrary parts({":/parts", settings.dataDir + "/parts"}, settings.publicUrl);
     Presence presence;
     Conversions conversions(settings, database);
 

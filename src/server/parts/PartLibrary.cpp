@@ -12,6 +12,13 @@ namespace lumetra::server {
 namespace {
 
 constexpr auto LOGTAG = "PartLibrary";
+/// Clients learn it from the parts, so it is none of the `ApiPaths`.
+constexpr auto PREVIEW_PATH = "macro_handling/getPreview";
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 /// Made from the name, so that it is the same in every process and after other parts were added.
 int idOf(const QString& name) {
@@ -37,7 +44,7 @@ bool matches(const Macro& part, const QString& query) {
 
 } // namespace
 
-PartLibrary::PartLibrary(const QStringList& folders) {
+PartLibrary::PartLibrary(const QStringList& folders, QString publicUrl) : m_publicUrl(std::move(publicUrl)) {
     QMap<QString, QFileInfo> files;
     for (const QString& folder : folders) {
         for (const QFileInfo& category : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -50,8 +57,7 @@ PartLibrary::PartLibrary(const QStringList& folders) {
 }
 
 void PartLibrary::add(const QString& key, const QFileInfo& file) {
-    QFile source(file.filePath());
-    const QByteArray xml = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    const QByteArray xml = contentOf(file.filePath());
     pugi::xml_document library;
     if (!library.load_buffer(xml.constData(), size_t(xml.size())) || !library.select_node("//library//package")) {
         PcbLog::w(LOGTAG, "{0} is left out: it is not a part library with a package", file.filePath());
@@ -62,6 +68,7 @@ void PartLibrary::add(const QString& key, const QFileInfo& file) {
     const QString name = firstText(library, {"//deviceset/@name"});
     Macro part{.macroName = name.isEmpty() ? file.completeBaseName() : name,
                .macroPackage = firstText(library, {"//package/@name"}),
+               .imageUrl = addPreview(file.dir().filePath(file.completeBaseName() + ".png")),
                .xml = QString::fromUtf8(xml),
                .isSwitched = true,
                .id = idOf(key),
@@ -77,10 +84,20 @@ void PartLibrary::add(const QString& key, const QFileInfo& file) {
     m_parts.push_back(std::move(part));
 }
 
+QString PartLibrary::addPreview(const QString& path) {
+    const QByteArray picture = contentOf(path);
+    if (picture.isEmpty())
+        return {};
+    const QString name = Secrets::fingerprint(picture).left(16);
+    m_previews[name] = picture;
+    return m_publicUrl + '/' + PREVIEW_PATH + "?name=" + name;
+}
+
 void PartLibrary::addRoutes(Router& router) const {
     router.get(ApiPaths::GET_MACRO_CATEGORIES, [this](Call& call) { return getCategories(call); });
     router.get(ApiPaths::GET_MACROS, [this](Call& call) { return getMacros(call); }, {.lane = Lane::Bulk});
     router.get(ApiPaths::GET_SINGLE_MACRO, [this](Call& call) { return getSingleMacro(call); });
+    router.get(PREVIEW_PATH, [this](Call& call) { return getPreview(call); }, {.isPlain = true});
 }
 
 /// Those with parts that match, and how many.
@@ -116,6 +133,11 @@ HttpResponse PartLibrary::getSingleMacro(const Call& call) const {
     if (part == m_parts.end())
         throw Refusal(Errors::PCB_COMPONENT_NOT_FOUND);
     return reply(toJson(*part));
+}
+
+HttpResponse PartLibrary::getPreview(const Call& call) const {
+    const QByteArray picture = m_previews.value(call.text("name"));
+    return picture.isEmpty() ? HttpResponse::text("No such preview", 404) : HttpResponse{200, "image/png", picture};
 }
 
 } // namespace lumetra::server

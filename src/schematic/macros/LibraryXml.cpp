@@ -1,0 +1,56 @@
+#include "schematic/macros/LibraryXml.h"
+
+#include "base/NumberText.h"
+#include "base/PcbResourceManager.h"
+
+#include <QRegularExpression>
+
+namespace lumetra {
+
+QString LibraryXml::text(const char* attribute, std::optional<QString> ifAbsent) const {
+    if (has(attribute))
+        return m_node.attribute(attribute).value();
+    if (!ifAbsent)
+        throw LibraryError(uiText("macro_error_missing_attribute", QString(m_node.name()), QString(attribute)));
+    return *ifAbsent;
+}
+
+float LibraryXml::number(const char* attribute, std::optional<float> ifAbsent) const {
+    if (ifAbsent && !has(attribute))
+        return *ifAbsent;
+    if (const auto value = NumberText::parseFloat(text(attribute)))
+        return *value;
+    throw badValue(attribute);
+}
+
+int LibraryXml::integer(const char* attribute, int ifAbsent) const {
+    bool isInteger = false;
+    const int value = text(attribute, QString::number(ifAbsent)).toInt(&isInteger);
+    if (!isInteger)
+        throw badValue(attribute);
+    return value;
+}
+
+LibraryRotation LibraryXml::rotation() const {
+    static const QRegularExpression FORM("^([MS]*)R?(.*)$");
+    const QRegularExpressionMatch parts = FORM.match(text("rot", "R0"));
+    const auto degrees = NumberText::parseFloat(parts.captured(2));
+    if (!degrees)
+        throw badValue("rot");
+    return {*degrees, parts.captured(1).contains('M')};
+}
+
+std::vector<LibraryXml> LibraryXml::select(const char* path) const {
+    pugi::xpath_node_set found = m_node.select_nodes(path);
+    found.sort();
+    std::vector<LibraryXml> elements;
+    for (const pugi::xpath_node& match : found)
+        elements.emplace_back(match.node());
+    return elements;
+}
+
+LibraryError LibraryXml::badValue(const char* attribute) const {
+    return LibraryError(uiText("macro_error_bad_number", QString(m_node.name()), QString(attribute)));
+}
+
+} // namespace lumetra
