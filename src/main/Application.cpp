@@ -1,5 +1,7 @@
 #include "main/Application.h"
 
+#include "schematic/macros/MacroDialog.h"
+
 namespace lumetra {
 
 namespace {
@@ -23,6 +25,8 @@ const std::vector<SceneFile> SCENE_FILES{
 
 Application::Application(ConfigurationValues configuration) : m_platform(std::move(configuration)) {
     registerScenes();
+    connect(&DialogManager::Instance(), &DialogManager::macroDialogRequested, this,
+            [this] { DialogManager::Instance().show<MacroDialog>(this); });
 }
 
 void Application::start() {

@@ -24,6 +24,8 @@ public:
         return static_cast<T*>(open(context, std::make_unique<T>(std::forward<Args>(args)...)));
     }
     PcbDialog* open(QObject* context, std::unique_ptr<PcbDialog> dialog);
+    /// The dialog lies in a folder above the layout editor, so the application opens it on `macroDialogRequested`.
+    void ShowMacroDialog() { Q_EMIT macroDialogRequested(); }
 
     /// The dialog stays intact until the current event is over.
     void CloseDialog(PcbDialog* dialog);
@@ -51,6 +53,7 @@ Q_SIGNALS:
     /// The window deletes the dialog's view on this signal.
     void aboutToDelete(lumetra::PcbDialog* dialog);
     void openDialogsChanged();
+    void macroDialogRequested();
 
 private:
     void deleteClosedDialogs();

@@ -1,5 +1,6 @@
 #include "schematic/hud/SchematicEditorHud.h"
 
+#include "app/dialogs/DialogManager.h"
 #include "base/NumberText.h"
 #include "base/PcbResourceManager.h"
 #include "model/store/PCBElementsHolder.h"
@@ -63,7 +64,7 @@ void SchematicEditorHud::onRubberwireBtnClicked() {
 }
 
 void SchematicEditorHud::OnMacroBtnClicked() {
-    Q_EMIT macroDialogRequested();
+    DialogManager::Instance().ShowMacroDialog();
 }
 
 void SchematicEditorHud::onActionBackBtnClicked() {

@@ -37,7 +37,6 @@ Q_SIGNALS:
     void activeToolChanged();
     void pointerChanged();
     void selectionChanged();
-    void macroDialogRequested();
 
 private:
     void countSelection();

@@ -21,7 +21,7 @@ Pin parsePin(const LibraryXml& source, int number) {
     static const QHash<QString, float> LENGTHS{{"short", 2.5f}, {"middle", 5}, {"long", 7.5f}};
     Pin pin(number, source.text("name"), source.point(), LENGTHS.value(source.text("length", "long")),
             SYMBOL_LINE_WIDTH, source.rotation().direction());
-    if (source.text("visible", "") == "off")
+    if (const QString visible = source.text("visible", ""); visible == "off" || visible == "pad")
         pin.schematicRenderPin->name = "";
     return pin;
 }
