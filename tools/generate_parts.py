@@ -94,8 +94,8 @@ ELECTROLYTIC = (two_pins("+", "-", 0.65) + box(-0.65, -1.25, -0.2, 1.25, SYMBOLS
                 + plus(-1.6, 0.8, 0.4, SYMBOLS))
 DIODE = two_pins("A", "K", 1) + stroke((-1, -1.25), (1, 0), (-1, 1.25), (-1, -1.25)) + stroke((1, -1.25), (1, 1.25))
 LED = DIODE + arrow((1.5, 0.4), (2.3, 1.2), 0.45) + arrow((2.4, 0.4), (3.2, 1.2), 0.45)
-BUTTON = (two_pins("1", "2", 1.5) + stroke((-1.5, -1.25), (-1.5, 0)) + stroke((1.5, -1.25), (1.5, 0))
-          + stroke((-1.9, 0.6), (1.9, 0.6)) + stroke((0, 0.6), (0, 1.25)) + stroke((-0.6, 1.25), (0.6, 1.25)))
+BUTTON = (two_pins("1", "2", 1.8) + box(-1.8, -0.25, -1.3, 0.25, SYMBOLS) + box(1.3, -0.25, 1.8, 0.25, SYMBOLS)
+          + stroke((-1.9, 1), (1.9, 1)) + stroke((0, 1), (0, 2.25)) + stroke((-0.7, 2.25), (0.7, 2.25)))
 TIMER = block([None, "DIS", "THR", "TRIG", "GND"], ["VCC", "RST", "OUT", "CV", None])
 REGULATOR = block(["IN", None, "GND"], ["OUT", None, None])
 
