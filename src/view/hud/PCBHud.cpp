@@ -154,7 +154,7 @@ void PCBHud::onRedoBtnClicked() {
 
 void PCBHud::onMacroBtnClicked() {
     logButtonClick("Macro");
-    Q_EMIT macroDialogRequested();
+    DialogManager::Instance().ShowMacroDialog();
 }
 
 void PCBHud::onSaveMacroButtonClicked() {

@@ -76,8 +76,6 @@ Q_SIGNALS:
     void historyChanged();
     void selectionChanged();
 
-    void macroDialogRequested();
-
 private:
     EditorExit m_exit{this};
     bool m_panelOpen = false;
