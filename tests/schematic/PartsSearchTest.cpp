@@ -65,7 +65,7 @@ TEST_F(PartsSearch, NeverReportsAFailedDownloadAsSuccess) {
         EXPECT_EQ(download(), std::pair(QString(), code)) << reply.body.toStdString();
     }
     EXPECT_EQ(service.paths().count(service.ARCHIVE), 3);
-    EXPECT_FALSE(log.contains("README.md"));
+    EXPECT_FALSE(log.contains("request: file:")) << "no local file is opened";
 }
 
 TEST_F(PartsSearch, NeverReportsAFailedSearchAsSuccess) {

@@ -83,6 +83,7 @@ TEST_F(PartDialog, TellsOfEveryFailureAndChangesNothing) {
                  </package></packages></library></drawing></eagle>)");
     server().restart();
     openDialog();
+    const size_t snippets = projects().container().snippets().size();
     ui().fill("search", "flawed");
     ui().tap("useMacroButton");
     EXPECT_EQ(ui().text("useError"), R"(flawed could not be added: a "pad" in its library file has no "y".)");
@@ -103,7 +104,7 @@ TEST_F(PartDialog, TellsOfEveryFailureAndChangesNothing) {
     ui().tap("macroDialog > retry");
     ui().waitFor("useMacroButton");
     EXPECT_THAT(parts(), IsEmpty());
-    EXPECT_THAT(projects().container().snippets(), IsEmpty());
+    EXPECT_THAT(projects().container().snippets(), SizeIs(snippets));
 }
 
 TEST_F(PartDialog, FindsDownloadsAndBuildsAPartOfTheSearchService) {
