@@ -60,7 +60,8 @@ ElementPtr generateSmd(const LibraryXml& source, PCBLayer layer) {
 ElementPtr generateRectangle(const LibraryXml& source, PCBLayer layer) {
     const MetricCoord a = source.point("x1", "y1");
     const MetricCoord b = source.point("x2", "y2");
-    auto polygon = std::make_shared<Polygon>(CoordList{a, {a.x, b.y}, b, {b.x, a.y}}, DEFAULT_LINE_WIDTH_IF_ZERO, layer);
+    auto polygon =
+        std::make_shared<Polygon>(CoordList{a, {a.x, b.y}, b, {b.x, a.y}}, DEFAULT_LINE_WIDTH_IF_ZERO, layer);
     polygon->rotate(a.getMiddlePoint(b), source.rotation().afterMirroring());
     return polygon;
 }

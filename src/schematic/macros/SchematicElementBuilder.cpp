@@ -36,7 +36,8 @@ void center(Symbol& symbol) {
 
     CoordList places;
     std::ranges::transform(points, std::back_inserter(places), [](const MetricCoord* point) { return *point; });
-    const auto frame = ContainerRectangle::createContainerRectangleFromVertexArray(places).value_or(ContainerRectangle());
+    const auto frame =
+        ContainerRectangle::createContainerRectangleFromVertexArray(places).value_or(ContainerRectangle());
     const MetricCoord shift = frame.CenterCoord();
     for (MetricCoord* point : points)
         *point = point->minus(shift);

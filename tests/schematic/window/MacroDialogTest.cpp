@@ -8,7 +8,6 @@
 #include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
 
-
 namespace lumetra::test {
 namespace {
 
