@@ -18,6 +18,8 @@ struct SceneFile {
 const std::vector<SceneFile> SCENE_FILES{
     {PcbLevels::LOGIN_PG, "Account/LoginScene.qml"},
     {PcbLevels::MAIN_MENU_PG, "Browser/MainMenuScene.qml"},
+    {PcbLevels::MAIN_MENU_PG, "Browser/ClassicMainMenuScene.qml", Design::Classic},
+    {PcbLevels::MAIN_MENU_PG, "Browser/ClassicMainMenuScene.qml", Design::Unified},
     {PcbLevels::LAYOUT_EDITOR_PG, "View/LayoutEditorScene.qml"},
 };
 

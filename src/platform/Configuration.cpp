@@ -69,6 +69,10 @@ Settings ConfigurationValues::settings() {
 
     table.add("legal.terms", Settings::address(termsUrl));
     table.add("legal.privacy", Settings::address(privacyUrl));
+
+    table.add("about.website", Settings::address(websiteUrl));
+    table.add("about.forum", Settings::address(forumUrl));
+    table.add("about.facebook", Settings::address(facebookUrl));
     return table;
 }
 

@@ -49,6 +49,10 @@ struct ConfigurationValues {
     /// The pages that the login screen links to; empty hides the link.
     QString termsUrl;
     QString privacyUrl;
+    /// The pages that the classic main menu's about panel links to; empty hides the link.
+    QString websiteUrl;
+    QString forumUrl;
+    QString facebookUrl;
 
     /// The defaults on this machine: the user's data folder, and touch input where there is a touch screen.
     static ConfigurationValues detect();

@@ -1,29 +1,31 @@
 #pragma once
 
-#include "app/BaseBehaviour.h"
-#include "app/window/DoubleBackPress.h"
 #include "browser/menu/ContentFrameHandler.h"
+#include "browser/menu/MainMenuRoot.h"
 
 namespace lumetra {
 
-/// The root of the main menu's scene. It makes sure that somebody is signed in, and answers the back key.
-class MainMenu : public BaseBehaviourWithNetworkListener {
+/// The root of the main menu's scene in the current design.
+class MainMenu : public MainMenuRoot {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumetra::ContentFrameHandler* frame READ frame CONSTANT)
 
 public:
-    explicit MainMenu(QObject* parent = nullptr);
+    explicit MainMenu(QObject* parent = nullptr) : MainMenuRoot("MainMenu", parent) {}
 
-    void Start() override;
     ContentFrameHandler* frame() { return &m_frame; }
 
 private:
-    void HandleUserAcquisition();
-    void onBackPressed();
+    void onUserLoaded() override { m_frame.InitializeContentFrameHandler(); }
+    bool closeTopmost() override {
+        if (m_frame.page() != ContentFrameHandler::Page::ProjectSettings)
+            return false;
+        m_frame.CloseProjectSettings();
+        return true;
+    }
 
     ContentFrameHandler m_frame;
-    DoubleBackPress m_backPress;
 };
 
 } // namespace lumetra

@@ -5,7 +5,7 @@ import Lumetra.App
 // As many equal columns as fit. A delegate is a whole cell, and keeps `gap / 2` free on each side.
 GridView {
     property real minimumCardWidth: 220
-    readonly property real gap: Theme.compact ? 12 : Theme.spaceM
+    property real gap: Theme.compact ? 12 : Theme.spaceM
     readonly property real usableWidth: width - leftMargin - rightMargin
 
     leftMargin: Theme.pageMargin - gap / 2

@@ -16,6 +16,8 @@ Flickable {
     property bool centered: false
     // Stretches a short column to the full height, for a child with `Layout.fillHeight`.
     property bool fill: false
+    // 1 for content that enlarges itself on a small display.
+    property real magnification: Theme.panelScale
 
     implicitHeight: contentHeight
     contentHeight: column.implicitHeight * column.scale + 2 * verticalPadding
@@ -47,7 +49,7 @@ Flickable {
         y: root.verticalPadding + (root.centered ? Math.max(0, Math.round((root.height - root.contentHeight) / 2)) : 0)
         width: Math.min((root.width - 2 * root.padding) / scale, root.maximumWidth)
         height: Math.max(implicitHeight, root.fill ? (root.height - 2 * root.verticalPadding) / scale : 0)
-        scale: Theme.panelScale
+        scale: root.magnification
         transformOrigin: Item.TopLeft
         spacing: Theme.spaceM
     }

@@ -1,4 +1,4 @@
-#include "browser/menu/MainMenu.h"
+#include "browser/menu/MainMenuRoot.h"
 
 #include "account/users/UserRepository.h"
 #include "app/window/AppShell.h"
@@ -13,29 +13,27 @@ namespace {
 constexpr auto LOGTAG = "MainMenu";
 } // namespace
 
-MainMenu::MainMenu(QObject* parent) : BaseBehaviourWithNetworkListener(LOGTAG, parent) {
-    connect(&AppShell::Instance(), &AppShell::backPressed, this, &MainMenu::onBackPressed);
+MainMenuRoot::MainMenuRoot(const QString& name, QObject* parent) : BaseBehaviourWithNetworkListener(name, parent) {
+    connect(&AppShell::Instance(), &AppShell::backPressed, this, &MainMenuRoot::onBackPressed);
 }
 
-void MainMenu::Start() {
+void MainMenuRoot::Start() {
     BaseBehaviourWithNetworkListener::Start();
     HandleUserAcquisition();
 }
 
-void MainMenu::HandleUserAcquisition() {
+void MainMenuRoot::HandleUserAcquisition() {
     PcbLog::d(LOGTAG, "starting user acquisition ...");
     if (Preferences::Instance().getString(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_NAME).isEmpty()) {
         PcbLog::d(LOGTAG, "load user FAILED! (no stored credentials)");
         SceneManager::Instance().loadScene(PcbLevels::LOGIN_PG);
         return;
     }
-    UserRepository::acquireUser(this, [this] { m_frame.InitializeContentFrameHandler(); });
+    UserRepository::acquireUser(this, [this] { onUserLoaded(); });
 }
 
-void MainMenu::onBackPressed() {
-    if (m_frame.page() == ContentFrameHandler::Page::ProjectSettings)
-        m_frame.CloseProjectSettings();
-    else if (m_backPress.press(uiText("main_menu_press_again_to_exit")))
+void MainMenuRoot::onBackPressed() {
+    if (!closeTopmost() && m_backPress.press(uiText("main_menu_press_again_to_exit")))
         AppShell::Instance().requestQuit();
 }
 
