@@ -2,6 +2,7 @@
 
 #include "account/preferences/UserPreferenceRepository.h"
 #include "app/PcbApplication.h"
+#include "app/analytics/PcbAnalyticsHelper.h"
 #include "app/dialogs/ToastManager.h"
 #include "base/PcbResourceManager.h"
 #include "browser/data/BrowserFeedback.h"
@@ -27,15 +28,24 @@ OnResponseError reporting(const QString& what, const OnFinished& onFinished = {}
     };
 }
 
-} // namespace
-
-void changeName(QObject* context, const QString& name, const OnFinished& onFinished) {
+Callbacks<PcbUser> announcingUser(QObject* context, const QString& failedText, const OnFinished& onFinished) {
     const auto onChanged = [onFinished](const PcbUser&) {
         PcbApplication::Instance().setShouldUpdateUserData(true);
         finish(onFinished, true);
     };
+    return {context, onChanged, reporting(failedText, onFinished)};
+}
+
+} // namespace
+
+void changeName(QObject* context, const QString& name, const OnFinished& onFinished) {
     UserDataChangeNetworkDataSource::changeName(
-        name, {context, onChanged, reporting(uiText("account_name_not_changed"), onFinished)});
+        name, announcingUser(context, uiText("account_name_not_changed"), onFinished));
+}
+
+void changeImage(QObject* context, const QString& picture, const OnFinished& onFinished) {
+    UserDataChangeNetworkDataSource::changeImage(
+        picture, announcingUser(context, uiText("account_picture_not_changed"), onFinished));
 }
 
 void changeEmail(QObject* context, const QString& email, const OnFinished& onFinished) {
@@ -49,9 +59,13 @@ void changeEmail(QObject* context, const QString& email, const OnFinished& onFin
 }
 
 void changePassword(QObject* context, const OnFinished& onFinished) {
-    ResetPasswordNetworkDataSource::changePassword(LoginDataHolder::Instance().email(),
-                                                   {context, [onFinished] { finish(onFinished, true); },
-                                                    reporting(uiText("account_password_mail_not_sent"), onFinished)});
+    const OnFinished recorded = [onFinished](bool sent) {
+        sent ? PcbAnalyticsHelper::logResetPasswordSuccess() : PcbAnalyticsHelper::logResetPasswordFailed();
+        finish(onFinished, sent);
+    };
+    ResetPasswordNetworkDataSource::changePassword(
+        LoginDataHolder::Instance().email(),
+        {context, [recorded] { recorded(true); }, reporting(uiText("account_password_mail_not_sent"), recorded)});
 }
 
 void saveUnitSystem(QObject* context) {

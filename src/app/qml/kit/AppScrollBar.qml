@@ -1,15 +1,16 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lumetra.App
 
 // A thin bar that shows whenever there is more to see.
-ScrollBar {
+T.ScrollBar {
     id: root
 
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 2
     minimumSize: 0.08
     visible: size < 0.999
-    background: null
     contentItem: Rectangle {
         implicitWidth: 4
         implicitHeight: 4

@@ -32,11 +32,10 @@ void PictureUpload::resizeImageAndUpload(QObject* context, const QByteArray& byt
         PcbLog::d(LOGTAG, "starting upload ...");
         onReady(base64, finished);
     };
-    UniversalImageResizer::resizeAsync(context, bytes, maxSide, maxSide, jpegQuality, onResized,
-                                       [finished] {
-                                           finished();
-                                           ToastManager::Instance().show(uiText("img_processing_error"));
-                                       });
+    UniversalImageResizer::resizeAsync(context, bytes, maxSide, maxSide, jpegQuality, onResized, [finished] {
+        finished();
+        ToastManager::Instance().show(uiText("img_processing_error"));
+    });
 }
 
 void PictureUpload::start(QObject* context) const {

@@ -96,7 +96,7 @@ void ProjectPanelHandler::pushProjectData(const QString& name) {
         if (created)
             Q_EMIT projectCreated();
         else
-        BrowserFeedback::showFailure(uiText("project_not_created"), failure);
+            BrowserFeedback::showFailure(uiText("project_not_created"), failure);
     };
     ProjectDetailRepository(this).pushProjectData({.name = name}, onAnswer);
 }

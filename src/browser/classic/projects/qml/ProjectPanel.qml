@@ -55,7 +55,6 @@ ClassicPage {
                                                       : Math.round((cellWidth - gap) / 1.5) + ClassicScaler.cardTitleHeight)
             topMargin: Math.max(0, Theme.pageMargin - gap / 2)
             bottomMargin: root.endMargin
-            reuseItems: true
             model: projectPanel.projects
 
             Binding on cellWidth {
@@ -93,7 +92,6 @@ ClassicPage {
             clip: true
             currentIndex: -1
             boundsBehavior: Flickable.StopAtBounds
-            reuseItems: true
             model: projectPanel.projects
             ScrollBar.vertical: AppScrollBar {}
 

@@ -18,7 +18,6 @@ ListView {
     currentIndex: -1
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.DragOverBounds
-    reuseItems: true
     model: options.panel.projects
     contentItem.transform: Translate { y: root.heldDown }
     ScrollBar.vertical: AppScrollBar {}
