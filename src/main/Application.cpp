@@ -21,6 +21,8 @@ const std::vector<SceneFile> SCENE_FILES{
     {PcbLevels::MAIN_MENU_PG, "Browser/ClassicMainMenuScene.qml", Design::Classic},
     {PcbLevels::MAIN_MENU_PG, "Browser/ClassicMainMenuScene.qml", Design::Unified},
     {PcbLevels::LAYOUT_EDITOR_PG, "View/LayoutEditorScene.qml"},
+    {PcbLevels::LAYOUT_EDITOR_PG, "View/ClassicEditorScene.qml", Design::Classic},
+    {PcbLevels::LAYOUT_EDITOR_PG, "View/UnifiedEditorScene.qml", Design::Unified},
 };
 
 } // namespace

@@ -16,15 +16,8 @@ using ElementProperties::Property;
 
 LayoutEditorPropertiesPanel::LayoutEditorPropertiesPanel(QObject* parent)
     : QObject(parent), m_rows{{Property::Shape, m_shape}, {Property::Text, m_text}} {
-    using Unit = PcbSettingsInputField::InputUnitType;
-    constexpr std::pair<Property, const char*> numbers[] = {
-        {Property::Width, "width"},  {Property::Height, "height"},     {Property::Drilling, "drilling"},
-        {Property::Size, "size"},    {Property::Rotation, "rotation"}, {Property::Radius, "radius"},
-        {Property::Raster, "raster"}};
-    for (const auto& [property, name] : numbers) {
-        const Unit unit = property == Property::Rotation ? Unit::Angle : Unit::Length;
+    for (const auto& [property, name, unit] : NUMBER_PROPERTIES)
         m_numbers << (m_rows[property] = new LayoutEditorNumberProperty(name, unit, this));
-    }
     for (const auto& [property, row] : m_rows) {
         connect(row, &LayoutEditorProperty::editEnded, this, &LayoutEditorPropertiesPanel::OnApplyButtonPressed);
         connect(row, &LayoutEditorProperty::valueChanged, this, [this] { setPending(m_pending || !m_busy); });

@@ -5,6 +5,23 @@
 
 namespace lumetra {
 
+struct NumberProperty {
+    ElementProperties::Property property;
+    const char* name;
+    PcbSettingsInputField::InputUnitType unit = PcbSettingsInputField::InputUnitType::Length;
+};
+
+/// The numeric rows of a properties panel, in display order.
+inline constexpr NumberProperty NUMBER_PROPERTIES[] = {
+    {ElementProperties::Property::Width, "width"},
+    {ElementProperties::Property::Height, "height"},
+    {ElementProperties::Property::Drilling, "drilling"},
+    {ElementProperties::Property::Size, "size"},
+    {ElementProperties::Property::Rotation, "rotation", PcbSettingsInputField::InputUnitType::Angle},
+    {ElementProperties::Property::Radius, "radius"},
+    {ElementProperties::Property::Raster, "raster"},
+};
+
 /// A row of the properties panel. It shows only while it is loaded.
 class LayoutEditorProperty : public QObject {
     Q_OBJECT

@@ -5,16 +5,11 @@
 #include "editor/selection/Selector.h"
 #include "model/elements/PositionablePcbElement.h"
 #include "model/store/PCBElementsHolder.h"
-#include "model/store/PcbEditorSettings.h"
-#include "view/panels/ElementProperties.h"
 
 namespace lumetra {
 namespace {
 
-using Unit = PcbSettingsInputField::InputUnitType;
-
-constexpr float POSITION_LIMIT = 1000;
-constexpr auto UNKNOWN_VALUE = "--";
+using Unit = PcbInputScript::InputUnitType;
 
 std::shared_ptr<PositionablePcbElement> singleSelected() {
     const ElementList& selected = Selector::Instance().SelectedList();
@@ -30,16 +25,13 @@ SelectionUIHelper::SelectionUIHelper(QObject* parent)
       Rot(makeInput(Unit::Angle, [](PositionablePcbElement& element, float angle) { element.setRotation(angle); })) {
     connect(&Selector::Instance(), &Selector::selectionChanged, this, &SelectionUIHelper::refresh);
     connect(&PCBElementsHolder::Instance(), &PCBElementsHolder::elementsChanged, this, &SelectionUIHelper::refresh);
-    connect(&PcbEditorSettings::Instance(), &PcbEditorSettings::unitChanged, this, &SelectionUIHelper::showValues);
     refresh();
 }
 
-PcbSettingsInputField* SelectionUIHelper::makeInput(Unit unit, Setter set) {
-    const float limit = unit == Unit::Angle ? ElementProperties::ANGLE_LIMIT : POSITION_LIMIT;
-    auto* input = new PcbSettingsInputField(
-        {.inputUnitType = unit, .isDecimal = true, .minValue = -limit, .maxValue = limit}, this);
-    input->setValue(0);
-    connect(input, &PcbSettingsInputField::edited, this, [this, set](float value) {
+PcbInputScript* SelectionUIHelper::makeInput(Unit unit, Setter set) {
+    auto* input = new PcbInputScript(unit, this);
+    input->highPrecision = true;
+    connect(input, &PcbInputScript::valueEntered, this, [this, set](float value) {
         if (const auto element = singleSelected())
             ModifyAction::change({element}, [&](PCBElement&) { set(*element, value); });
         showValues();
@@ -67,8 +59,8 @@ void SelectionUIHelper::showValues() {
         Pos_Y->setValue(y);
         Rot->setValue(rotation);
     } else {
-        Pos_X->setText(UNKNOWN_VALUE);
-        Pos_Y->setText(UNKNOWN_VALUE);
+        Pos_X->setValue(std::nullopt);
+        Pos_Y->setValue(std::nullopt);
     }
 }
 

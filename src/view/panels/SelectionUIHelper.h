@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/PcbSettingsInputField.h"
+#include "view/panels/PcbInputScript.h"
 
 #include <array>
 
@@ -15,18 +15,18 @@ class SelectionUIHelper : public QObject {
     Q_PROPERTY(bool shown MEMBER m_shown NOTIFY changed)
     /// False for any other selection; the position is then unknown.
     Q_PROPERTY(bool editable READ isEditable NOTIFY changed)
-    Q_PROPERTY(lumetra::PcbSettingsInputField* posX MEMBER Pos_X CONSTANT)
-    Q_PROPERTY(lumetra::PcbSettingsInputField* posY MEMBER Pos_Y CONSTANT)
-    Q_PROPERTY(lumetra::PcbSettingsInputField* rot MEMBER Rot CONSTANT)
+    Q_PROPERTY(lumetra::PcbInputScript* posX MEMBER Pos_X CONSTANT)
+    Q_PROPERTY(lumetra::PcbInputScript* posY MEMBER Pos_Y CONSTANT)
+    Q_PROPERTY(lumetra::PcbInputScript* rot MEMBER Rot CONSTANT)
 
 public:
     explicit SelectionUIHelper(QObject* parent = nullptr);
 
     bool isEditable() const { return m_values.has_value(); }
 
-    PcbSettingsInputField* Pos_X;
-    PcbSettingsInputField* Pos_Y;
-    PcbSettingsInputField* Rot;
+    PcbInputScript* Pos_X;
+    PcbInputScript* Pos_Y;
+    PcbInputScript* Rot;
 
 Q_SIGNALS:
     void changed();
@@ -34,7 +34,7 @@ Q_SIGNALS:
 private:
     using Setter = void (*)(PositionablePcbElement&, float);
 
-    PcbSettingsInputField* makeInput(PcbSettingsInputField::InputUnitType unit, Setter set);
+    PcbInputScript* makeInput(PcbInputScript::InputUnitType unit, Setter set);
     void refresh();
     void showValues();
 

@@ -18,32 +18,6 @@ Panel {
     height: panel.frame.height
     visible: panel.active
 
-    // Drags the panel, and is `tapped` by a press that stays in place.
-    component Grip: MouseArea {
-        required property Item frame
-        required property UnifiedDraggablePanel panel
-        property point start
-        property point pointer
-        property bool dragging: false
-
-        signal tapped
-
-        onPressed: mouse => {
-            start = mapToItem(frame.parent, mouse.x, mouse.y);
-            dragging = false;
-        }
-        onPositionChanged: mouse => {
-            pointer = mapToItem(frame.parent, mouse.x, mouse.y);
-            if (!dragging && Math.hypot(pointer.x - start.x, pointer.y - start.y) > drag.threshold) {
-                dragging = true;
-                panel.OnBeginDrag(start);
-            }
-            panel.OnDrag(pointer);
-        }
-        onReleased: dragging ? panel.OnEndDrag(pointer) : tapped()
-        onCanceled: panel.OnEndDrag(pointer)
-    }
-
     data: [
         Binding {
             target: root.panel
@@ -60,7 +34,7 @@ Panel {
             property: "labelWidth"
             value: Math.ceil(label.implicitWidth)
         },
-        Grip {
+        PanelGrip {
             anchors.fill: parent
             frame: root
             panel: root.panel
@@ -121,7 +95,7 @@ Panel {
                 }
             }
 
-            Grip {
+            PanelGrip {
                 anchors.fill: parent
                 anchors.margins: (Math.min(sidebar.width, sidebar.height) - Theme.touchTarget) / 2
                 frame: root

@@ -10,7 +10,7 @@ Panel {
     // The keyboard is to go back to the view.
     signal finished
 
-    component Input: NumberField {
+    component Input: PropertyInput {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
     }
