@@ -1,41 +1,18 @@
 import QtQuick
 import Lumetra.View
 
-// The layout editor: the board fills the window, and the controls float over it.
-FocusScope {
+// The layout editor of the current design.
+LayoutEditorStage {
     id: scene
 
-    // Shortcuts work whichever button was pressed last.
-    Keys.forwardTo: [boardView]
-
-    LayoutEditor {
-        objectName: "LayoutEditor"
-        board: boardView
-    }
-
-    BoardView {
-        id: boardView
-
-        objectName: "boardView"
-        // Not anchors: the view needs its size before the editor starts.
-        width: scene.width
-        height: scene.height
-        freeArea: controls.freeArea
-        focus: true
-    }
-
-    PCBHud {
-        id: pcbHud
-
-        objectName: "PCBHUD"
-    }
+    freeArea: controls.freeArea
 
     LayoutEditorHud {
         id: controls
 
         width: scene.width
         height: scene.height
-        hud: pcbHud
-        view: boardView
+        hud: scene.hud
+        view: scene.view
     }
 }

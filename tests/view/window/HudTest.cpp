@@ -22,12 +22,7 @@ QString rowOf(PCBLayer layer) {
     return "layer" + QString::number(layer.number());
 }
 
-class Hud : public LayoutEditorTest {
-protected:
-    static ProjectMeta stored(const ProjectMeta& meta) {
-        return resultOf(ProjectMetaNetworkDataSource::getSingle, meta.uuid);
-    }
-};
+using Hud = LayoutEditorTest;
 
 class ToolButtons : public Hud, public testing::WithParamInterface<InputMode> {
 protected:
@@ -306,11 +301,7 @@ TEST_F(Hud, TheOfflineEditorClosesToTheLoginScreen) {
 TEST_F(Hud, AReaderSeesNoEditingControlAndUploadsNoCover) {
     openNewProject();
     add(newPad({20, 20}));
-    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
-    const TestAccount bob = registerAccount("Bob");
-    shareProject(project, bob, AccessControll::READER);
-    signIn(bob);
-    open(stored(project));
+    reopenAsReader();
 
     ui().tap("settings");
     ui().key(Qt::Key_A, Qt::ControlModifier);

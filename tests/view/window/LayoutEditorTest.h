@@ -4,10 +4,14 @@
 #include "model/store/PCBElementsHolder.h"
 #include "platform/SceneManager.h"
 #include "support/BoardScreenTest.h"
+#include "support/EditorSteps.h"
 #include "support/Edits.h"
+#include "support/Outcome.h"
 #include "support/TestAccount.h"
 #include "support/Wait.h"
+#include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
+#include "sync/net/endpoints/ProjectEndpoints.h"
 
 namespace lumetra::test {
 
@@ -34,29 +38,29 @@ protected:
         openScene(PcbLevels::LAYOUT_EDITOR_PG);
     }
 
-    void close() {
-        ui().tap("bt_close");
-        waitForScene(PcbLevels::MAIN_MENU_PG);
-    }
+    void close() { closeEditorOnScreen(ui()); }
 
     void reopen() {
         close();
         open(project);
     }
 
-    /// Unfolds the group that holds the button, if it is not on the toolbar.
-    void chooseTool(const QString& button) {
-        for (const QQuickItem* group : ui().item("bt_zoom")->parentItem()->childItems()) {
-            if (group->objectName() != button && group->property("tools").toStringList().contains(button))
-                ui().tap(group->objectName());
-        }
-        ui().tap(button);
+    /// As Bob, who may only read it.
+    void reopenAsReader() {
+        ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+        const TestAccount bob = registerAccount("Bob");
+        shareProject(project, bob, AccessControll::READER);
+        signIn(bob);
+        open(stored(project));
     }
 
-    void enter(const QString& row, const QString& text) {
-        ui().fill(row, text);
-        ui().key(Qt::Key_Return);
+    /// As the server has it.
+    static ProjectMeta stored(const ProjectMeta& meta) {
+        return resultOf(ProjectMetaNetworkDataSource::getSingle, meta.uuid);
     }
+
+    void chooseTool(const QString& button) { chooseToolOnScreen(ui(), button); }
+    void enter(const QString& row, const QString& text) { changePropertyOnScreen(ui(), row, text); }
 
     /// As an edit of this device.
     static ElementPtr add(const ElementPtr& element) {

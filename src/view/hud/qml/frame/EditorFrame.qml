@@ -14,9 +14,9 @@ Item {
     property alias tools: toolGrid.data
     // The buttons at the end of the top bar.
     property alias actions: actionRow.data
-    property alias positionText: position.text
-    property alias gridText: grid.text
-    property alias selectionText: selection.text
+    property alias positionText: status.positionText
+    property alias gridText: status.gridText
+    property alias selectionText: status.selectionText
 
     readonly property int topBarHeight: 56
     readonly property int toolbarSize: Theme.compact ? 60 : 72
@@ -31,11 +31,6 @@ Item {
     component Bar: Panel {
         radius: 0
         border.width: 0
-    }
-
-    component StatusText: CaptionText {
-        wrapMode: Text.NoWrap
-        elide: Text.ElideRight
     }
 
     Item {
@@ -92,30 +87,12 @@ Item {
 
         Divider { width: parent.width }
 
-        RowLayout {
+        StatusTexts {
+            id: status
+
             anchors.fill: parent
             anchors.leftMargin: 12
             anchors.rightMargin: 12
-            spacing: Theme.spaceM
-
-            StatusText {
-                id: position
-
-                objectName: "positionText"
-                Layout.minimumWidth: Theme.compact ? 148 : 176
-            }
-            StatusText {
-                id: grid
-
-                objectName: "gridText"
-            }
-            StatusText {
-                id: selection
-
-                objectName: "selectionText"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignRight
-            }
         }
     }
 
@@ -135,29 +112,11 @@ Item {
             anchors.rightMargin: Theme.compact ? 0 : Theme.spaceS
             spacing: Theme.compact ? 0 : 12
 
-            IconButton {
-                objectName: "bt_close"
-                iconName: root.exit.closing ? "" : "arrow_back"
-                text: Strings.get("editor_back_to_projects")
-                onClicked: root.exit.close()
-
-                Spinner {
-                    anchors.centerIn: parent
-                    visible: root.exit.closing
-                    size: Theme.iconSize
-                }
-            }
+            CloseEditorButton { exit: root.exit }
             EditorSwitchButton { enabled: !root.exit.closing }
-            BodyText {
-                objectName: "projectName"
+            ProjectTitle {
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.spaceXS
-                text: EditorSession.projectName
-                opacity: width > 48 ? 1 : 0
-                font.pixelSize: Theme.fontSubtitle
-                font.weight: Font.Medium
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
             }
             OnlineAvatars { visible: !Theme.compact }
             Row { id: actionRow }

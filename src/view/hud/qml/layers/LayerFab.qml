@@ -47,7 +47,10 @@ Item {
         y: -height - Theme.spaceXS
         visible: handler.isOpen
         closePolicy: Popup.CloseOnPressOutsideParent
-        background: null
+        background: Panel {
+            radius: width / 2
+            border.color: Theme.outline
+        }
         onClosed: handler.closeMenu()
 
         contentItem: Column {

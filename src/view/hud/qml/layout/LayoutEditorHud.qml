@@ -66,22 +66,7 @@ EditorFrame {
     ]
 
     actions: [
-        IconButton {
-            objectName: "bt_undo"
-            visible: root.editable
-            iconName: "undo"
-            iconColor: root.hud.canUndo ? Theme.text : Theme.textDisabled
-            text: Strings.get("editor_undo")
-            onClicked: root.hud.onUndoBtnClicked()
-        },
-        IconButton {
-            objectName: "bt_redo"
-            visible: root.editable
-            iconName: "redo"
-            iconColor: root.hud.canRedo ? Theme.text : Theme.textDisabled
-            text: Strings.get("editor_redo")
-            onClicked: root.hud.onRedoBtnClicked()
-        },
+        UndoRedoButtons { hud: root.hud },
         IconButton {
             objectName: "bt_fit"
             visible: !Theme.compact
@@ -96,16 +81,7 @@ EditorFrame {
 
     BottombarScript { id: status }
 
-    AppButton {
-        objectName: "bt_upper_menu_apply"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.spaceS
-        visible: root.hud.applyButtonVisible
-        focusPolicy: Qt.TabFocus
-        iconName: "check"
-        text: Strings.get("editor_finish")
-        onClicked: root.hud.onApplyBtnClicked()
-    }
+    FinishButton { hud: root.hud }
 
     SelectionBar {
         hud: root.hud
