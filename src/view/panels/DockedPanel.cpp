@@ -32,14 +32,17 @@ DockedPanel::~DockedPanel() {
 QRectF DockedPanel::frameOf(const Placement& placement) const {
     const QSizeF size = sizeAt(placement.edge);
     const QPointF corner = scaled(placement.anchor, m_areaSize) - scaled(placement.pivot, size);
-    const QSizeF room = (m_areaSize - size).expandedTo({0, 0});
-    const QPointF whole = corner.toPoint();
-    return {QPointF(std::clamp(whole.x(), 0.0, room.width()), std::clamp(whole.y(), 0.0, room.height())), size};
+    return {corner.toPoint(), size};
+}
+
+QRectF DockedPanel::keptInside(const QRectF& frame) const {
+    const QSizeF room = (m_areaSize - frame.size()).expandedTo({0, 0});
+    return {QPointF(std::clamp(frame.x(), 0.0, room.width()), std::clamp(frame.y(), 0.0, room.height())), frame.size()};
 }
 
 std::optional<QRectF> DockedPanel::frameAfterDrop() const {
     const auto placement = m_drag ? placementNear(m_drag->pointer) : std::nullopt;
-    return placement ? std::optional(frameOf(*placement)) : std::nullopt;
+    return placement ? std::optional(keptInside(frameOf(*placement))) : std::nullopt;
 }
 
 void DockedPanel::OnBeginDrag(QPointF pointer) {

@@ -28,8 +28,8 @@ class DockedPanel : public QObject {
 public:
     ~DockedPanel() override;
 
-    /// Always inside the area, so a resize loses no panel.
-    QRectF frame() const { return frameOf(m_placement); }
+    /// Inside the area, except during a drag, so a resize loses no panel.
+    QRectF frame() const { return m_drag ? frameOf(m_placement) : keptInside(frameOf(m_placement)); }
     Qt::Edge edge() const { return m_placement.edge; }
     bool isRotated() const { return isRotatedAt(edge()); }
     bool isDragging() const { return m_drag.has_value(); }
@@ -73,6 +73,7 @@ private:
     };
 
     QRectF frameOf(const Placement& placement) const;
+    QRectF keptInside(const QRectF& frame) const;
     std::optional<Placement> placementNear(QPointF point) const;
     QPointF fractionOfArea(QPointF point) const;
 

@@ -197,8 +197,7 @@ TEST_P(BothOlderEditors, AnEntryChangesOnlyTheSelectedKindAndNoOtherValue) {
     EXPECT_TRUE(ui().isShown("=Pad settings*"));
 
     const size_t before = snippetCount();
-    ui().fill("width", "nan");
-    ui().key(Qt::Key_Tab);
+    enter("width", "nan");
     EXPECT_EQ(snippetCount(), before);
     enter("width", "99");
     EXPECT_EQ(snippetCount(), before + 1);

@@ -10,18 +10,13 @@ DraggablePanel {
     required property int columns
     readonly property UnifiedPropertiesPanelHandler handler: panel as UnifiedPropertiesPanelHandler
 
-    function apply() {
-        finished();
-        handler.onApplyButtonPressed();
-    }
-
     objectName: "properties"
     border.color: Theme.outline
 
     // No key that a field leaves over is a shortcut of the editor.
     Keys.onPressed: event => event.accepted = true
-    Keys.onReturnPressed: apply()
-    Keys.onEnterPressed: apply()
+    Keys.onReturnPressed: finished()
+    Keys.onEnterPressed: finished()
     Keys.onEscapePressed: finished()
     Keys.onBackPressed: finished()
 
@@ -47,7 +42,8 @@ DraggablePanel {
                 currentIndex: root.handler.rows.shape.shape
                 onActivated: index => {
                     root.handler.rows.shape.shape = index;
-                    root.apply();
+                    root.finished();
+                    root.handler.onApplyButtonPressed();
                 }
             }
         }

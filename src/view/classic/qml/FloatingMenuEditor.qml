@@ -37,7 +37,10 @@ LayoutEditorStage {
         width: scene.width
         height: scene.height - bottomPanel.height
 
-        BorderArrowsHandler { isVisible: menu.dragging || scene.properties.dragging }
+        BorderArrowsHandler {
+            z: 1
+            isVisible: menu.dragging || scene.properties.dragging
+        }
 
         RightMenuPositioner {
             anchors.topMargin: Theme.spaceS
