@@ -60,7 +60,10 @@ struct Drop {
         EXPECT_NEAR(panel.x() + pivot.x() * panel.width(), lands.x(), 1);
         EXPECT_NEAR(panel.y() + pivot.y() * panel.height(), lands.y(), 1);
     }
-    QPointF inwards() const { return {qreal(edge == Qt::LeftEdge) - (edge == Qt::RightEdge), qreal(edge == Qt::TopEdge) - (edge == Qt::BottomEdge)}; }
+    QPointF inwards() const {
+        return {qreal(edge == Qt::LeftEdge) - (edge == Qt::RightEdge),
+                qreal(edge == Qt::TopEdge) - (edge == Qt::BottomEdge)};
+    }
 };
 
 constexpr Drop DROPS[] = {
