@@ -28,6 +28,8 @@ void applyLook() {
 
 MainWindow::MainWindow() {
     applyLook();
+    // Qt 6.4 keeps a file's cached form when only a type that it uses has changed, and its aliases then point astray.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath("qrc:/qt/qml");
     m_engine->addImageProvider("icons", new IconProvider);
