@@ -96,7 +96,7 @@ DIODE = two_pins("A", "K", 1) + stroke((-1, -1.25), (1, 0), (-1, 1.25), (-1, -1.
 LED = DIODE + arrow((1.5, 0.4), (2.3, 1.2), 0.45) + arrow((2.4, 0.4), (3.2, 1.2), 0.45)
 BUTTON = (two_pins("1", "2", 1.8) + box(-1.8, -0.25, -1.3, 0.25, SYMBOLS) + box(1.3, -0.25, 1.8, 0.25, SYMBOLS)
           + stroke((-1.9, 1), (1.9, 1)) + stroke((0, 1), (0, 2.25)) + stroke((-0.7, 2.25), (0.7, 2.25)))
-TIMER = block([None, "DIS", "THR", "TRIG", "GND"], ["VCC", "RST", "OUT", "CV", None])
+TIMER = block([None, "DIS", "THR", "TRIG", "GND"], ["VCC", "RST", "OUT", "CV", None], reach=12)
 REGULATOR = block(["IN", None, "GND"], ["OUT", None, None])
 
 
@@ -233,9 +233,9 @@ PARTS = [
     ("ICs", "Regulator 1117", "1117 #", REGULATOR, "GND OUT IN OUT", "Low drop-out, fixed voltage, 800 mA", [SOT_223]),
     *[("ICs", f"IC with {count} pins", "U", numbered_block(count), " ".join(numbers(1, count)), "Pins by number",
        [dip(count), soic(count)]) for count in (8, 14)],
-    *[("Connectors", "Pin header", "J", block([], numbers(1, count), reach=6), " ".join(numbers(1, count)),
+    *[("Connectors", "Pin header", "J", block([], numbers(1, count), reach=8), " ".join(numbers(1, count)),
        f"{count} pins in a row", [header(count)]) for count in (2, 3, 4, 6)],
-    ("Connectors", "Screw terminal", "J", block([], numbers(1, 2), reach=6), "1 2", "For two wires", [TERMINAL]),
+    ("Connectors", "Screw terminal", "J", block([], numbers(1, 2), reach=8), "1 2", "For two wires", [TERMINAL]),
     ("Switches", "Push button", "SW", BUTTON, "1 1 2 2", "Tactile, normally open", [BUTTON_THT, BUTTON_SMD]),
 ]
 

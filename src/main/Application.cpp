@@ -23,6 +23,7 @@ const std::vector<SceneFile> SCENE_FILES{
     {PcbLevels::LAYOUT_EDITOR_PG, "View/LayoutEditorScene.qml"},
     {PcbLevels::LAYOUT_EDITOR_PG, "View/ClassicEditorScene.qml", Design::Classic},
     {PcbLevels::LAYOUT_EDITOR_PG, "View/UnifiedEditorScene.qml", Design::Unified},
+    {PcbLevels::SCHEMATIC_EDITOR, "Schematic/SchematicEditorScene.qml"},
 };
 
 } // namespace

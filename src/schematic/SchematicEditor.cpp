@@ -14,7 +14,8 @@ namespace {
 constexpr auto LOGTAG = "SchematicEditor";
 /// A few parts do not fill the window, but leave room for more.
 constexpr float SMALLEST_VIEW_MM = 50;
-constexpr float MARGIN_MM = 4;
+/// Room for the names beside the outermost parts.
+constexpr float MARGIN_MM = 6;
 
 CoordList outlineOfSheet() {
     CoordList points;

@@ -7,8 +7,10 @@
 #include "model/elements/Text.h"
 #include "model/elements/Track.h"
 #include "schematic/macros/SchematicElementBuilder.h"
-#include "support/EditorTest.h"
+#include "support/Coords.h"
+#include "support/HeadlessEditor.h"
 #include "support/Paths.h"
+#include "support/ReplayCheck.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -64,7 +66,12 @@ QString pinsOfPads(const ElementGroup& part) {
     return names.join(' ');
 }
 
-using LibraryImport = EditorTest;
+class LibraryImport : public testing::Test {
+protected:
+    ElementList placedParts() { return client.model.store.getSchematicElements(); }
+
+    HeadlessEditor client;
+};
 
 TEST_F(LibraryImport, PutsOnlyCopperLayersOnCopper) {
     const auto layersOf = [](int number, bool isSwitched) {
@@ -203,15 +210,16 @@ TEST_F(LibraryImport, SaysWhyAFileCannotBeRead) {
 TEST_F(LibraryImport, GivesAPartThatCanBePlacedHoweverLittleItHolds) {
     for (const Library& library : {Library(), Library{""}})
         CreateAction().ApplyForElement(library.build());
-    ASSERT_THAT(elements(), SizeIs(2));
-    EXPECT_THAT(live<ElementGroup>(elements()[0]).elements(), SizeIs(1));
+    ASSERT_THAT(placedParts(), SizeIs(2));
+    EXPECT_THAT(placedParts()[0]->getAllContaining(), SizeIs(1));
+    EXPECT_TRUE(replayEqualsBoard());
 }
 
 std::shared_ptr<ElementGroup> builtInPart(const QString& path) {
     return SchematicElementBuilder({.xml = readFile(path), .isSwitched = true}).build();
 }
 
-using BuiltInParts = EditorTest;
+using BuiltInParts = LibraryImport;
 
 TEST_F(BuiltInParts, AreAllFitToBeWiredAndMade) {
     for (QDirIterator files(sourcePath("resources/parts"), {"*.lbr"}, QDir::Files, QDirIterator::Subdirectories);
@@ -241,7 +249,8 @@ TEST_F(BuiltInParts, AreAllFitToBeWiredAndMade) {
         }
         CreateAction().ApplyForElement(part);
     }
-    EXPECT_GT(elements().size(), 30u);
+    EXPECT_GT(placedParts().size(), 30u);
+    EXPECT_TRUE(replayEqualsBoard());
 }
 
 TEST_F(BuiltInParts, CountTheirPinsCounterClockwiseFromAbove) {

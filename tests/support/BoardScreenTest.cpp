@@ -6,7 +6,7 @@
 namespace lumetra::test {
 
 EditorCanvas& BoardScreenTest::boardView() const {
-    return *ui().item<EditorCanvas>("boardView");
+    return *ui().item<EditorCanvas>(ui().isShown("sheetView") ? "sheetView" : "boardView");
 }
 
 QPointF BoardScreenTest::at(MetricCoord coord) const {

@@ -33,6 +33,11 @@ void WireRoute::reanchor() {
 void WireRoute::simplify() {
     if (points.size() <= 3)
         return;
+    // A repeated corner is no step between two parallel legs; taken for one, it would leave a slanted leg.
+    const auto repeats = std::ranges::unique(points, &MetricCoord::isEqual);
+    points.erase(repeats.begin(), repeats.end());
+    if (points.size() == 1)
+        points.push_back(points.front());
     removeShortLegs();
     removeStraightPoints();
 }

@@ -28,6 +28,12 @@ constexpr float PIN_FONT_SIZE = 16;
 /// Names and values grow with the symbol from this size on.
 constexpr float SMALLEST_SYMBOL_SIZE = 36;
 constexpr MetricCoord NAME_OFFSET{0, 1.5f};
+constexpr float LABEL_GAP = 0.8f;
+
+/// As a resistor on end, whose leads run where the name and the value would be. The frame does not turn with the part.
+bool isSlimAndUpright(const SchematicElement& part, const ContainerRectangle& frame) {
+    return frame.getHeight() <= 2 * NAME_OFFSET.y && std::abs(std::fmod(std::nearbyint(part.schRotation), 180.0f)) == 90;
+}
 
 Qt::Alignment sideOf(SchematicElement::PinLabel::Alignment alignment) {
     using enum SchematicElement::PinLabel::Alignment;
@@ -99,6 +105,13 @@ void SchematicObjectRenderer::renderNameAndValue(const SchematicElement& part, c
     const ContainerRectangle frame = part.schSymbol->containerRectangle.value_or(ContainerRectangle());
     const float size = std::max({frame.getWidth(), frame.getHeight(), SMALLEST_SYMBOL_SIZE}) * CAPITAL_HEIGHT;
     const MetricCoord center = frame.CenterCoord().add(part.sheetPosition());
+    if (isSlimAndUpright(part, frame)) {
+        const MetricCoord beside = center.add({frame.getHeight() / 2 + LABEL_GAP, 0});
+        renderLabel({title, beside, size / 2, 0, Qt::AlignLeft | Qt::AlignBottom});
+        renderLabel({part.toDisplayString(u"##.#"), beside.minus({0, LABEL_GAP / 2}), size / 2, 0,
+                     Qt::AlignLeft | Qt::AlignTop});
+        return;
+    }
     const bool hasValue = std::abs(part.schValueOfElement + 1) >= 0.001f;
     if (!hasValue && !part.schUnit)
         return renderLabel({title, center, size / 3, 0, Qt::AlignHCenter | Qt::AlignBaseline});

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Lumetra.App
+import Lumetra.View
 import Lumetra.Schematic
 
 DialogFrame {
@@ -33,6 +34,8 @@ DialogFrame {
             objectName: "search"
             Layout.fillWidth: true
             enabled: !root.serviceMissing
+            // An on-screen keyboard would hide the list.
+            focus: !EditorSession.touchInput
             field: root.parts.searchInputField
             iconName: "search"
             clearable: true

@@ -1,0 +1,352 @@
+#include "app/dialogs/ToastManager.h"
+#include "base/ZipUtility.h"
+#include "model/elements/ElementGroup.h"
+#include "model/elements/Pad.h"
+#include "model/elements/Track.h"
+#include "model/layers/LayerManager.h"
+#include "model/store/PCBElementsHolder.h"
+#include "platform/SceneManager.h"
+#include "schematic/render/SheetView.h"
+#include "support/BoardScreenTest.h"
+#include "support/BrowserSteps.h"
+#include "support/ClientProcess.h"
+#include "support/Edits.h"
+#include "support/Paths.h"
+#include "support/Picture.h"
+#include "sync/PushableContainer.h"
+#include "sync/SmartProjectManager.h"
+
+#include <QDir>
+
+#include <set>
+
+// One small board from the first part to the factory's files, by mouse and keyboard alone. The pictures in docs/images
+// are this test's screenshots.
+namespace lumetra::test {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+/// The board's raster. Places on the board are given in its steps, those on the sheet in millimetres.
+constexpr float STEP = 1.27f;
+constexpr MetricCoord BOARD_SIZE{34 * STEP, 24 * STEP};
+const QString PROJECT = "555 blinker";
+
+struct Part {
+    /// As the sheet shows it.
+    QString title;
+    QString name;
+    QString package;
+    MetricCoord onSheet;
+    /// Pressed while the symbol hangs on the pointer: M mirrors it, R turns it.
+    QString keys;
+    MetricCoord firstPad;
+    int clockwiseDegrees = 0;
+};
+
+const Part PARTS[]{{"NE555 #1", "Timer NE555", "DIP-8", {0, 0}, "", {15, 15}},
+                   {"J1", "Pin header", "1x2, 2.54 mm", {-46, -4}, "", {19, 21}, 180},
+                   {"R1", "Resistor", "Axial 0207", {-26, 12}, "MR", {25, 21}, 90},
+                   {"R2", "Resistor", "Axial 0207", {-26, -4}, "MR", {29, 13}, 90},
+                   {"R3", "Resistor", "Axial 0207", {25, 0}, "M", {11, 19}, 90},
+                   {"C1", "Electrolytic capacitor", "Radial 6.3 mm", {-26, -20}, "MR", {25, 9}, 90},
+                   {"C2", "Capacitor", "Disc 5 mm", {18, -14}, "R", {17, 5}},
+                   {"LED1", "LED", "Round 5 mm", {34, -14}, "MR", {5, 12}}};
+
+/// A wire that ends on an earlier one makes a junction there.
+const CoordList WIRES[]{{{-38, -2}, {-34, -2}, {-34, 20}, {16, 20}, {16, 4}, {12, 4}},
+                        {{12, 8}, {16, 8}},
+                        {{-26, 17}, {-26, 20}},
+                        {{-26, 7}, {-26, 1}},
+                        {{-12, 4}, {-26, 4}},
+                        {{-26, -9}, {-26, -15}},
+                        {{-12, 0}, {-17, 0}, {-17, -12}, {-26, -12}},
+                        {{-12, -4}, {-17, -4}},
+                        {{12, 0}, {20, 0}},
+                        {{30, 0}, {34, 0}, {34, -9}},
+                        {{12, -4}, {18, -4}, {18, -9}},
+                        {{-38, -6}, {-34, -6}, {-34, -28}, {34, -28}, {34, -19}},
+                        {{-26, -25}, {-26, -28}},
+                        {{-12, -8}, {-15, -8}, {-15, -28}},
+                        {{18, -19}, {18, -28}}};
+
+const std::vector<CoordList> POWER_TRACKS{
+    {{19, 21}, {25, 21}},
+    {{19, 21}, {21, 19}, {21, 15}},
+    {{17, 21}, {15, 19}, {15, 15}},
+    {{17, 21}, {7, 21}, {5, 19}, {5, 4}, {7, 2}, {23, 2}, {25, 4}, {25, 7}},
+    {{17, 5}, {17, 2}}};
+const std::vector<CoordList> SIGNAL_TRACKS{
+    {{21, 15}, {18, 15}, {17, 14}, {14, 14}, {13, 13}, {14, 12}, {17, 12}, {18, 11}, {18, 10}, {17, 9}, {15, 9}},
+    {{15, 13}, {17, 13}, {19, 11}, {23, 11}, {25, 9}, {27, 9}, {29, 7}, {29, 5}},
+    {{21, 13}, {29, 13}},
+    {{21, 9}, {21, 5}},
+    {{15, 11}, {11, 11}},
+    {{11, 19}, {9, 19}, {7, 17}, {7, 12}}};
+
+/// The pads that belong together, each as its part and its number.
+const QStringList NETS{"NE555 #1.1 J1.2 C1.2 C2.1 LED1.1",
+                       "NE555 #1.2 NE555 #1.6 R2.2 C1.1",
+                       "NE555 #1.3 R3.2",
+                       "NE555 #1.4 NE555 #1.8 J1.1 R1.1",
+                       "NE555 #1.5 C2.2",
+                       "NE555 #1.7 R1.2 R2.1",
+                       "R3.1 LED1.2"};
+
+ElementList parts() {
+    return PCBElementsHolder::Instance().getSchematicElements();
+}
+
+std::vector<const Pad*> padsOf(PCBElement& part) {
+    std::vector<const Pad*> pads;
+    for (const ElementPtr& member : part.getAllContaining()) {
+        if (const Pad* pad = member->as<Pad>())
+            pads.push_back(pad);
+    }
+    return pads;
+}
+
+/// In the form of `NETS`; pads with the same `netOf` belong together.
+QStringList netsBy(const std::function<QString(const Pad&)>& netOf) {
+    QMap<QString, QStringList> padsByNet;
+    for (size_t index = 0; index < std::size(PARTS); ++index) {
+        int number = 0;
+        for (const Pad* pad : padsOf(*parts().at(index)))
+            padsByNet[netOf(*pad)].append(PARTS[index].title + '.' + QString::number(++number));
+    }
+    QStringList nets;
+    for (const QStringList& pads : padsByNet)
+        nets.append(pads.join(' '));
+    return nets;
+}
+
+/// The least uuid of the pins that the sheet's wires lead to.
+QString wiredNetOf(const Pad& pad) {
+    std::set<QString> reached{pad.pin->uuid};
+    for (QStringList open{pad.pin->uuid}; !open.isEmpty();) {
+        for (const auto& wire : PCBElementsHolder::Instance().getWiresOnPin(open.takeLast())) {
+            for (const QString& pin : {wire->connectedPin1->pinUuid(), wire->connectedPin2->pinUuid()}) {
+                if (reached.insert(pin).second)
+                    open.append(pin);
+            }
+        }
+    }
+    return *reached.begin();
+}
+
+/// The first pixel of the patch of ink that the pad lies in.
+QString islandOf(const Picture& picture, const Pad& pad) {
+    const auto pixelOf = [](float millimetres) { return int(millimetres * Picture::PIXELS_PER_MM); };
+    std::vector open{std::pair(pixelOf(pad.position.x), pixelOf(pad.position.y))};
+    std::set<std::pair<int, int>> reached;
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        const MetricCoord centre = MetricCoord{float(x) + 0.5f, float(y) + 0.5f}.multiply(1 / Picture::PIXELS_PER_MM);
+        if (picture.hasInkAt(centre) && reached.emplace(x, y).second)
+            open.insert(open.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+    }
+    return reached.empty() ? "bare" : QString("%1,%2").arg(reached.begin()->first).arg(reached.begin()->second);
+}
+
+class Blinker : public BoardScreenTest {
+protected:
+    void switchTo(const QString& editor, const char* scene) {
+        ui().tap("editorSwitch > =" + editor);
+        waitForScene(scene);
+    }
+
+    /// Until the area is clear of the controls at the window's edges.
+    void zoomOutTo(const ContainerRectangle& area) {
+        for (int notch = 0; notch < 50 && !area.isInside(boardView().viewport().visibleArea().scale(0.7f)); ++notch)
+            ui().wheel(at(boardView().viewport().center), -1);
+    }
+
+    void enter(const QString& field, const QString& text) {
+        ui().fill(field, text);
+        ui().key(Qt::Key_Return);
+    }
+
+    void drawSheet() {
+        zoomOutTo({-50, 50, -30, 30});
+        for (const Part& part : PARTS) {
+            ui().tap("bt_macro");
+            ui().waitFor("macroDialog");
+            ui().type(part.name);
+            ui().tap("macro " + part.name + ' ' + part.package + " > useMacroButton");
+            ui().waitUntilGone("macroDialog");
+            for (const QChar key : part.keys)
+                ui().key(Qt::Key(key.unicode()));
+            ui().tap(at(part.onSheet));
+            ui().key(Qt::Key_Escape);
+        }
+        ui().tap("bt_rubberwire");
+        for (const MetricCoord point : WIRES | std::views::join)
+            ui().tap(at(point));
+        ui().tap("bt_select");
+    }
+
+    void giveValue(MetricCoord onSymbol, const QString& value, const QString& prefix) {
+        ui().tap(at(onSymbol));
+        ui().fill("input_value", value);
+        ui().choose("unit_dropdown", OHM);
+        ui().choose("prefix_dropdown", prefix + OHM);
+        ui().tap("applyButton");
+        ui().tap("bt_deselect");
+    }
+
+    /// The footprints lie on one another at the origin, so a click takes whichever is hit first.
+    void spreadFootprints() {
+        zoomOutTo({MetricCoord{-6, -6}, BOARD_SIZE});
+        const ElementList all = parts();
+        for (ElementList waiting = all; !waiting.empty();) {
+            ui().tap(at(padsOf(*waiting.front()).front()->position));
+            const auto taken = std::ranges::find_if(
+                waiting, [](const ElementPtr& part) { return padsOf(*part).front()->isSelected(); });
+            ASSERT_NE(taken, waiting.end());
+            const Part& plan = PARTS[std::ranges::find(all, *taken) - all.begin()];
+            for (int turned = 0; turned < plan.clockwiseDegrees; turned += 45)
+                ui().tap("bt_rotate");
+            ui().tap("bt_snap");
+            ui().drag(at(padsOf(**taken).front()->position), at(plan.firstPad.multiply(STEP)));
+            ui().tap("bt_deselect");
+            waiting.erase(taken);
+        }
+    }
+
+    void chooseLayer(PCBLayer layer) {
+        ui().tap("layers");
+        ui().tap("layer" + QString::number(layer.number()));
+        if (ui().isShown("layersMenu"))
+            ui().tap("layers");
+        ASSERT_EQ(LayerManager::Instance().SelectedLayer(), layer);
+    }
+
+    void drawTracks(const QString& width, const std::vector<CoordList>& tracks) {
+        for (const CoordList& track : tracks) {
+            ui().tap("bt_track");
+            enter("width", width);
+            for (const MetricCoord point : track)
+                ui().tap(at(point.multiply(STEP)));
+            ui().key(Qt::Key_Return);
+        }
+    }
+
+    void drawBoard() {
+        ui().tap("bt_board");
+        enter("width", QString::number(BOARD_SIZE.x));
+        enter("height", QString::number(BOARD_SIZE.y));
+        ui().tap("bt_zoom");
+        ui().tap("bt_fit");
+        spreadFootprints();
+
+        chooseLayer(PCBLayer::COPPER_BOTTOM_0);
+        drawTracks("1", POWER_TRACKS);
+        drawTracks("0.5", SIGNAL_TRACKS);
+
+        chooseLayer(PCBLayer::BOARD_OUTLINE);
+        drawTracks("0.2", {{{0, 1}, {0, 23}, {1, 24}, {33, 24}, {34, 23}, {34, 1}, {33, 0}, {1, 0}, {0, 1}}});
+
+        chooseLayer(PCBLayer::SILKSCREEN_TOP);
+        ui().tap("bt_text");
+        enter("size", "1.4");
+        for (const auto& [words, place] : {std::pair("BLINKER", MetricCoord{7, 5}), {"+5V", {21, 22}}}) {
+            enter("properties > text", words);
+            ui().tap(at(place.multiply(STEP)));
+        }
+        ui().tap("bt_zoom");
+    }
+
+    /// What gerbv makes of the files, by the middle of their names.
+    std::map<QString, Picture> exportGerber() {
+        ui().tap("export");
+        ui().tap("bt_export_gbr");
+        ui().tap("dialogAffirmative");
+        EXPECT_TRUE(waitUntil([] { return ToastManager::Instance().lastText().startsWith("Upload OK"); }));
+        const QDir archives(configuration.dataDir + "/exported_zip");
+        std::map<QString, Picture> pictures;
+        for (const ZipEntry& file :
+             ZipUtility::extractAll(readFile(archives.filePath(archives.entryList(QDir::Files).value(0))))) {
+            if (file.name.endsWith(".gbr"))
+                pictures.emplace(file.name.section('.', -2, -2), Picture::ofGerber(file.content, BOARD_SIZE));
+        }
+        return pictures;
+    }
+
+    QStringList captions() {
+        ui().grab();
+        QStringList texts;
+        for (const ElementPtr& part : parts())
+            texts.append((ui().item<SheetView>("sheetView")->titleOf(*part) + ' ' + part->toDisplayString(u"##.#")));
+        return texts;
+    }
+
+    void photograph(const QString& name, QSize size) {
+        dismissToasts();
+        ui().resize(size);
+        if (ui().isShown("bt_fit")) {
+            ui().tap("bt_fit");
+        } else {
+            ui().tap("settings");
+            ui().tap("fitBoard");
+        }
+        ui().hover(ui().reach("statusBar"));
+        ui().screenshot(name);
+        ui().resize(WindowDriver::TABLET);
+    }
+
+    const QString OHM = "\u2126";
+};
+
+TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
+    configuration.inputMode = InputMode::Mouse;
+    startServer();
+    start();
+    signInOnScreen(ui(), registerAccount("Ada"));
+    createProjectOnScreen(ui(), PROJECT);
+    openProjectOnScreen(ui(), PROJECT);
+
+    switchTo("Schematic", PcbLevels::SCHEMATIC_EDITOR);
+    drawSheet();
+    giveValue({-25, 12}, "4.7", "k");
+    giveValue({-25, -4}, "68", "k");
+    giveValue({25, 1}, "330", "");
+    photograph("blinker-schematic", WindowDriver::TABLET);
+    photograph("blinker-schematic-phone", WindowDriver::PHONE);
+    const QStringList expectedCaptions{"NE555 #1 ",    "J1 ", "R1 4.7k" + OHM, "R2 68k" + OHM,
+                                       "R3 330" + OHM, "C1 ", "C2 ",           "LED1 "};
+    ASSERT_EQ(captions(), expectedCaptions);
+    const auto firstWire = PCBElementsHolder::Instance().getWiresUnderCoordinate(WIRES[0][1]).at(0);
+    EXPECT_THAT(firstWire->schematicCoordList, HasPoints({{-38, -2}, {-34, -2}, {-34, 20}, {-26, 20}}));
+    EXPECT_THAT(netsBy(wiredNetOf), UnorderedElementsAreArray(NETS));
+
+    switchTo("Layout", PcbLevels::LAYOUT_EDITOR_PG);
+    ASSERT_NO_FATAL_FAILURE(drawBoard());
+    photograph("blinker-layout", WindowDriver::TABLET);
+    photograph("blinker-layout-phone", WindowDriver::PHONE);
+
+    const std::map<QString, Picture> gerbv = exportGerber();
+    const auto islandsIn = [&](const char* file) {
+        return netsBy([&](const Pad& pad) { return islandOf(gerbv.at(file), pad); });
+    };
+    EXPECT_THAT(islandsIn("bottom_layer"), UnorderedElementsAreArray(NETS)) << "the copper is the circuit";
+    for (const char* file : {"soldermask_bottom", "drills"})
+        EXPECT_THAT(islandsIn(file), testing::SizeIs(22)) << "each pad has its own in " << file;
+    const MetricCoord timersSide{18 * STEP - 2.55f, 10 * STEP};
+    EXPECT_TRUE(gerbv.at("topsilkscreen").hasInkAt(timersSide));
+    EXPECT_FALSE(gerbv.at("bottom_layer").hasInkAt(timersSide));
+    EXPECT_EQ(gerbv.at("top_layer").inkArea(), 0);
+
+    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+    const QString design = describeBoard();
+    EXPECT_EQ(ClientProcess(server().address(), "Ada", SmartProjectManager::Instance().project()->uuid).board(), design);
+
+    restart();
+    openProjectOnScreen(ui(), PROJECT);
+    EXPECT_EQ(describeBoard(), design);
+    switchTo("Schematic", PcbLevels::SCHEMATIC_EDITOR);
+    EXPECT_EQ(captions(), expectedCaptions);
+}
+
+} // namespace
+} // namespace lumetra::test
