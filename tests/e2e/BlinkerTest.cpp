@@ -70,12 +70,11 @@ const CoordList WIRES[]{{{-38, -2}, {-34, -2}, {-34, 20}, {16, 20}, {16, 4}, {12
                         {{-12, -8}, {-15, -8}, {-15, -28}},
                         {{18, -19}, {18, -28}}};
 
-const std::vector<CoordList> POWER_TRACKS{
-    {{19, 21}, {25, 21}},
-    {{19, 21}, {21, 19}, {21, 15}},
-    {{17, 21}, {15, 19}, {15, 15}},
-    {{17, 21}, {7, 21}, {5, 19}, {5, 4}, {7, 2}, {23, 2}, {25, 4}, {25, 7}},
-    {{17, 5}, {17, 2}}};
+const std::vector<CoordList> POWER_TRACKS{{{19, 21}, {25, 21}},
+                                          {{19, 21}, {21, 19}, {21, 15}},
+                                          {{17, 21}, {15, 19}, {15, 15}},
+                                          {{17, 21}, {7, 21}, {5, 19}, {5, 4}, {7, 2}, {23, 2}, {25, 4}, {25, 7}},
+                                          {{17, 5}, {17, 2}}};
 const std::vector<CoordList> SIGNAL_TRACKS{
     {{21, 15}, {18, 15}, {17, 14}, {14, 14}, {13, 13}, {14, 12}, {17, 12}, {18, 11}, {18, 10}, {17, 9}, {15, 9}},
     {{15, 13}, {17, 13}, {19, 11}, {23, 11}, {25, 9}, {27, 9}, {29, 7}, {29, 5}},
@@ -339,7 +338,8 @@ TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
 
     ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
     const QString design = describeBoard();
-    EXPECT_EQ(ClientProcess(server().address(), "Ada", SmartProjectManager::Instance().project()->uuid).board(), design);
+    EXPECT_EQ(ClientProcess(server().address(), "Ada", SmartProjectManager::Instance().project()->uuid).board(),
+              design);
 
     restart();
     openProjectOnScreen(ui(), PROJECT);

@@ -32,7 +32,8 @@ constexpr float LABEL_GAP = 0.8f;
 
 /// As a resistor on end, whose leads run where the name and the value would be. The frame does not turn with the part.
 bool isSlimAndUpright(const SchematicElement& part, const ContainerRectangle& frame) {
-    return frame.getHeight() <= 2 * NAME_OFFSET.y && std::abs(std::fmod(std::nearbyint(part.schRotation), 180.0f)) == 90;
+    return frame.getHeight() <= 2 * NAME_OFFSET.y &&
+           std::abs(std::fmod(std::nearbyint(part.schRotation), 180.0f)) == 90;
 }
 
 Qt::Alignment sideOf(SchematicElement::PinLabel::Alignment alignment) {
