@@ -67,6 +67,7 @@ protected:
 
     /// The editor's view without controls, filled by the board.
     void showBareBoard() {
+        ToastManager::Instance().dismiss();
         showQml("import Lumetra.View; BoardView { objectName: 'boardView' }");
         ui().resize(QSizeF(SIZE.x * Picture::PIXELS_PER_MM, SIZE.y * Picture::PIXELS_PER_MM).toSize());
         PcbEditorSettings::Instance().setRasterSize(1000);

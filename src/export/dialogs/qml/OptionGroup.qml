@@ -17,5 +17,7 @@ ColumnLayout {
 
         Layout.fillWidth: true
         Layout.bottomMargin: Theme.spaceXS
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
     }
 }
