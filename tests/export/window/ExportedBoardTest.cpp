@@ -4,6 +4,7 @@
 #include "model/layers/LayerManager.h"
 #include "model/store/PCBElementsHolder.h"
 #include "model/store/PcbEditorSettings.h"
+#include "support/BrowserSteps.h"
 #include "support/Paths.h"
 #include "support/Picture.h"
 #include "support/SampleBoard.h"
@@ -67,7 +68,7 @@ protected:
 
     /// The editor's view without controls, filled by the board.
     void showBareBoard() {
-        ToastManager::Instance().dismiss();
+        dismissToasts();
         showQml("import Lumetra.View; BoardView { objectName: 'boardView' }");
         ui().resize(QSizeF(SIZE.x * Picture::PIXELS_PER_MM, SIZE.y * Picture::PIXELS_PER_MM).toSize());
         PcbEditorSettings::Instance().setRasterSize(1000);
