@@ -12,6 +12,12 @@ FocusScope {
 
     onNarrowChanged: menu.drawer.setOpen(false)
 
+    Binding {
+        target: ClassicScaler
+        property: "windowHeight"
+        value: root.height
+    }
+
     // It holds the PanelLoader, so it is made before the panels.
     MainMenuHandler {
         id: menu

@@ -5,8 +5,10 @@ import Lumetra.App
 // The sizes of the classic main menu, which is made for tablets and enlarged on a physically small display.
 QtObject {
     property bool enlarged: Theme.smallScreen
-    // The enlarged sizes are those of a window 1280 wide, and shrink with a narrower one.
-    readonly property real unit: Math.max(0.6, Math.min(1, Theme.windowWidth / 1280))
+    // Set by the scene.
+    property real windowHeight: 800
+    // The enlarged sizes are those of a window of 1280 by 800, and shrink with a smaller one.
+    readonly property real unit: Math.max(0.6, Math.min(1, Theme.windowWidth / 1280, windowHeight / 800))
 
     // The panels begin where the drawer ends.
     readonly property int drawerWidth: pick(264, 400)

@@ -6,17 +6,9 @@ import Lumetra.Browser
 ClassicSheet {
     handler: DeleteConfirmationPanelHandler { id: confirmation }
 
-    RowLayout {
-        spacing: 12
-
-        Icon {
-            name: "delete"
-            color: Theme.error
-        }
-        TitleText {
-            Layout.fillWidth: true
-            text: confirmation.title
-        }
+    TitleText {
+        Layout.fillWidth: true
+        text: confirmation.title
     }
     BodyText {
         Layout.fillWidth: true
