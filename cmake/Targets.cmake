@@ -54,8 +54,10 @@ function(_lumetra_qml_module target uri sources)
     endforeach()
 
     target_link_libraries(${target} PUBLIC Qt6::Quick)
+    set(dependencies QtQuick Lumetra.App)
+    list(REMOVE_ITEM dependencies ${uri})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
-        DEPENDENCIES QtQuick QML_FILES ${qml_files})
+        DEPENDENCIES ${dependencies} QML_FILES ${qml_files})
 
     # The generated type registration includes each header by its bare name.
     list(FILTER sources INCLUDE REGEX "\\.h$")

@@ -26,7 +26,7 @@ private:
 };
 
 /// Base of the roots of scenes that talk to the server: each starts the connectivity watcher anew.
-class BaseBehaviourWithNetworkListener : public BaseBehaviour {
+class BaseBehaviourWithNetworkListener : public lumetra::BaseBehaviour {
     Q_OBJECT
     QML_ANONYMOUS
 

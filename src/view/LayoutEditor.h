@@ -8,7 +8,7 @@ namespace lumetra {
 
 /// The root of the layout editor's scene, in every design. It replays the open project and runs the editor's tools for
 /// as long as the scene lives.
-class LayoutEditor : public BaseBehaviourWithNetworkListener {
+class LayoutEditor : public lumetra::BaseBehaviourWithNetworkListener {
     Q_OBJECT
     QML_ELEMENT
     /// The scene's `BoardView`, in whose window the project's cover is drawn.

@@ -6,7 +6,7 @@ namespace lumetra {
 
 /// Base of the side panels that `DraggablePanel.qml` shows: rows, and a side button that opens and closes them and
 /// lies at the edge where the panel is docked.
-class UnifiedDraggablePanel : public DockedPanel {
+class UnifiedDraggablePanel : public lumetra::DockedPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A base class")

@@ -7,7 +7,7 @@ namespace lumetra {
 class PCBObjectRenderer;
 
 /// The layout editor's view: the board, the design, and what the active tool shows over them.
-class BoardView : public EditorCanvas {
+class BoardView : public lumetra::EditorCanvas {
     Q_OBJECT
     QML_ELEMENT
 

@@ -14,7 +14,7 @@ class InputDispatcher;
 ///
 /// The left mouse button or a single finger works the active tool. Whatever the tool, the wheel zooms, the middle
 /// button pans, and two fingers do both; the second finger cancels what the first began.
-class EditorCanvas : public MeshItem {
+class EditorCanvas : public lumetra::MeshItem {
     Q_OBJECT
     QML_ANONYMOUS
     /// The part of the view that no control covers, into which the design is fitted. All of it while this is empty.

@@ -6,7 +6,7 @@ namespace lumetra {
 
 /// A board background with a main and a sub grid, of a size and in colours of its own. It follows the editor's camera,
 /// so give it the place and size of the editor's view.
-class GridOverlay : public MeshItem {
+class GridOverlay : public lumetra::MeshItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool showMain MEMBER m_showMain NOTIFY gridChanged)

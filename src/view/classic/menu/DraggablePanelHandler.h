@@ -6,7 +6,7 @@ namespace lumetra {
 
 /// Places the floating menu: a strip of buttons that lies along the edge where it is docked, and shrinks when that edge
 /// is too short. It starts in the top-left corner.
-class DraggablePanelHandler : public DockedPanel {
+class DraggablePanelHandler : public lumetra::DockedPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A base class")

@@ -8,7 +8,7 @@ namespace lumetra {
 
 /// The floating menu holds the tools while nothing is selected, and the actions on the selection otherwise. A reader
 /// has no actions, and keeps the tools.
-class EditorMenuHandler : public DraggablePanelHandler {
+class EditorMenuHandler : public lumetra::DraggablePanelHandler {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool actionsShown READ areActionsShown NOTIFY contentChanged)

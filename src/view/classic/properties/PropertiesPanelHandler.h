@@ -6,7 +6,7 @@ namespace lumetra {
 
 /// The properties bar of the classic design. Unlike the unified panel it has a fixed width, and keeps what it showed
 /// while neither the mode nor the selection calls for a kind.
-class PropertiesPanelHandler : public UnifiedPropertiesPanelHandler {
+class PropertiesPanelHandler : public lumetra::UnifiedPropertiesPanelHandler {
     Q_OBJECT
     QML_ELEMENT
 

@@ -9,7 +9,7 @@ class PropertiesPanelBase;
 
 /// The side panel of the unified design. It sets its rows up for the kind of element that the editor mode or the
 /// selection calls for, and hides while there is none. A reader never sees it.
-class UnifiedPropertiesPanelHandler : public UnifiedDraggablePanel {
+class UnifiedPropertiesPanelHandler : public lumetra::UnifiedDraggablePanel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumetra::PropertyRows* rows MEMBER m_rows CONSTANT)

@@ -5,7 +5,7 @@
 namespace lumetra {
 
 /// The floating layer button, whose menu offers the main layers and the two layer dialogs. `LayerFab` shows it.
-class LayerFabMenuHandler : public LayerSelectorListHandler {
+class LayerFabMenuHandler : public lumetra::LayerSelectorListHandler {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isOpen MEMBER m_isOpen NOTIFY openChanged)
