@@ -54,8 +54,15 @@ function(_lumetra_qml_module target uri sources)
     endforeach()
 
     target_link_libraries(${target} PUBLIC Qt6::Quick)
-    set(dependencies QtQuick Lumetra.App)
-    list(REMOVE_ITEM dependencies ${uri})
+    # qmllint looks for C++ base classes only in these.
+    set(dependencies QtQuick)
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    if(NOT target STREQUAL lumetra_app)
+        list(APPEND dependencies Lumetra.App)
+    endif()
+    if(lumetra_view IN_LIST libraries)
+        list(APPEND dependencies Lumetra.View)
+    endif()
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
         DEPENDENCIES ${dependencies} QML_FILES ${qml_files})
 

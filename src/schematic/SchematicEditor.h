@@ -5,7 +5,7 @@
 namespace lumetra {
 
 /// The root of the schematic editor's scene. It runs the editor's tools for as long as the scene lives.
-class SchematicEditor : public BaseBehaviourWithNetworkListener {
+class SchematicEditor : public lumetra::BaseBehaviourWithNetworkListener {
     Q_OBJECT
     QML_ELEMENT
 

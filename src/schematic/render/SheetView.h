@@ -9,7 +9,7 @@ struct ElementChanges;
 
 /// The schematic editor's view. Before a frame it draws anew just the elements that the store reported, and the parts
 /// whose numbers those have changed.
-class SheetView : public EditorCanvas {
+class SheetView : public lumetra::EditorCanvas {
     Q_OBJECT
     QML_ELEMENT
 

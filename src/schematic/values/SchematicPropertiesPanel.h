@@ -8,7 +8,7 @@ namespace lumetra {
 
 /// Gives the selected parts, or the part being placed, a value and a unit. It shows those of the first, and changes
 /// nothing before its button is pressed. It is hidden for a reader and while a wire or a junction is selected.
-class SchematicPropertiesPanel : public UnifiedDraggablePanel {
+class SchematicPropertiesPanel : public lumetra::UnifiedDraggablePanel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumetra::SchematicInputScript* valueInput READ valueInput CONSTANT)
