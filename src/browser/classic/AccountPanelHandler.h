@@ -7,7 +7,7 @@
 namespace lumetra {
 
 /// The classic account panel: its labels and switch show what the base holds, and its settings menu opens dialogs.
-class AccountPanelHandler : public SignedInAccount {
+class AccountPanelHandler : public lumetra::SignedInAccount {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList menuOptions READ menuOptions CONSTANT)

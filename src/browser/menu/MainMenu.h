@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// The root of the main menu's scene in the current design.
-class MainMenu : public MainMenuRoot {
+class MainMenu : public lumetra::MainMenuRoot {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumetra::ContentFrameHandler* frame READ frame CONSTANT)

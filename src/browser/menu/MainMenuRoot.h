@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// Base of the main menu's root in every design. It makes sure that somebody is signed in, and answers the back key.
-class MainMenuRoot : public BaseBehaviourWithNetworkListener {
+class MainMenuRoot : public lumetra::BaseBehaviourWithNetworkListener {
     Q_OBJECT
     QML_ANONYMOUS
 

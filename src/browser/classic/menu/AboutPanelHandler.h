@@ -5,7 +5,7 @@
 namespace lumetra {
 
 /// The version, and links to the pages whose addresses the configuration has.
-class AboutPanelHandler : public IPcbPanel {
+class AboutPanelHandler : public lumetra::IPcbPanel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString versionText READ versionText CONSTANT)

@@ -7,7 +7,7 @@
 namespace lumetra {
 
 /// The root of the classic main menu's scene. Its panels are the handlers below its parent.
-class MainMenuHandler : public MainMenuRoot {
+class MainMenuHandler : public lumetra::MainMenuRoot {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumetra::PcbDrawerHandler* drawer READ drawer CONSTANT)

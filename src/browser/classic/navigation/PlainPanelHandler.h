@@ -5,7 +5,7 @@
 namespace lumetra {
 
 /// The handler of a panel that takes no data, and whose content needs nothing of the navigator but to be shown.
-class PlainPanelHandler : public IPcbPanel {
+class PlainPanelHandler : public lumetra::IPcbPanel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY placeChanged REQUIRED)

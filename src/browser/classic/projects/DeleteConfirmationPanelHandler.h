@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// Asks before the project that it is loaded with is moved to the trash or, if it is there, removed for good.
-class DeleteConfirmationPanelHandler : public IPcbPanel {
+class DeleteConfirmationPanelHandler : public lumetra::IPcbPanel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY changed)

@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// One of the user's project lists in the classic main menu, in one of three views, and the actions on its projects.
-class ProjectPanelHandler : public IPcbPanel {
+class ProjectPanelHandler : public lumetra::IPcbPanel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumetra::ProjectListModel* projects READ projects CONSTANT)
