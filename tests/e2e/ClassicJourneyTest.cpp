@@ -12,6 +12,8 @@
 namespace lumetra::test {
 namespace {
 
+using classic::chooseOption;
+
 std::string nameOf(Design design) {
     return design == Design::New ? "new" : design == Design::Classic ? "classic" : "unified";
 }
@@ -72,6 +74,87 @@ TEST_F(DesignJourney, AProjectEditedInOneDesignOpensUnchangedInTheOthers) {
             EXPECT_EQ(projectOnServer().syncInfoV2.value().commitCount, snippets);
         }
     }
+}
+
+class ClassicJourney : public DesignJourney, public testing::WithParamInterface<Design> {
+protected:
+    ClassicJourney() {
+        configuration.design = GetParam();
+        start();
+    }
+
+    void look(const QString& screen) {
+        dismissToasts();
+        ui().screenshotBothSizes(QString("journey-%1-%2").arg(nameOf(GetParam()).c_str(), screen));
+    }
+
+    void startAsNewUser() {
+        signUp("Ada");
+        restart();
+        ui().waitFor("=No projects yet");
+        look("no-projects");
+    }
+
+    void drawAndExport() {
+        openProjectOnScreen(ui(), "Amp");
+        drawPadAndTrack(20, "0.7", "0.65");
+        look("editor");
+        exportOnScreen(ui(), "gbr");
+        for (const char* format : {"img", "pdf"}) {
+            exportOnScreen(ui(), format);
+            ui().tap("alert > =OK");
+        }
+        drawn = describeBoard();
+        closeEditorOnScreen(ui());
+        ui().waitFor(cardOf("Amp"));
+        ui().waitUntilGone(cardOf("Amp") + " > placeholder");
+        look("projects");
+
+        ui().tap("item_downloads");
+        for (const char* type : {"=GBR", "=PNG", "=PDF"})
+            ui().waitFor(QString("exportRow > ") + type);
+        look("exports");
+    }
+
+    void addAvatar() {
+        ui().tap("headerImage");
+        classic::chooseAccountOption(ui(), "Change profile picture");
+        classic::pickPicture(ui(), configuration.dataDir + "/ada.png", Qt::darkCyan);
+        ui().waitUntilGone("drawer > placeholder");
+        EXPECT_NE(resultOf(UserNetworkDataSource::getUserData).imageUuid, "");
+        look("account");
+        ui().tap("item_about");
+        look("about");
+    }
+
+    void trashAndRestore() {
+        ui().tap("item_projects");
+        ui().tap("viewTiles");
+        look("tiles");
+        chooseOption(ui(), "Amp", "delete");
+        ui().waitFor("=No projects yet");
+        ui().tap("item_trash");
+        ui().waitFor(cardOf("Amp"));
+        look("trash");
+        chooseOption(ui(), "Amp", "restore");
+        ui().waitFor("=The trash is empty");
+        ui().tap("item_projects");
+    }
+
+    QString drawn;
+};
+
+INSTANTIATE_TEST_SUITE_P(Designs, ClassicJourney, testing::Values(Design::Classic, Design::Unified),
+                         [](const auto& info) { return nameOf(info.param); });
+
+TEST_P(ClassicJourney, ANewUserDrawsExportsAndRestoresABoard) {
+    startAsNewUser();
+    classic::createProjectOnScreen(ui(), "Amp");
+    drawAndExport();
+    addAvatar();
+    trashAndRestore();
+    openProjectOnScreen(ui(), "Amp");
+    EXPECT_EQ(describeBoard(), drawn);
 }
 
 } // namespace

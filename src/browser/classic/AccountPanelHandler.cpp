@@ -3,19 +3,15 @@
 #include "account/login/LogoutHandler.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/dialogs/UiDialogManager.h"
-#include "app/images/PcbFileReader.h"
-#include "app/images/UniversalImageResizer.h"
-#include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
+#include "browser/classic/account/PictureUpload.h"
 #include "browser/data/AccountChanges.h"
 #include "model/store/PcbEditorSettings.h"
-#include "platform/SystemServices.h"
 
 namespace lumetra {
 
 namespace {
 
-constexpr auto LOGTAG = "AccountPanelHandler";
 constexpr int MIN_NAME_LENGTH = 3;
 constexpr int MAX_NAME_LENGTH = 30;
 constexpr int PICTURE_SIZE = 512;
@@ -26,6 +22,16 @@ AccountChanges::OnFinished toastOnSuccess(const QString& text) {
         if (succeeded)
             ToastManager::Instance().show(text);
     };
+}
+
+PictureUpload profilePictureUpload(QObject* context) {
+    const auto send = [context](const QString& base64, const std::function<void()>& finished) {
+        AccountChanges::changeImage(context, base64, [finished](bool changed) {
+            finished();
+            toastOnSuccess(uiText("profile_changed_successfully"))(changed);
+        });
+    };
+    return {PICTURE_SIZE, PICTURE_QUALITY, send};
 }
 
 void showModifyPrompt(QObject* context, const QString& title, PromptField field,
@@ -106,40 +112,11 @@ void AccountPanelHandler::OnLogoutClicked() {
 }
 
 void AccountPanelHandler::showChangeProfilePicDialog() {
-    SystemServices::Instance().pickImage(this, [this](const QString& path) {
-        if (path.isEmpty())
-            return;
-        PcbLog::d(LOGTAG, "picked: {0}", path);
-        if (const auto bytes = PcbFileReader::getBytes(path))
-            resizeImageAndUpload(*bytes);
-    });
+    profilePictureUpload(this).start(this);
 }
 
 void AccountPanelHandler::resizeImageAndUpload(const QByteArray& bytes) {
-    PcbLog::d(LOGTAG, "resizing image if needed...");
-    const auto progress =
-        UiDialogManager::ShowProgressLinear(this, uiText("project_gallery_downscaling_image"),
-                                            uiText("project_gallery_uploading_title"), "hourglass_empty");
-    const auto hideProgress = [progress] {
-        if (progress)
-            progress->Hide();
-    };
-    const auto upload = [=, this](const QByteArray& jpeg) {
-        PcbLog::d(LOGTAG, "img resized.");
-        const QString base64 = PcbFileReader::getB64String(jpeg).value_or(QString());
-        if (progress)
-            progress->setBody(uiText("project_gallery_uploading_text", int(base64.size())));
-        PcbLog::d(LOGTAG, "starting upload ...");
-        AccountChanges::changeImage(this, base64, [hideProgress](bool changed) {
-            hideProgress();
-            toastOnSuccess(uiText("profile_changed_successfully"))(changed);
-        });
-    };
-    UniversalImageResizer::resizeAsync(this, bytes, PICTURE_SIZE, PICTURE_SIZE, PICTURE_QUALITY, upload,
-                                       [hideProgress] {
-                                           hideProgress();
-                                           ToastManager::Instance().show(uiText("img_processing_error"));
-                                       });
+    profilePictureUpload(this).resizeImageAndUpload(this, bytes);
 }
 
 } // namespace lumetra

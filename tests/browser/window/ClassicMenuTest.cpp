@@ -153,10 +153,10 @@ TEST_F(ClassicMenu, TheListViewsFollowTheListAndReloadWhenPulled) {
         createProject(QString("Board %1").arg(number));
     ui().tap("viewTiles");
     ui().tap("item_projects");
-    ui().waitFor(cardOf("Board 1"));
+    ui().waitFor(cardOf("Board 2"));
     const auto place = [this](const QString& name) { return ui().pointIn(cardOf(name), {}); };
-    EXPECT_EQ(place("Board 5").y(), place("Board 3").y());
-    EXPECT_EQ(place("Board 2") - place("Board 5"), QPointF(0, 380));
+    EXPECT_EQ(place("Board 5").y(), place("Board 4").y());
+    EXPECT_EQ(place("Board 3") - place("Board 5"), QPointF(0, 380));
     ui().screenshotBothSizes("classic-tiles");
 
     ui().tap("viewRows");

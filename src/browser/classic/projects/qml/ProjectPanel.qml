@@ -99,6 +99,8 @@ ClassicPage {
                 id: layout
 
                 viewportWidth: grid.width
+                // Wide enough for a whole cover, where the view allows.
+                tileWidth: Math.max(300, Math.min(460, grid.width - 50))
             }
 
             delegate: Item {
