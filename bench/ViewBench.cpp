@@ -2,9 +2,10 @@
 #include "main/Application.h"
 #include "support/ReferenceBoard.h"
 #include "support/TestPlatform.h"
+#include "support/TwoPinPart.h"
 #include "support/VirtualDisplay.h"
 #include "support/Wait.h"
-#include "view/render/BoardView.h"
+#include "view/render/EditorCanvas.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -23,6 +24,8 @@ constexpr int OPENINGS = 5;
 constexpr int SMALL_BOARD = 100;
 /// A through-hole pad of the small board and of the large one.
 constexpr int DRAGGED_PAD = 62;
+constexpr size_t SHEET_PARTS = 1000;
+constexpr size_t SHEET_COLUMNS = 25;
 
 double residentMb() {
     long size = 0;
@@ -31,14 +34,34 @@ double residentMb() {
     return double(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-/// The whole layout editor in a window, worked by mouse events.
+/// Parts in rows, each wired to the next one and to the one above it.
+ElementList fillSheet() {
+    auto& store = PCBElementsHolder::Instance();
+    const PCBElementsHolder::Batch batch;
+    ElementList parts;
+    for (size_t i = 0; i < SHEET_PARTS; ++i) {
+        const size_t row = i / SHEET_COLUMNS;
+        parts.push_back(test::twoPinPart("R", {20 * float(i % SHEET_COLUMNS), 10 * float(row)}));
+        parts.back()->schUnit = "V";
+    }
+    store.AddElements(parts);
+    for (size_t i = 0; i < SHEET_PARTS; ++i) {
+        for (const size_t other : {i + 1, i + SHEET_COLUMNS}) {
+            const auto wire = Track::createFromPrototype();
+            wire->connectedPin1 = PinSelectionHolder(1, *parts[i]);
+            wire->connectedPin2 = PinSelectionHolder(0, *parts[other % SHEET_PARTS]);
+            wire->addMissingRoute();
+            store.AddElement(wire);
+        }
+    }
+    return parts;
+}
+
+/// A whole editor in a window, worked by mouse events.
 class Editor {
 public:
     Editor() : m_application(configuration()) {
-        SceneManager::Instance().loadScene(PcbLevels::LAYOUT_EDITOR_PG);
-        if (!test::waitUntil([&] { return m_application.mainWindow().scene() && window().isExposed(); }))
-            qFatal("The editor does not open");
-        m_view = m_application.mainWindow().scene()->findChild<BoardView*>();
+        open(PcbLevels::LAYOUT_EDITOR_PG);
         InputHandler::Instance().activateMode(EditorMode::SELECT);
         Board::Instance().setSize(ReferenceBoard::WIDTH, ReferenceBoard::HEIGHT);
         CameraUtil::jumpToBoardCenterAndZoomToFit();
@@ -74,7 +97,29 @@ public:
         return median;
     }
 
+    /// A step of dragging one part, with its four wires, over a full sheet.
+    double schematicFrameMs() {
+        clear();
+        const ElementList parts = fillSheet();
+        open(PcbLevels::SCHEMATIC_EDITOR);
+        const ElementPtr& part = parts[parts.size() / 2 + SHEET_COLUMNS / 2];
+        const MetricCoord from = part->sheetPosition();
+        frameMs([&] { part->setSelected(true); });
+        const double median = dragMs(Qt::LeftButton, from.add({0, 1}));
+        if (part->sheetPosition() == from)
+            qFatal("The part was not dragged");
+        return median;
+    }
+
 private:
+    void open(const QString& scene) {
+        SceneManager& scenes = SceneManager::Instance();
+        scenes.loadScene(scene);
+        if (!test::waitUntil([&] { return scenes.activeScene() == scene && window().isExposed(); }))
+            qFatal("The editor does not open");
+        m_view = m_application.mainWindow().scene()->findChild<EditorCanvas*>();
+    }
+
     ConfigurationValues configuration() const {
         ConfigurationValues values = test::testConfiguration(m_dataDir.path());
         values.inputMode = InputMode::Mouse;
@@ -118,7 +163,7 @@ private:
 
     QTemporaryDir m_dataDir;
     Application m_application;
-    BoardView* m_view = nullptr;
+    EditorCanvas* m_view = nullptr;
 };
 
 } // namespace
@@ -144,4 +189,6 @@ int main(int argc, char** argv) {
     CameraUtil::jumpToBoardCenterAndZoomToFit();
     editor.firstFrameMs(SMALL_BOARD);
     bench::report("edit_frame_growth", editMs / editor.editFrameMs(), 2);
+
+    bench::report("schematic_frame_ms", editor.schematicFrameMs(), 8);
 }

@@ -1,4 +1,4 @@
-#include "EditorTest.h"
+#include "support/EditorTest.h"
 #include "editor/actions/CreateAction.h"
 #include "editor/actions/DeleteAction.h"
 #include "editor/actions/DuplicateAction.h"

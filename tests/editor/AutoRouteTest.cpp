@@ -1,4 +1,4 @@
-#include "EditorTest.h"
+#include "support/EditorTest.h"
 #include "editor/actions/SettingsChangeAction.h"
 #include "editor/autoroute/AutoRouteTester.h"
 #include "support/LogCapture.h"

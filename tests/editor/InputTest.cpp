@@ -1,4 +1,4 @@
-#include "EditorTest.h"
+#include "support/EditorTest.h"
 
 namespace lumetra::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "EditorTest.h"
+#include "support/EditorTest.h"
 #include "editor/tools/MeasurementObjectPlacementBehaviour.h"
 #include "model/elements/Arc.h"
 #include "model/elements/Circle.h"

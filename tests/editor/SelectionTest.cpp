@@ -1,4 +1,4 @@
-#include "EditorTest.h"
+#include "support/EditorTest.h"
 #include "editor/groups/GroupUtility.h"
 #include "editor/selection/CollidableShape.h"
 #include "editor/selection/ConnectionSelector.h"

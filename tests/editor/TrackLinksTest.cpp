@@ -1,4 +1,4 @@
-#include "EditorTest.h"
+#include "support/EditorTest.h"
 #include "editor/groups/GroupUtility.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Track.h"

@@ -13,7 +13,7 @@ namespace lumetra::test {
 /// The application with a board on the screen, addressed in millimetres.
 class BoardScreenTest : public ApplicationTest {
 protected:
-    /// The item named "boardView" of the scene that is showing.
+    /// The item named "boardView" or "sheetView" of the scene that is showing.
     EditorCanvas& boardView() const;
     /// Where a point of the board is in the window.
     QPointF at(MetricCoord coord) const;

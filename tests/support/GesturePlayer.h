@@ -45,5 +45,7 @@ private:
 
 /// Everything that a user of the layout editor can do, in both input modes. A gesture ends with nothing in progress.
 void addLayoutGestures(GesturePlayer& player);
+/// The same for the schematic editor, with part placement. They need `SchematicServices` and `test_schematic`.
+void addSchematicGestures(GesturePlayer& player);
 
 } // namespace lumetra::test

@@ -1,5 +1,6 @@
-#include "EditorTest.h"
+#include "support/EditorTest.h"
 #include "editor/undo/UndoRedoManager.h"
+#include "schematic/SchematicServices.h"
 #include "support/GesturePlayer.h"
 
 namespace lumetra::test {
@@ -12,10 +13,15 @@ QStringList contents() {
     return lines;
 }
 
+/// Smaller seeds stay in the layout editor.
+constexpr int BOTH_EDITORS = 1000;
+
 class RandomGestures : public EditorTest, public testing::WithParamInterface<int> {
 protected:
     RandomGestures() {
         addLayoutGestures(player);
+        if (GetParam() >= BOTH_EDITORS)
+            addSchematicGestures(player);
         QObject::connect(&client.editing.actions, &ActionManager::historyChanged, &context, [this] { checkStep(); });
     }
 
@@ -32,6 +38,7 @@ protected:
         EXPECT_THAT(elements(), testing::IsEmpty()) << player.steps();
     }
 
+    SchematicServices schematic;
     GesturePlayer player{quint32(GetParam())};
     std::map<quint64, QStringList> contentsAfterStep{{0, contents()}};
     QObject context;
@@ -47,6 +54,7 @@ TEST_P(RandomGestures, AreReplayedExactlyAfterEachOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomGestures, testing::Range(0, 25));
+INSTANTIATE_TEST_SUITE_P(BothEditors, RandomGestures, testing::Range(BOTH_EDITORS, BOTH_EDITORS + 20));
 
 /// A replay renews every element, which could hide state that only builds up in long use.
 class LongSession : public RandomGestures {};
@@ -61,6 +69,7 @@ TEST_P(LongSession, IsReplayedExactlyAtItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, LongSession, testing::Range(100, 103));
+INSTANTIATE_TEST_SUITE_P(BothEditors, LongSession, testing::Range(BOTH_EDITORS + 100, BOTH_EDITORS + 102));
 
 } // namespace
 } // namespace lumetra::test

@@ -1,0 +1,179 @@
+#include "model/elements/Track.h"
+#include "model/store/PCBElementsHolder.h"
+#include "platform/SceneManager.h"
+#include "schematic/SchematicEditorInputHandler.h"
+#include "schematic/render/SchematicEditorColor.h"
+#include "schematic/render/SheetView.h"
+#include "support/BoardScreenTest.h"
+#include "support/Edits.h"
+#include "support/TestAccount.h"
+#include "support/TwoPinPart.h"
+#include "sync/PushableContainer.h"
+#include "sync/SmartProjectManager.h"
+
+namespace lumetra::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr Color INK = SchematicRenderLine::LineColor;
+
+/// A project on the real server, open in the schematic editor.
+class SheetScreen : public BoardScreenTest {
+protected:
+    void openNewProject() {
+        startServer();
+        start();
+        signUp();
+        project = createProject();
+        reopen();
+    }
+
+    void reopen() {
+        openScene(PcbLevels::LOGIN_PG);
+        bool isLoaded = false;
+        QObject context;
+        projects().openProject(project).loadDataFromNetwork(false, &context, [&] { isLoaded = true; });
+        ASSERT_TRUE(waitUntil([&] { return isLoaded; }));
+        openScene(PcbLevels::SCHEMATIC_EDITOR);
+    }
+
+    /// Leaves the selection tool active.
+    void placeParts(const CoordList& positions) {
+        SchematicEditorInputHandler::Instance().placePart(twoPinPart());
+        for (const MetricCoord position : positions)
+            ui().tap(at(position));
+        ui().tap("bt_deselect");
+    }
+
+    void expectSameAfterReopening() {
+        const QString shown = describeBoard();
+        const QStringList shownTitles = titles();
+        ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+        reopen();
+        EXPECT_EQ(describeBoard(), shown);
+        EXPECT_EQ(titles(), shownTitles);
+    }
+
+    QStringList titles() {
+        ui().grab();
+        QStringList texts;
+        for (const ElementPtr& part : parts())
+            texts.append(ui().item<SheetView>("sheetView")->titleOf(*part) + " " + part->toDisplayString(u"##.#"));
+        return texts;
+    }
+
+    /// Lines are thin, so their colours show only from near by.
+    QColor closeUp(MetricCoord point) {
+        CameraController& camera = CameraController::Instance();
+        const Viewport before = camera.viewport();
+        camera.lookAt(point, 8);
+        const QColor color = colorAt(point);
+        camera.lookAt(before.center, before.size);
+        return color;
+    }
+
+    static SmartProjectManager& projects() { return SmartProjectManager::Instance(); }
+    static ElementList parts() { return PCBElementsHolder::Instance().getSchematicElements(); }
+
+    ProjectMeta project;
+};
+
+TEST_F(SheetScreen, ShowsAndKeepsWhatFingersDraw) {
+    openNewProject();
+    ui().drag(at({0, 0}), at({5, 0}));
+    EXPECT_LT(boardView().viewport().center.x, -4) << "the view tool pans";
+    placeParts({{-20, -10}, {-20, 10}, {0, 0}, {0, -12}});
+    EXPECT_THAT(titles(), ElementsAre("R1 ", "R2 ", "R3 ", "R4 "));
+
+    ui().tap("bt_rubberwire");
+    ui().drag(at({-15, 10}), at({-5, 0}));
+    ui().tap(at({-10, 0}));
+    ui().drag(at({-10, 0}), at({-5, -12}));
+    EXPECT_THAT(closeUp({-15, 5}), Shows(INK));
+
+    ui().tap("bt_select");
+    ui().tap(at({-20, 11}));
+    EXPECT_THAT(closeUp({-20, 9}), Shows(PCBColorPalette::PcbBlue));
+    ui().drag(at({-20, 11}), ui().reach("bt_select"));
+    EXPECT_LT(parts()[1]->sheetPosition().x, -30) << "a drag that ends on a control counts";
+    EXPECT_THAT(closeUp({-20, 9}), Shows(SchematicEditorColor::PAPER));
+
+    ui().tap(at({0, 1}));
+    ui().tap("bt_rotate");
+    ui().tap("bt_mirror");
+    EXPECT_THAT(closeUp({0, 4}), Shows(PCBColorPalette::PcbBlue));
+    ui().tap(at({-20, -9}));
+    ui().tap("bt_delete");
+    EXPECT_THAT(titles(), ElementsAre("R1 ", "R2 ", "R3 "));
+    ui().tap("bt_fit");
+    ui().screenshot("schematic-sheet");
+    expectSameAfterReopening();
+}
+
+TEST_F(SheetScreen, WorksWithMouseAndKeysAndIsUndoneFromTheLayout) {
+    configuration.inputMode = InputMode::Mouse;
+    openNewProject();
+    placeParts({{-10, 0}, {10, 10}});
+    ui().tap("bt_rubberwire");
+    for (const MetricCoord point : CoordList{{-5, 0}, {0, -5}, {5, 10}})
+        ui().tap(at(point));
+    ui().hover(at({0, 3}));
+    EXPECT_THAT(closeUp({0, 7}), Shows(SchematicEditorColor::SELECTED_WIRE));
+
+    ui().key(Qt::Key_Escape);
+    EXPECT_TRUE(ui().item("bt_select")->property("active").toBool());
+    ui().drag(at({-18, -8}), at({-3, 5}));
+    EXPECT_EQ(ui().text("selectionText"), "Selected: 1");
+    const QString beforeTurning = describeBoard();
+    ui().key(Qt::Key_R);
+    EXPECT_EQ(parts()[0]->schRotation, 90);
+
+    openScene(PcbLevels::LAYOUT_EDITOR_PG);
+    EXPECT_FALSE(parts()[0]->isSelected());
+    ui().tap("bt_undo");
+    EXPECT_EQ(describeBoard(), beforeTurning);
+    openScene(PcbLevels::SCHEMATIC_EDITOR);
+    expectSameAfterReopening();
+}
+
+TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
+    openNewProject();
+    placeParts({{-10, -5}, {10, -5}});
+    EXPECT_FALSE(ui().isShown("valuePanel"));
+    ui().drag(at({-18, -10}), at({18, 0}));
+    const size_t snippets = projects().container().snippets().size();
+
+    ui().fill("input_value", "2.2");
+    ui().key(Qt::Key_Up);
+    ui().choose("unit_dropdown", "V");
+    ui().choose("prefix_dropdown", "kV");
+    ui().choose("unit_dropdown", "\u2126");
+    EXPECT_EQ(ui().item("prefix_dropdown")->property("displayText").toString(), "k\u2126");
+    ui().tap("applyButton");
+    EXPECT_THAT(titles(), ElementsAre("R1 2.2k\u2126", "R2 2.2k\u2126"));
+    EXPECT_THAT(projects().container().snippets(), SizeIs(snippets + 1));
+    ui().screenshotBothSizes("schematic-values");
+
+    ui().drag(ui().reach("sidebar"), {600, 765});
+    EXPECT_GT(ui().item("sidebar")->width(), ui().item("sidebar")->height());
+    ui().screenshot("schematic-panel-at-the-foot");
+    ui().tap("sidebar");
+    EXPECT_FALSE(ui().isShown("input_value"));
+    expectSameAfterReopening();
+}
+
+TEST_F(SheetScreen, OffersAReaderNoEdit) {
+    openNewProject();
+    placeParts({{0, 0}});
+    project.setCurrentAccess(AccessControll::READER);
+    projects().updateProject(project);
+    ui().tap(at({0, 1}));
+    EXPECT_EQ(ui().text("selectionText"), "Selected: 1");
+    for (const char* control : {"bt_rubberwire", "bt_macro", "actionsPanel", "valuePanel"})
+        EXPECT_FALSE(ui().isShown(control)) << control;
+}
+
+} // namespace
+} // namespace lumetra::test
