@@ -35,7 +35,7 @@ protected:
     void undoEverything() {
         while (UndoRedoManager::undo() && !HasFailure()) {
         }
-        EXPECT_THAT(elements(), testing::IsEmpty()) << player.steps();
+        EXPECT_EQ(elements().size(), 0u) << player.steps();
     }
 
     SchematicServices schematic;

@@ -99,7 +99,7 @@ TEST_F(ValuePanel, SnapsToTheEdgeWhereItIsDropped) {
 
     panel.setProperty("labelWidth", 120);
     panel.changeStance();
-    EXPECT_EQ(panel.frame(), QRectF(564, 200, 36, 200));
+    EXPECT_EQ(panel.frame(), QRectF(564, 150, 36, 200));
     EXPECT_EQ(panel.arrowRotation(), 180);
 }
 

@@ -24,12 +24,35 @@ void applyAndSave(const SnippetPtr& snippet) {
     SmartProjectManager::Instance().saveSnippet(snippet);
 }
 
+void sortKeys(json::value& value) {
+    json::object* object = value.if_object();
+    if (!object)
+        return;
+    std::map<std::string, json::value> members;
+    for (json::key_value_pair& member : *object) {
+        sortKeys(member.value());
+        members.emplace(member.key(), member.value());
+    }
+    *object = json::object(members.begin(), members.end());
+}
+
+/// A link holds a copy of its element's state as it was merged, in which the order of the keys means nothing.
+QString stateOf(const PCBElement& element) {
+    json::value state = PcbSerializer::serialize(element);
+    for (const char* copy : {"/connectedPin1/_macroElement", "/connectedPin2/_macroElement"}) {
+        json::error_code absent;
+        if (json::value* found = state.find_pointer(copy, absent))
+            sortKeys(*found);
+    }
+    return JsonText::toString(state);
+}
+
 void describe(const ElementList& elements, const QString& indent, QString& text) {
     for (const ElementPtr& element : elements) {
         if (const auto* board = element->as<Board>())
             text += formatText("board {0} x {1}, level {2}\n", board->width, board->height, board->complexityLevelId);
         else
-            text += indent + JsonText::toString(PcbSerializer::serialize(*element)) + '\n';
+            text += indent + stateOf(*element) + '\n';
         if (const auto* group = element->as<ElementGroup>())
             describe(group->elements(), indent + "  ", text);
     }

@@ -1,42 +1,28 @@
 #include "model/elements/Track.h"
-#include "model/store/PCBElementsHolder.h"
-#include "platform/SceneManager.h"
 #include "schematic/SchematicEditorInputHandler.h"
 #include "schematic/render/SchematicEditorColor.h"
 #include "schematic/render/SheetView.h"
-#include "support/BoardScreenTest.h"
-#include "support/Edits.h"
-#include "support/TestAccount.h"
+#include "support/LayoutEditorTest.h"
 #include "support/TwoPinPart.h"
-#include "sync/PushableContainer.h"
-#include "sync/SmartProjectManager.h"
 
 namespace lumetra::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::SizeIs;
 
 constexpr Color INK = SchematicRenderLine::LineColor;
 
 /// A project on the real server, open in the schematic editor.
-class SheetScreen : public BoardScreenTest {
+class SheetScreen : public LayoutEditorTest {
 protected:
-    void openNewProject() {
-        startServer();
-        start();
-        signUp();
-        project = createProject();
-        reopen();
+    void openNewSheet(InputMode mode = InputMode::Touch) {
+        openNewProject(mode);
+        switchEditor(PcbLevels::SCHEMATIC_EDITOR);
     }
 
-    void reopen() {
-        openScene(PcbLevels::LOGIN_PG);
-        bool isLoaded = false;
-        QObject context;
-        projects().openProject(project).loadDataFromNetwork(false, &context, [&] { isLoaded = true; });
-        ASSERT_TRUE(waitUntil([&] { return isLoaded; }));
-        openScene(PcbLevels::SCHEMATIC_EDITOR);
+    void switchEditor(const QString& scene) {
+        ui().tap(scene == PcbLevels::SCHEMATIC_EDITOR ? "editorSwitch > =Schematic" : "editorSwitch > =Layout");
+        waitForScene(scene);
     }
 
     /// Leaves the selection tool active.
@@ -50,8 +36,8 @@ protected:
     void expectSameAfterReopening() {
         const QString shown = describeBoard();
         const QStringList shownTitles = titles();
-        ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
         reopen();
+        switchEditor(PcbLevels::SCHEMATIC_EDITOR);
         EXPECT_EQ(describeBoard(), shown);
         EXPECT_EQ(titles(), shownTitles);
     }
@@ -74,14 +60,11 @@ protected:
         return color;
     }
 
-    static SmartProjectManager& projects() { return SmartProjectManager::Instance(); }
-    static ElementList parts() { return PCBElementsHolder::Instance().getSchematicElements(); }
-
-    ProjectMeta project;
+    static ElementList parts() { return store().getSchematicElements(); }
 };
 
 TEST_F(SheetScreen, ShowsAndKeepsWhatFingersDraw) {
-    openNewProject();
+    openNewSheet();
     ui().drag(at({0, 0}), at({5, 0}));
     EXPECT_LT(boardView().viewport().center.x, -4) << "the view tool pans";
     placeParts({{-20, -10}, {-20, 10}, {0, 0}, {0, -12}});
@@ -113,8 +96,7 @@ TEST_F(SheetScreen, ShowsAndKeepsWhatFingersDraw) {
 }
 
 TEST_F(SheetScreen, WorksWithMouseAndKeysAndIsUndoneFromTheLayout) {
-    configuration.inputMode = InputMode::Mouse;
-    openNewProject();
+    openNewSheet(InputMode::Mouse);
     placeParts({{-10, 0}, {10, 10}});
     ui().tap("bt_rubberwire");
     for (const MetricCoord point : CoordList{{-5, 0}, {0, -5}, {5, 10}})
@@ -130,20 +112,20 @@ TEST_F(SheetScreen, WorksWithMouseAndKeysAndIsUndoneFromTheLayout) {
     ui().key(Qt::Key_R);
     EXPECT_EQ(parts()[0]->schRotation, 90);
 
-    openScene(PcbLevels::LAYOUT_EDITOR_PG);
+    switchEditor(PcbLevels::LAYOUT_EDITOR_PG);
     EXPECT_FALSE(parts()[0]->isSelected());
     ui().tap("bt_undo");
     EXPECT_EQ(describeBoard(), beforeTurning);
-    openScene(PcbLevels::SCHEMATIC_EDITOR);
+    switchEditor(PcbLevels::SCHEMATIC_EDITOR);
     expectSameAfterReopening();
 }
 
 TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
-    openNewProject();
+    openNewSheet();
     placeParts({{-10, -5}, {10, -5}});
     EXPECT_FALSE(ui().isShown("valuePanel"));
     ui().drag(at({-18, -10}), at({18, 0}));
-    const size_t snippets = projects().container().snippets().size();
+    const size_t snippets = snippetCount();
 
     ui().fill("input_value", "2.2");
     ui().key(Qt::Key_Up);
@@ -153,7 +135,7 @@ TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
     EXPECT_EQ(ui().item("prefix_dropdown")->property("displayText").toString(), "k\u2126");
     ui().tap("applyButton");
     EXPECT_THAT(titles(), ElementsAre("R1 2.2k\u2126", "R2 2.2k\u2126"));
-    EXPECT_THAT(projects().container().snippets(), SizeIs(snippets + 1));
+    EXPECT_EQ(snippetCount(), snippets + 1);
     ui().screenshotBothSizes("schematic-values");
 
     ui().drag(ui().reach("sidebar"), {600, 765});
@@ -165,7 +147,7 @@ TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
 }
 
 TEST_F(SheetScreen, OffersAReaderNoEdit) {
-    openNewProject();
+    openNewSheet();
     placeParts({{0, 0}});
     project.setCurrentAccess(AccessControll::READER);
     projects().updateProject(project);

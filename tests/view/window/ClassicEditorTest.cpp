@@ -1,4 +1,4 @@
-#include "LayoutEditorTest.h"
+#include "support/LayoutEditorTest.h"
 #include "app/dialogs/ToastManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"

@@ -1,4 +1,4 @@
-#include "LayoutEditorTest.h"
+#include "support/LayoutEditorTest.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"

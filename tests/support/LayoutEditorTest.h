@@ -22,9 +22,6 @@ protected:
         configuration.inputMode = mode;
         startServer();
         start();
-        // Of the other editor only the way back plays a part here.
-        SceneManager::Instance().registerScene(PcbLevels::SCHEMATIC_EDITOR,
-                                               QUrl("qrc:/qt/qml/Lumetra/View/EditorSwitchButton.qml"));
         signUp("Ada");
         project = createProject("Amplifier");
         open(project);
