@@ -90,6 +90,8 @@ public:
     }
 
     double panFrameMs() {
+        // The selection's toolbar would take the press.
+        frameMs([] { Selector::Instance().DeselectAll(); });
         const Viewport before = m_view->viewport();
         const double median = dragMs(Qt::MiddleButton, before.center);
         if (m_view->viewport() == before)

@@ -1,4 +1,3 @@
-#include "support/EditorTest.h"
 #include "editor/actions/CreateAction.h"
 #include "editor/actions/DeleteAction.h"
 #include "editor/actions/DuplicateAction.h"
@@ -12,6 +11,7 @@
 #include "model/elements/Junction.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Track.h"
+#include "support/EditorTest.h"
 
 namespace lumetra::test {
 namespace {

@@ -1,6 +1,6 @@
-#include "support/EditorTest.h"
 #include "editor/actions/SettingsChangeAction.h"
 #include "editor/autoroute/AutoRouteTester.h"
+#include "support/EditorTest.h"
 #include "support/LogCapture.h"
 
 namespace lumetra::test {

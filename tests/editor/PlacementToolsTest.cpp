@@ -1,4 +1,3 @@
-#include "support/EditorTest.h"
 #include "editor/tools/MeasurementObjectPlacementBehaviour.h"
 #include "model/elements/Arc.h"
 #include "model/elements/Circle.h"
@@ -8,6 +7,7 @@
 #include "model/elements/Rectangle.h"
 #include "model/elements/Text.h"
 #include "model/elements/Track.h"
+#include "support/EditorTest.h"
 
 namespace lumetra::test {
 namespace {

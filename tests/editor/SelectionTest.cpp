@@ -1,10 +1,10 @@
-#include "support/EditorTest.h"
 #include "editor/groups/GroupUtility.h"
 #include "editor/selection/CollidableShape.h"
 #include "editor/selection/ConnectionSelector.h"
 #include "editor/tools/SelectionTouchBehaviour.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Track.h"
+#include "support/EditorTest.h"
 
 namespace lumetra::test {
 namespace {

@@ -1,7 +1,7 @@
-#include "support/EditorTest.h"
 #include "editor/groups/GroupUtility.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Track.h"
+#include "support/EditorTest.h"
 
 namespace lumetra::test {
 namespace {

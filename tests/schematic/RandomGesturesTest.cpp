@@ -1,6 +1,6 @@
-#include "support/EditorTest.h"
 #include "editor/undo/UndoRedoManager.h"
 #include "schematic/SchematicServices.h"
+#include "support/EditorTest.h"
 #include "support/GesturePlayer.h"
 
 namespace lumetra::test {

@@ -80,13 +80,11 @@ TEST_F(ValuePanel, SnapsToTheEdgeWhereItIsDropped) {
         Qt::Edge edge;
         QRectF frame;
     };
-    const Drop drops[] = {{{500, 5}, Qt::TopEdge, {402, 0, 196, 108}},
-                          {{20, 5}, Qt::TopEdge, {0, 0, 196, 108}},
-                          {{19.9, 5}, Qt::LeftEdge, {0, 0, 200, 100}},
-                          {{990, 300}, Qt::RightEdge, {800, 250, 200, 100}},
-                          {{500, 590}, Qt::BottomEdge, {402, 492, 196, 108}},
-                          {{990, 590}, Qt::RightEdge, {800, 500, 200, 100}},
-                          {{500, 300}, Qt::RightEdge, {400, 250, 200, 100}}};
+    const Drop drops[] = {
+        {{500, 5}, Qt::TopEdge, {402, 0, 196, 108}},        {{20, 5}, Qt::TopEdge, {0, 0, 196, 108}},
+        {{19.9, 5}, Qt::LeftEdge, {0, 0, 200, 100}},        {{990, 300}, Qt::RightEdge, {800, 250, 200, 100}},
+        {{500, 590}, Qt::BottomEdge, {402, 492, 196, 108}}, {{990, 590}, Qt::RightEdge, {800, 500, 200, 100}},
+        {{500, 300}, Qt::RightEdge, {400, 250, 200, 100}}};
     for (const auto& [point, edge, frame] : drops) {
         panel.OnBeginDrag(panel.frame().center());
         panel.OnDrag(point);

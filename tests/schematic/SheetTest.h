@@ -1,9 +1,9 @@
 #pragma once
 
-#include "support/EditorTest.h"
 #include "model/elements/Junction.h"
 #include "model/elements/Track.h"
 #include "schematic/SchematicServices.h"
+#include "support/EditorTest.h"
 #include "support/TwoPinPart.h"
 
 namespace lumetra::test {

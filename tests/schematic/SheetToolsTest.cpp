@@ -276,7 +276,8 @@ TEST_F(WiringByMouse, ConnectsThePinsThatALegPassesOver) {
 
     using namespace SchematicWireHelper;
     EXPECT_THAT(getRelevantPins({5, 5}, {5, 0}, {9, 0}), SizeIs(2));
-    EXPECT_EQ(sortPinsAccordingToDistanceFromPoint(getAffectedPinsBetweenTwoPoints({-9, 0}, {9, 0}), {}).at(0).pinNumber, 1);
+    EXPECT_EQ(
+        sortPinsAccordingToDistanceFromPoint(getAffectedPinsBetweenTwoPoints({-9, 0}, {9, 0}), {}).at(0).pinNumber, 1);
 }
 
 TEST_F(WiringByMouse, WireIsDroppedWhenACollaboratorDeletesItsStart) {

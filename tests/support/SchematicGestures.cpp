@@ -70,7 +70,8 @@ void placePart(GesturePlayer& player, const InputDriver& sheet) {
 
 void drawWire(GesturePlayer& player, const InputDriver& sheet) {
     input().chooseTool(Schematic_Connection);
-    const CoordList path{pointOnPin(player), player.point(), player.number(3) ? pointOnPin(player) : pointOnWire(player)};
+    const CoordList path{pointOnPin(player), player.point(),
+                         player.number(3) ? pointOnPin(player) : pointOnWire(player)};
     if (input().isTouchInput())
         return sheet.drag(path);
     for (const MetricCoord point : path)

@@ -85,8 +85,14 @@ FocusScope {
             onClicked: editor.showWholeSheet()
         }
 
-        ValuePanel { onFinished: sheetView.forceActiveFocus() }
+        ValuePanel {
+            id: valuePanel
+            onFinished: sheetView.forceActiveFocus()
+        }
 
-        SchematicActionBar { hud: sheetHud }
+        SchematicActionBar {
+            hud: sheetHud
+            panel: valuePanel
+        }
     }
 }

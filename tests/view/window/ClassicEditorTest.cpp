@@ -1,4 +1,3 @@
-#include "support/LayoutEditorTest.h"
 #include "app/dialogs/ToastManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
@@ -7,6 +6,7 @@
 #include "model/elements/Text.h"
 #include "model/elements/Track.h"
 #include "model/layers/PCBLayer.h"
+#include "support/LayoutEditorTest.h"
 #include "view/panels/PcbInputScript.h"
 
 namespace lumetra::test {

@@ -1,4 +1,3 @@
-#include "support/LayoutEditorTest.h"
 #include "app/dialogs/DialogManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "editor/selection/Selector.h"
@@ -6,6 +5,7 @@
 #include "model/elements/Pad.h"
 #include "model/layers/LayerManager.h"
 #include "support/ClientProcess.h"
+#include "support/LayoutEditorTest.h"
 #include "support/Outcome.h"
 #include "support/TestServer.h"
 #include "sync/PushableContainer.h"

@@ -1,10 +1,10 @@
-#include "support/LayoutEditorTest.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Text.h"
 #include "model/elements/Track.h"
 #include "support/ClientProcess.h"
+#include "support/LayoutEditorTest.h"
 #include "support/TestServer.h"
 
 namespace lumetra::test {

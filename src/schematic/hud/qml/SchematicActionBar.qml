@@ -3,16 +3,18 @@ import Lumetra.App
 import Lumetra.View
 import Lumetra.Schematic
 
-// The actions on the selection, or on the part being placed, at the foot of the sheet.
+// The actions on the selection, or on the part being placed, at the foot of the sheet unless `panel` is there.
 ContextBar {
     id: root
 
     required property SchematicEditorHud hud
+    required property Item panel
+    readonly property bool atTop: panel.visible && panel.y + panel.height > room.height - 2 * offset
     readonly property bool placing: hud.activeTool === "bt_macro"
 
     objectName: "actionsPanel"
     visible: (placing || hud.selectionInfo !== "") && !ReadOnlyHandler.isReadOnly
-    target: Qt.point(room.width / 2, room.height)
+    target: Qt.point(room.width / 2, atTop ? 0 : room.height)
     offset: height / 2 + 12
 
     IconButton {
