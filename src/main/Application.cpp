@@ -17,6 +17,8 @@ struct SceneFile {
 /// Of the rows that fit a scene and the chosen design, the last counts.
 const std::vector<SceneFile> SCENE_FILES{
     {PcbLevels::LOGIN_PG, "Account/LoginScene.qml"},
+    {PcbLevels::LOGIN_PG, "Account/ClassicLoginScene.qml", Design::Classic},
+    {PcbLevels::LOGIN_PG, "Account/ClassicLoginScene.qml", Design::Unified},
     {PcbLevels::MAIN_MENU_PG, "Browser/MainMenuScene.qml"},
     {PcbLevels::MAIN_MENU_PG, "Browser/ClassicMainMenuScene.qml", Design::Classic},
     {PcbLevels::MAIN_MENU_PG, "Browser/ClassicMainMenuScene.qml", Design::Unified},

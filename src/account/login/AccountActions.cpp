@@ -1,5 +1,6 @@
 #include "account/login/AccountActions.h"
 
+#include "app/analytics/PcbAnalyticsHelper.h"
 #include "app/dialogs/ToastManager.h"
 #include "base/PcbResourceManager.h"
 #include "platform/SceneManager.h"
@@ -14,8 +15,8 @@ namespace lumetra {
 
 namespace {
 
-QString signInFailure(qint64 code, const QString& text) {
-    return code == HttpStatusCodes::UNAUTHORIZED.statusCode ? uiText("login_failed_incorrect_email_or_password")
+QString signInFailure(qint64 code, const QString& text, const QString& whenUnauthorized) {
+    return code == HttpStatusCodes::UNAUTHORIZED.statusCode ? whenUnauthorized
                                                             : ClientErrors::describe(code, text);
 }
 
@@ -50,11 +51,27 @@ void AccountActions::signIn(const QString& email, const QString& password) {
         return;
     }
 
+    const auto onSuccess = [] {
+        PcbAnalyticsHelper::logLoginSuccess();
+        showMainMenu();
+    };
     const auto onError = [this](qint64 code, const QString& text) {
-        ToastManager::Instance().show(signInFailure(code, text));
+        PcbAnalyticsHelper::logLoginFailed();
+        ToastManager::Instance().show(signInFailure(code, text, uiText("login_failed_incorrect_email_or_password")));
         Q_EMIT signInFailed(code);
     };
-    Login::doStandardLogin(begin(showMainMenu, onError).ignoring<LoginObject>());
+    PcbAnalyticsHelper::logLoginWithEmailBtnClicked();
+    Login::doStandardLogin(begin(onSuccess, onError).ignoring<LoginObject>());
+}
+
+void AccountActions::signInWithGoogle(const QString& email, const QString& accessToken) {
+    if (m_busy)
+        return;
+    const auto onError = [this](qint64 code, const QString& text) {
+        ToastManager::Instance().show(signInFailure(code, text, uiText("google_failed")));
+        Q_EMIT signInFailed(code);
+    };
+    Login::doGoogleLogin(email, accessToken, begin(showMainMenu, onError).ignoring<LoginObject>());
 }
 
 void AccountActions::registerAccount(const RegisterDto& form) {
@@ -62,7 +79,8 @@ void AccountActions::registerAccount(const RegisterDto& form) {
         return;
     const auto onError = [this](qint64 code, const QString& text) {
         ToastManager::Instance().show(registrationFailure(code, text));
-        Q_EMIT registrationFailed(code);
+        if (code == PcbErrorConstants::USER_IS_EXISTS.code || code == PcbErrorConstants::EXISTING_EMAIL.code)
+ Q_EMIT emailTaken();
     };
     RegisterNetworkDataSource::registerUser(form, begin([this] { Q_EMIT registered(); }, onError));
 }
@@ -70,11 +88,16 @@ void AccountActions::registerAccount(const RegisterDto& form) {
 void AccountActions::requestPasswordReset(const QString& email) {
     if (m_busy)
         return;
+    const auto onSuccess = [this] {
+        PcbAnalyticsHelper::logResetPasswordSuccess();
+        Q_EMIT passwordResetRequested();
+    };
     const auto onError = [this](qint64 code, const QString& text) {
+        PcbAnalyticsHelper::logResetPasswordFailed();
         ToastManager::Instance().show(ClientErrors::describe(code, text));
         Q_EMIT passwordResetFailed(code);
     };
-    ResetPasswordNetworkDataSource::changePassword(email, begin([this] { Q_EMIT passwordResetRequested(); }, onError));
+    ResetPasswordNetworkDataSource::changePassword(email, begin(onSuccess, onError));
 }
 
 Callbacks<> AccountActions::begin(std::function<void()> onSuccess, OnResponseError onError) {

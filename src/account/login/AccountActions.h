@@ -16,6 +16,8 @@ public:
 
     /// Leads to the main menu, or with the offline credentials straight to the layout editor.
     void signIn(const QString& email, const QString& password);
+    /// With what a `GoogleOauth` run has read.
+    void signInWithGoogle(const QString& email, const QString& accessToken);
     void registerAccount(const RegisterDto& form);
     void requestPasswordReset(const QString& email);
 
@@ -25,7 +27,8 @@ Q_SIGNALS:
     void busyChanged();
     void signInFailed(qint64 code);
     void registered();
-    void registrationFailed(qint64 code);
+    /// A registration has failed because its address has an account.
+    void emailTaken();
     void passwordResetRequested();
     void passwordResetFailed(qint64 code);
 

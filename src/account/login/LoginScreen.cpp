@@ -83,8 +83,7 @@ void LoginScreen::followActions() {
         ShowMailSentScreen(uiText("login_mail_sent_registration_title"), uiText("login_mail_sent_registration", email),
                            email);
     });
-    connect(&m_actions, &AccountActions::registrationFailed, this, [this](qint64 code) {
-        if (code == PcbErrorConstants::USER_IS_EXISTS.code || code == PcbErrorConstants::EXISTING_EMAIL.code)
+    connect(&m_actions, &AccountActions::emailTaken, this, [this] {
             m_registrationEmail.reject(uiText("registration_failed_email_taken"));
     });
     connect(&m_actions, &AccountActions::passwordResetRequested, this, [this] {

@@ -1,6 +1,7 @@
 #include "schematic/hud/SchematicEditorHud.h"
 
 #include "app/dialogs/DialogManager.h"
+#include "app/analytics/PcbAnalyticsHelper.h"
 #include "base/NumberText.h"
 #include "base/PcbResourceManager.h"
 #include "model/store/PCBElementsHolder.h"
@@ -23,6 +24,8 @@ SchematicEditorHud::SchematicEditorHud(QObject* parent) : QObject(parent) {
     connect(&input(), &InputDispatcher::pointerMoved, this, &SchematicEditorHud::pointerChanged);
     connect(&PCBElementsHolder::Instance(), &PCBElementsHolder::elementsChanged, this,
             &SchematicEditorHud::countSelection);
+    PcbAnalyticsHelper::logLayoutEditorClose();
+    PcbAnalyticsHelper::logSchematicEditorStart();
 }
 
 QString SchematicEditorHud::activeTool() {

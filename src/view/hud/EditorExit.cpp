@@ -1,5 +1,6 @@
 #include "view/hud/EditorExit.h"
 
+#include "app/analytics/PcbAnalyticsHelper.h"
 #include "account/preferences/UserPreferenceRepository.h"
 #include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
@@ -9,7 +10,6 @@
 #include "sync/SmartProjectManager.h"
 #include "sync/UnsentEditsGuard.h"
 #include "sync/session/LoginDataHolder.h"
-#include "view/hud/EditorAnalytics.h"
 
 namespace lumetra {
 namespace {
@@ -21,7 +21,7 @@ constexpr auto LOGTAG = "PCBHud";
 void EditorExit::close() {
     if (m_closing)
         return;
-    EditorAnalytics::logButtonClick("Close");
+    PcbAnalyticsHelper::logCloseBtnClicked();
     if (LoginDataHolder::Instance().isSpecialUserLogin())
         leaveTo(PcbLevels::LOGIN_PG);
     else
@@ -35,7 +35,10 @@ void EditorExit::onBackPressed() {
 
 void EditorExit::saveAndLeave() {
     setClosing(true);
-    EditorAnalytics::logEditorClose();
+    if (SceneManager::Instance().activeScene() == PcbLevels::SCHEMATIC_EDITOR)
+PcbAnalyticsHelper::logSchematicEditorClose();
+else
+PcbAnalyticsHelper::logLayoutEditorClose();
     auto& projects = SmartProjectManager::Instance();
     UserPreferenceRepository::saveCurrentEditorSettings(
         {&projects, [] { PcbLog::d(LOGTAG, "EditorSettings saved successfully (pushed to server)"); },

@@ -1,7 +1,7 @@
 #include "view/hud/EditorSwitch.h"
 
+#include "app/analytics/PcbAnalyticsHelper.h"
 #include "platform/SceneManager.h"
-#include "view/hud/EditorAnalytics.h"
 
 namespace lumetra {
 
@@ -17,7 +17,7 @@ void EditorSwitch::LoadScene(EditorSwitchStance target) {
 
 void EditorSwitch::onButtonClicked() {
     if (m_currentStance == SCHEMATIC_EDITOR)
-        EditorAnalytics::logEditorClose();
+        PcbAnalyticsHelper::logSchematicEditorClose();
     LoadScene(otherStance());
 }
 

@@ -1,5 +1,6 @@
 #include "view/hud/PCBHud.h"
 
+#include "app/analytics/PcbAnalyticsHelper.h"
 #include "app/dialogs/DialogManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/window/AppShell.h"
@@ -14,14 +15,11 @@
 #include "editor/undo/UndoRedoManager.h"
 #include "export/ExportDialogs.h"
 #include "sync/SmartProjectManager.h"
-#include "view/hud/EditorAnalytics.h"
 #include "view/hud/ToolButton.h"
 #include "view/hud/layers/LayerDialogs.h"
 
 namespace lumetra {
 namespace {
-
-using EditorAnalytics::logButtonClick;
 
 bool isMouseInput() {
     return !InputHandler::Instance().isTouchInput();
@@ -38,8 +36,8 @@ PCBHud::PCBHud(QObject* parent) : QObject(parent) {
     connect(input, &InputHandler::behaviourChanged, this, &PCBHud::activeToolChanged);
     connect(input, &InputHandler::applyButtonVisibleChanged, this, &PCBHud::applyButtonVisibleChanged);
     connect(input, &InputHandler::backRequested, this, &PCBHud::closePanelsIfNeeded);
-    connect(input, &InputHandler::undoKeyPressed, this, [] { logButtonClick("Undo"); });
-    connect(input, &InputHandler::redoKeyPressed, this, [] { logButtonClick("Redo"); });
+    connect(input, &InputHandler::undoKeyPressed, this, [] { PcbAnalyticsHelper::logUndoBtnClicked(); });
+    connect(input, &InputHandler::redoKeyPressed, this, [] { PcbAnalyticsHelper::logRedoBtnClicked(); });
     connect(&AppShell::Instance(), &AppShell::backPressed, this, &PCBHud::closePanelsIfNeeded);
 
     connect(&ActionManager::Instance(), &ActionManager::historyChanged, this, &PCBHud::historyChanged);
@@ -47,7 +45,7 @@ PCBHud::PCBHud(QObject* parent) : QObject(parent) {
     connect(&Selector::Instance(), &Selector::selectionChanged, this, &PCBHud::selectionChanged);
     // Grouping changes what the selection is made of, but not which elements are in it.
     connect(this, &PCBHud::historyChanged, this, &PCBHud::selectionChanged);
-    EditorAnalytics::logLayoutEditorStart();
+    PcbAnalyticsHelper::logLayoutEditorStart();
 }
 
 QString PCBHud::activeTool() {
@@ -88,53 +86,54 @@ QVariantMap PCBHud::describeTool(const QString& name) const {
 
 void PCBHud::onToolClicked(const QString& name) {
     if (const ToolButton* button = ToolButton::named(name)) {
-        logButtonClick(button->analyticsEvent);
+        if (button->logClick)
+ (*button->logClick)();
         InputHandler::Instance().chooseTool(button->mode);
     }
 }
 
 void PCBHud::onApplyBtnClicked() {
-    logButtonClick("Apply top");
+    PcbAnalyticsHelper::logApplyBtnClicked();
     InputHandler::Instance().Apply();
 }
 
 void PCBHud::onActionDeleteButtonClicked() {
-    logButtonClick("Delete selected");
+    PcbAnalyticsHelper::logDeleteSelectedBtnClicked();
     EditorCommands::deleteSelection();
 }
 
 void PCBHud::onActionDuplicateButtonClicked() {
-    logButtonClick("Duplicate selected");
+    PcbAnalyticsHelper::logDuplicateSelectedBtnClicked();
     EditorCommands::duplicateSelection();
 }
 
 void PCBHud::onActionRotateButtonClicked() {
-    logButtonClick("Rotate selected");
+    PcbAnalyticsHelper::logRotateSelectedBtnClicked();
     EditorCommands::rotateSelection();
 }
 
 void PCBHud::onActionSnaptoGridButtonClicked() {
-    logButtonClick("Snap to Grid");
+    PcbAnalyticsHelper::logSnaptoGridSelectedBtnClicked();
     EditorCommands::snapSelectionToGrid();
 }
 
 void PCBHud::onActionMirrorHorizontalButtonClicked() {
-    logButtonClick("Mirror horizontal");
+    PcbAnalyticsHelper::logMirrorHorizontalSelectedBtnClicked();
     EditorCommands::mirrorSelectionHorizontally();
 }
 
 void PCBHud::onActionMirrorVerticalButtonClicked() {
-    logButtonClick("Mirror vertical");
+    PcbAnalyticsHelper::logMirrorVerticalSelectedBtnClicked();
     EditorCommands::mirrorSelectionVertically();
 }
 
 void PCBHud::onActionGroupButtonClicked() {
-    logButtonClick("Group");
+    PcbAnalyticsHelper::logGroupSelectedBtnClicked();
     GroupUtility::group();
 }
 
 void PCBHud::onActionUngroupButtonClicked() {
-    logButtonClick("Ungroup");
+    PcbAnalyticsHelper::logUnGroupSelectedBtnClicked();
     GroupUtility::ungroup();
 }
 
@@ -143,27 +142,27 @@ void PCBHud::onActionBackButtonClicked() {
 }
 
 void PCBHud::onUndoBtnClicked() {
-    logButtonClick("Undo");
+    PcbAnalyticsHelper::logUndoBtnClicked();
     EditorCommands::undo();
 }
 
 void PCBHud::onRedoBtnClicked() {
-    logButtonClick("Redo");
+    PcbAnalyticsHelper::logRedoBtnClicked();
     EditorCommands::redo();
 }
 
 void PCBHud::onMacroBtnClicked() {
-    logButtonClick("Macro");
+    PcbAnalyticsHelper::logMacroBtnClicked();
     DialogManager::Instance().ShowMacroDialog();
 }
 
 void PCBHud::onSaveMacroButtonClicked() {
-    logButtonClick("Save Macro");
+    PcbAnalyticsHelper::logSaveMacroBtnClicked();
     showUnderDevelopment();
 }
 
 void PCBHud::onConnectivityBtnClicked() {
-    logButtonClick("Connection");
+    PcbAnalyticsHelper::logConnectionBtnClicked();
     showUnderDevelopment();
 }
 
@@ -176,23 +175,23 @@ void PCBHud::onAutoRouteBtnClicked() {
 }
 
 void PCBHud::onExportButtonClicked() {
-    logButtonClick("Export Opener Btn");
+    PcbAnalyticsHelper::logExportOpenerBtnClicked();
 }
 
 void PCBHud::onExportToGbrButtonClicked() {
-    logButtonClick("GBR export");
+    PcbAnalyticsHelper::logGBRExportBtnClicked();
     InputHandler::Instance().commitPendingWork();
     ExportDialogs::ShowGerberExportDialog(this);
 }
 
 void PCBHud::onExportToPdfButtonClicked() {
-    logButtonClick("PDF export");
+    PcbAnalyticsHelper::logPdfExportBtnClicked();
     InputHandler::Instance().commitPendingWork();
     ExportDialogs::ShowPdfExportDialog(this);
 }
 
 void PCBHud::onExportToImgButtonClicked() {
-    logButtonClick("IMG export");
+    PcbAnalyticsHelper::logIMGExportBtnClicked();
     InputHandler::Instance().commitPendingWork();
     ExportDialogs::ShowImageExportDialog(this);
 }

@@ -3,22 +3,24 @@
 namespace lumetra {
 namespace {
 
+using namespace PcbAnalyticsHelper;
+
 constexpr ToolButton BUTTONS[] = {
-    {"bt_zoom", EditorMode::VIEW, "pan", "View"},
-    {"bt_select", EditorMode::SELECT, "select", "Selection"},
-    {"bt_throughhole", EditorMode::TROUGHHOLE, "pad", "TH Pad"},
-    {"bt_smd", EditorMode::SMDPAD, "smd-pad", "SMD Pad"},
-    {"bt_track", EditorMode::TRACK, "track", "Track"},
+    {"bt_zoom", EditorMode::VIEW, "pan", logViewModeBtnClicked},
+    {"bt_select", EditorMode::SELECT, "select", logSelectionBtnClicked},
+    {"bt_throughhole", EditorMode::TROUGHHOLE, "pad", logThPadBtnClicked},
+    {"bt_smd", EditorMode::SMDPAD, "smd-pad", logSMDPadBtnClicked},
+    {"bt_track", EditorMode::TRACK, "track", logTrackBtnClicked},
     {"bt_rubberwire", EditorMode::CONNECTION, "rubber-wire"},
-    {"bt_rect", EditorMode::RECTANGLE, "rectangle", "Rectangle"},
-    {"bt_filled_rect", EditorMode::FILLED_RECTANGLE, "filled-rectangle", "Rectangle filled"},
-    {"bt_area", EditorMode::POLYGON, "polygon", "Polygon"},
+    {"bt_rect", EditorMode::RECTANGLE, "rectangle", logRectangleBtnClicked},
+    {"bt_filled_rect", EditorMode::FILLED_RECTANGLE, "filled-rectangle", logRectangleFilledBtnClicked},
+    {"bt_area", EditorMode::POLYGON, "polygon", logPolygonBtnClicked},
     {"bt_circle", EditorMode::CIRCLE, "circle"},
     {"bt_filled_circle", EditorMode::FILLED_CIRCLE, "filled-circle"},
-    {"bt_arc", EditorMode::ARC, "arc", "Arc"},
+    {"bt_arc", EditorMode::ARC, "arc", logArcBtnClicked},
     {"bt_filled_arc", EditorMode::FILLED_ARC, "filled-arc"},
-    {"bt_text", EditorMode::TEXT, "text", "Text"},
-    {"bt_ruler", EditorMode::RULER, "ruler", "Ruler"},
+    {"bt_text", EditorMode::TEXT, "text", logTextBtnClicked},
+    {"bt_ruler", EditorMode::RULER, "ruler", logRulerBtnClicked},
     {"bt_board", EditorMode::BOARD, "board"},
 };
 

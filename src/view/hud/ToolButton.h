@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/analytics/PcbAnalyticsHelper.h"
 #include "model/store/PcbEditorSettings.h"
 
 namespace lumetra {
@@ -10,7 +11,7 @@ struct ToolButton {
     const char* name;
     EditorMode mode;
     const char* icon;
-    const char* analyticsEvent = "";
+    std::optional<PcbAnalyticsHelper::Event> logClick;
 
     /// Null for an unknown name.
     static const ToolButton* named(const QString& name);

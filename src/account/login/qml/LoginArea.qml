@@ -41,6 +41,10 @@ LoginForm {
         busy: root.busy
         onClicked: root.screen.HandleStandardLoginClick()
     }
+    GoogleButton {
+        visible: available
+        enabled: !root.busy
+    }
     AreaLink {
         objectName: "showRegistration"
         question: Strings.get("login_no_account")

@@ -1,26 +1,24 @@
 #include "view/hud/layers/LayerFabMenuHandler.h"
 
+#include "app/analytics/PcbAnalyticsHelper.h"
 #include "app/dialogs/DialogManager.h"
 #include "model/layers/ComplexityManager.h"
-#include "view/hud/EditorAnalytics.h"
 #include "view/hud/layers/LayerDialogs.h"
 
 namespace lumetra {
 namespace {
 
-using EditorAnalytics::logButtonClick;
-
-constexpr std::pair<PCBLayer, const char*> MAIN_LAYERS[] = {
-    {PCBLayer::SILKSCREEN_TOP, "Layer red"},       {PCBLayer::COPPER_TOP_0, "Layer blue"},
-    {PCBLayer::BOARD_OUTLINE, "Layer white"},      {PCBLayer::COPPER_BOTTOM_0, "Layer green"},
-    {PCBLayer::SILKSCREEN_BOTTOM, "Layer yellow"},
+constexpr std::pair<PCBLayer, PcbAnalyticsHelper::Event> MAIN_LAYERS[] = {
+    {PCBLayer::SILKSCREEN_TOP, PcbAnalyticsHelper::logLayerRedBtnClicked},       {PCBLayer::COPPER_TOP_0, PcbAnalyticsHelper::logLayerBlueBtnClicked},
+    {PCBLayer::BOARD_OUTLINE, PcbAnalyticsHelper::logLayerWhiteBtnClicked},      {PCBLayer::COPPER_BOTTOM_0, PcbAnalyticsHelper::logLayerGreenBtnClicked},
+    {PCBLayer::SILKSCREEN_BOTTOM, PcbAnalyticsHelper::logLayerYellowBtnClicked},
 };
 
 } // namespace
 
 QVariantList LayerFabMenuHandler::availableLayers() {
     LayerList layers;
-    for (const auto& [layer, event] : MAIN_LAYERS) {
+    for (const auto& [layer, logClick] : MAIN_LAYERS) {
         if (ComplexityManager::Instance().complexityLevel().isLayerInList(layer))
             layers.push_back(layer);
     }
@@ -29,28 +27,28 @@ QVariantList LayerFabMenuHandler::availableLayers() {
 
 void LayerFabMenuHandler::toggleFABMenu() {
     setOpen(!m_isOpen);
-    logButtonClick("Layer FAB menu");
+    PcbAnalyticsHelper::logLayerOpenerBtnClicked();
 }
 
 void LayerFabMenuHandler::onActiveLayerSelected(int layerNumber) {
     OnItemClick(layerNumber);
     closeMenu();
-    for (const auto& [layer, event] : MAIN_LAYERS) {
+    for (const auto& [layer, logClick] : MAIN_LAYERS) {
         if (layer.number() == layerNumber)
-            logButtonClick(event);
+            logClick();
     }
 }
 
 void LayerFabMenuHandler::openLayerSelectorPanel() {
     DialogManager::Instance().show<DialogLayerSelector>(this);
     closeMenu();
-    logButtonClick("Layer selector");
+    PcbAnalyticsHelper::logLayerSelectorBtnClicked();
 }
 
 void LayerFabMenuHandler::openLayerManagerPanel() {
     DialogManager::Instance().show<DialogComplexityManager>(this);
     closeMenu();
-    logButtonClick("Complexity manager");
+    PcbAnalyticsHelper::logComplexityManagerBtnClicked();
 }
 
 void LayerFabMenuHandler::setOpen(bool open) {
