@@ -89,8 +89,16 @@ protected:
     }
 
     void startAsNewUser() {
-        signUp("Ada");
-        restart();
+        const TestAccount ada = accountOf("Ada");
+        ui().tap("showRegistration");
+        ui().fill("input_name", ada.name);
+        ui().fill("input_email", ada.email);
+        ui().fill("input_password", ada.password);
+        ui().fill("input_retype_password", ada.password);
+        ui().tap("register");
+        ui().tap("alert > dialogAffirmative");
+        ui().fill("if_password", ada.password);
+        ui().tap("signIn");
         ui().waitFor("=No projects yet");
         look("no-projects");
     }

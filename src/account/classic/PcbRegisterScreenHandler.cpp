@@ -86,8 +86,10 @@ void PcbRegisterScreenHandler::handleRegisterClick() {
     validateFields();
     if (!isValidUi() || m_actions.isBusy())
         return;
-    m_actions.registerAccount(
-        {.name = m_name.text(), .email = m_email.text(), .password = m_password.text(), .password2 = m_password2.text()});
+    m_actions.registerAccount({.name = m_name.text(),
+                               .email = m_email.text(),
+                               .password = m_password.text(),
+                               .password2 = m_password2.text()});
     if (m_actions.isBusy()) {
         m_progress = UiDialogManager::ShowProgressLinear(this, uiText("register_user_progress_body"),
                                                          uiText("register_user_progress_title"), "hourglass_empty");

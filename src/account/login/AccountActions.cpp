@@ -16,8 +16,7 @@ namespace lumetra {
 namespace {
 
 QString signInFailure(qint64 code, const QString& text, const QString& whenUnauthorized) {
-    return code == HttpStatusCodes::UNAUTHORIZED.statusCode ? whenUnauthorized
-                                                            : ClientErrors::describe(code, text);
+    return code == HttpStatusCodes::UNAUTHORIZED.statusCode ? whenUnauthorized : ClientErrors::describe(code, text);
 }
 
 QString registrationFailure(qint64 code, const QString& text) {
@@ -80,7 +79,7 @@ void AccountActions::registerAccount(const RegisterDto& form) {
     const auto onError = [this](qint64 code, const QString& text) {
         ToastManager::Instance().show(registrationFailure(code, text));
         if (code == PcbErrorConstants::USER_IS_EXISTS.code || code == PcbErrorConstants::EXISTING_EMAIL.code)
- Q_EMIT emailTaken();
+            Q_EMIT emailTaken();
     };
     RegisterNetworkDataSource::registerUser(form, begin([this] { Q_EMIT registered(); }, onError));
 }

@@ -83,9 +83,8 @@ void LoginScreen::followActions() {
         ShowMailSentScreen(uiText("login_mail_sent_registration_title"), uiText("login_mail_sent_registration", email),
                            email);
     });
-    connect(&m_actions, &AccountActions::emailTaken, this, [this] {
-            m_registrationEmail.reject(uiText("registration_failed_email_taken"));
-    });
+    connect(&m_actions, &AccountActions::emailTaken, this,
+            [this] { m_registrationEmail.reject(uiText("registration_failed_email_taken")); });
     connect(&m_actions, &AccountActions::passwordResetRequested, this, [this] {
         const QString email = m_forgottenPwEmail.text();
         ShowMailSentScreen(uiText("login_mail_sent_reset_title"), uiText("login_mail_sent_reset", email), email);

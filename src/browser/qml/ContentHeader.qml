@@ -45,6 +45,7 @@ Item {
                 elide: Text.ElideRight
             }
 
+            NewVersionButton {}
             SettingsPopupMenu { visible: root.frame.page === ContentFrameHandler.Settings }
         }
 

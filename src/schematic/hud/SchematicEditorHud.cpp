@@ -1,7 +1,7 @@
 #include "schematic/hud/SchematicEditorHud.h"
 
-#include "app/dialogs/DialogManager.h"
 #include "app/analytics/PcbAnalyticsHelper.h"
+#include "app/dialogs/DialogManager.h"
 #include "base/NumberText.h"
 #include "base/PcbResourceManager.h"
 #include "model/store/PCBElementsHolder.h"

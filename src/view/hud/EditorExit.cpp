@@ -1,7 +1,7 @@
 #include "view/hud/EditorExit.h"
 
-#include "app/analytics/PcbAnalyticsHelper.h"
 #include "account/preferences/UserPreferenceRepository.h"
+#include "app/analytics/PcbAnalyticsHelper.h"
 #include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
 #include "editor/InputHandler.h"
@@ -36,9 +36,9 @@ void EditorExit::onBackPressed() {
 void EditorExit::saveAndLeave() {
     setClosing(true);
     if (SceneManager::Instance().activeScene() == PcbLevels::SCHEMATIC_EDITOR)
-PcbAnalyticsHelper::logSchematicEditorClose();
-else
-PcbAnalyticsHelper::logLayoutEditorClose();
+        PcbAnalyticsHelper::logSchematicEditorClose();
+    else
+        PcbAnalyticsHelper::logLayoutEditorClose();
     auto& projects = SmartProjectManager::Instance();
     UserPreferenceRepository::saveCurrentEditorSettings(
         {&projects, [] { PcbLog::d(LOGTAG, "EditorSettings saved successfully (pushed to server)"); },

@@ -87,7 +87,7 @@ QVariantMap PCBHud::describeTool(const QString& name) const {
 void PCBHud::onToolClicked(const QString& name) {
     if (const ToolButton* button = ToolButton::named(name)) {
         if (button->logClick)
- (*button->logClick)();
+            (*button->logClick)();
         InputHandler::Instance().chooseTool(button->mode);
     }
 }

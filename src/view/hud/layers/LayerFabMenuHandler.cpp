@@ -9,8 +9,10 @@ namespace lumetra {
 namespace {
 
 constexpr std::pair<PCBLayer, PcbAnalyticsHelper::Event> MAIN_LAYERS[] = {
-    {PCBLayer::SILKSCREEN_TOP, PcbAnalyticsHelper::logLayerRedBtnClicked},       {PCBLayer::COPPER_TOP_0, PcbAnalyticsHelper::logLayerBlueBtnClicked},
-    {PCBLayer::BOARD_OUTLINE, PcbAnalyticsHelper::logLayerWhiteBtnClicked},      {PCBLayer::COPPER_BOTTOM_0, PcbAnalyticsHelper::logLayerGreenBtnClicked},
+    {PCBLayer::SILKSCREEN_TOP, PcbAnalyticsHelper::logLayerRedBtnClicked},
+    {PCBLayer::COPPER_TOP_0, PcbAnalyticsHelper::logLayerBlueBtnClicked},
+    {PCBLayer::BOARD_OUTLINE, PcbAnalyticsHelper::logLayerWhiteBtnClicked},
+    {PCBLayer::COPPER_BOTTOM_0, PcbAnalyticsHelper::logLayerGreenBtnClicked},
     {PCBLayer::SILKSCREEN_BOTTOM, PcbAnalyticsHelper::logLayerYellowBtnClicked},
 };
 
