@@ -1,5 +1,4 @@
 import QtQuick
-import Lumetra.App
 import Lumetra.Account
 
 FocusScope {

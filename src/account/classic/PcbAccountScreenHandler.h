@@ -8,7 +8,7 @@
 namespace lumetra {
 
 /// The root of the classic login scene: the account screen, with the registration screen in its place on request.
-class PcbAccountScreenHandler : public BaseBehaviour {
+class PcbAccountScreenHandler : public lumetra::BaseBehaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString versionText READ versionText CONSTANT)

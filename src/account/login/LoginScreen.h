@@ -9,7 +9,7 @@
 namespace lumetra {
 
 /// The root of the login scene: signing in, registering and asking for a password reset, one area at a time.
-class LoginScreen : public BaseBehaviourWithNetworkListener {
+class LoginScreen : public lumetra::BaseBehaviourWithNetworkListener {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Area area READ area NOTIFY areaChanged)
