@@ -148,11 +148,8 @@ function(lumetra_benchmark name)
     endif()
 endfunction()
 
-# Adds those of the named sub-folders that have a CMakeLists.txt.
 function(lumetra_add_folders)
     foreach(folder IN LISTS ARGN)
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-            add_subdirectory(${folder})
-        endif()
+        add_subdirectory(${folder})
     endforeach()
 endfunction()
