@@ -65,6 +65,12 @@ FocusScope {
                 onSettingsClicked: uuid => root.frame.OpenProjectSettingsForSelectedProject(uuid)
             }
 
+            ExportedFileGrid {
+                anchors.fill: parent
+                visible: root.frame.page === ContentFrameHandler.Grid && root.frame.grid.showsFiles
+                grid: root.frame.grid
+            }
+
             Loader {
                 anchors.fill: parent
                 active: root.frame.page === ContentFrameHandler.Settings

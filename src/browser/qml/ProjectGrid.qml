@@ -35,9 +35,12 @@ Item {
             id: cell
 
             required property var model
+            required property int index
 
             width: view.cellWidth
             height: view.cellHeight
+            // The view only stops drawing the cell of a removed row, and the Tab key would still reach it.
+            visible: index >= 0
 
             ProjectCard {
                 id: card

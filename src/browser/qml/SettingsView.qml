@@ -65,7 +65,7 @@ SettingsColumns {
             objectName: "unitSystem"
             Layout.fillWidth: true
             model: [Strings.get("account_units_mm"), Strings.get("account_units_mil")]
-            currentIndex: root.page.unitOption
+            currentIndex: root.page.metric ? 0 : 1
             onActivated: index => root.page.SetUnitSelection(index)
         }
     }

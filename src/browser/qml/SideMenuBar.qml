@@ -7,7 +7,7 @@ Rectangle {
     id: root
 
     required property MainMenuBar bar
-    required property SettingsPage account
+    required property SignedInAccount account
 
     color: Theme.surface
 

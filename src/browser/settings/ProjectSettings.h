@@ -17,7 +17,6 @@ class ProjectSettings : public QObject {
     Q_PROPERTY(bool editable READ isEditable NOTIFY changed)
     Q_PROPERTY(bool saving READ isSaving NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    Q_PROPERTY(QString imageUuid READ imageUuid NOTIFY changed)
     Q_PROPERTY(QString createdDateText READ createdDateText NOTIFY changed)
     Q_PROPERTY(QString lastModifiedDateText READ lastModifiedDateText NOTIFY changed)
 
@@ -37,7 +36,6 @@ public:
     bool isEditable() const { return m_loaded && m_project.getCurrentAccess() != AccessControll::READER; }
     bool isSaving() const { return m_saving; }
     const QString& errorText() const { return m_errorText; }
-    const QString& imageUuid() const { return m_project.imageUuid; }
     QString createdDateText() const;
     QString lastModifiedDateText() const;
 

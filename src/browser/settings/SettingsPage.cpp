@@ -4,42 +4,12 @@
 #include "base/PcbResourceManager.h"
 #include "browser/data/AccountChanges.h"
 #include "model/store/PcbEditorSettings.h"
-#include "sync/session/LoginDataHolder.h"
 
 namespace lumetra {
-
-namespace {
-
-PcbUser user() {
-    return LoginDataHolder::Instance().pcbUser().value_or(PcbUser());
-}
-
-} // namespace
-
-SettingsPage::SettingsPage() {
-    connect(&LoginDataHolder::Instance(), &LoginDataHolder::userChanged, this, &SettingsPage::userChanged);
-    connect(&PcbEditorSettings::Instance(), &PcbEditorSettings::unitChanged, this, &SettingsPage::unitChanged);
-}
 
 void SettingsPage::SetupAccountSettings() {
     m_name.reset(userName());
     m_email.reset(userEmail());
-}
-
-QString SettingsPage::userName() const {
-    return user().name;
-}
-
-QString SettingsPage::userEmail() const {
-    return user().email;
-}
-
-QString SettingsPage::imageUuid() const {
-    return user().imageUuid;
-}
-
-int SettingsPage::unitOption() const {
-    return PcbEditorSettings::Instance().ActiveUnitSystem() == UnitSystem::METRIC_MM ? 0 : 1;
 }
 
 void SettingsPage::SaveChanges() {
