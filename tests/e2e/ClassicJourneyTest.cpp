@@ -135,6 +135,37 @@ protected:
         look("about");
     }
 
+    /// Only people with whom a project is shared already are suggested.
+    void shareWithAutocomplete() {
+        const TestAccount grace = registerAccount("Grace");
+        ui().tap("item_projects");
+        classic::createProjectOnScreen(ui(), "Blinker");
+        chooseOption(ui(), "Blinker", "share");
+        ui().fill("emailInput", grace.email);
+        ui().tap("btnAdd");
+        ui().waitFor("collaborator " + grace.email);
+        ui().tap("btnDone");
+
+        chooseOption(ui(), "Amp", "share");
+        ui().fill("emailInput", "Gr");
+        ui().waitFor("suggestion");
+        look("suggestion");
+        ui().tap("suggestion");
+        ui().tap("btnAdd");
+        ui().waitFor("collaborator " + grace.email);
+        ui().tap("btnDone");
+        chooseOption(ui(), "Blinker", "delete");
+        ui().waitUntilGone(cardOf("Blinker"));
+        dismissToasts();
+        ui().tap("item_trash");
+        chooseOption(ui(), "Blinker", "delete");
+        ui().tap("confirm");
+        ui().waitFor("=The trash is empty");
+        dismissToasts();
+        EXPECT_EQ(resultOf(ProjectCollaboratorNetworkDataSource::getList, projectOnServer().uuid).at(1).user.email,
+                  grace.email);
+    }
+
     void trashAndRestore() {
         ui().tap("item_projects");
         ui().tap("viewTiles");
@@ -159,6 +190,7 @@ TEST_P(ClassicJourney, ANewUserDrawsExportsAndRestoresABoard) {
     startAsNewUser();
     classic::createProjectOnScreen(ui(), "Amp");
     drawAndExport();
+    shareWithAutocomplete();
     addAvatar();
     trashAndRestore();
     openProjectOnScreen(ui(), "Amp");

@@ -57,6 +57,7 @@ FocusScope {
         }
         AccountPanel { onOwnProjectsRequested: menu.drawer.onItemClick(PcbDrawerHandler.Projects) }
         AboutPanel { drawer: menu.drawer }
+        ProjectCollabManagementPanel {}
     }
 
     Rectangle {

@@ -8,6 +8,8 @@ ClassicPanel {
 
     default property alias content: column.content
     property real preferredWidth: 440
+    // The height of content that comes and goes. The sheet grows downwards for it, so that what is above stays put.
+    property real transientHeight: 0
 
     Rectangle {
         anchors.fill: parent
@@ -15,6 +17,7 @@ ClassicPanel {
     }
     Panel {
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: Math.min(root.transientHeight / 2, (parent.height - height) / 2 - Theme.spaceM)
         width: Math.min(root.preferredWidth, parent.width - 2 * Theme.spaceM)
         height: Math.min(column.implicitHeight, parent.height - 2 * Theme.spaceM)
         radius: Theme.radiusLarge
