@@ -1,7 +1,7 @@
 #include "BrowserFixture.h"
 #include "app/dialogs/DialogPrompt.h"
 #include "browser/classic/AccountPanelHandler.h"
-#include "browser/classic/CollaboratorPanelItemScript.h"
+#include "browser/classic/collaborators/CollaboratorPanelItemScript.h"
 #include "browser/data/ProjectDetailRepository.h"
 #include "browser/settings/ProjectSettings.h"
 #include "browser/settings/SettingsPage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browser/classic/CollaboratorPanelItemScript.h"
 #include "browser/classic/collaborators/CollaboratorAutocompleteHandler.h"
+#include "browser/classic/collaborators/CollaboratorPanelItemScript.h"
 #include "browser/classic/navigation/IPcbPanel.h"
 #include "protocol/ProjectMeta.h"
 

@@ -1,4 +1,4 @@
-#include "browser/classic/CollaboratorPanelItemScript.h"
+#include "browser/classic/collaborators/CollaboratorPanelItemScript.h"
 
 #include "app/dialogs/UiDialogManager.h"
 #include "base/PcbLog.h"
