@@ -5,6 +5,7 @@
 #include "protocol/ApiPaths.h"
 #include "support/Browser.h"
 #include "support/Paths.h"
+#include "support/Picture.h"
 #include "support/SampleBoard.h"
 
 namespace lumetra::test {
@@ -75,9 +76,29 @@ TEST_F(Exporting, WithoutAProjectKeepsTheArchiveHere) {
     ui().tap("dialogAffirmative");
     const QString saved = "Saved as ";
     ASSERT_TRUE(toastComes(saved));
-    EXPECT_EQ(unpack(readFile(ToastManager::Instance().lastText().mid(saved.size()))).size(), 10);
+    const Archive files = unpack(readFile(ToastManager::Instance().lastText().mid(saved.size())));
+    EXPECT_EQ(files.size(), 10);
+    // The board is empty, so the drill file has no hole. Its files must load all the same.
+    for (const QString& name : files.keys())
+        EXPECT_EQ(Picture::ofGerber(files[name], {80, 50}).inkArea(), 0) << name;
     openDialog("img");
     EXPECT_TRUE(toastComes("The preview could not be made."));
+}
+
+TEST_F(Exporting, TellsTheAnalyticsWhichDialogWasOpened) {
+    openProject();
+    for (const char* kind : {"gbr", "img", "pdf"}) {
+        openDialog(kind);
+        ui().key(Qt::Key_Escape);
+        ui().waitUntilGone("exportLayers");
+    }
+    const auto isReported = [this](const char* name) {
+        return std::ranges::any_of(m_proxy->exchanges(ApiPaths::LOG_EVENT_SECURED), [&](const auto& request) {
+            return request.parameter("data").contains(name);
+        });
+    };
+    for (const char* name : {"Export Opener Btn", "GBR export", "IMG export", "PDF export"})
+        EXPECT_TRUE(waitUntil([&] { return isReported(name); })) << name;
 }
 
 TEST_F(Exporting, AnImageShowsPreviewsAndOutlivesItsDialog) {

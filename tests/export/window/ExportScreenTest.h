@@ -20,7 +20,8 @@ protected:
     using Archive = QMap<QString, QByteArray>;
 
     void openProject(const QString& name = "Amp") {
-        m_proxy = std::make_unique<FaultProxy>(startServer().address());
+        // Small previews, since the server draws them at a low priority and a busy machine leaves it little time.
+        m_proxy = std::make_unique<FaultProxy>(startServer({{"exports.max_megapixels", "3"}}).address());
         configuration.serverUrl = m_proxy->url();
         start();
         signUp();

@@ -28,20 +28,26 @@ DialogFrame {
                 dialog: root.graphical
             }
             ScrollColumn {
+                id: scroller
+
+                readonly property real scrollBarRoom: interactive ? Theme.spaceM : 0
+
                 objectName: "exportOptions"
                 Layout.fillWidth: Theme.compact
                 Layout.fillHeight: true
                 Layout.preferredWidth: 380
                 Layout.preferredHeight: 160
                 padding: 0
-                maximumWidth: width - (interactive ? 12 : 0)
+                maximumWidth: width
 
                 ColumnLayout {
                     id: own
 
+                    Layout.rightMargin: scroller.scrollBarRoom
                     spacing: Theme.spaceM
                 }
                 OptionGroup {
+                    Layout.rightMargin: scroller.scrollBarRoom
                     title: Strings.get("export_appearance")
 
                     GridLayout {
@@ -73,7 +79,10 @@ DialogFrame {
                         }
                     }
                 }
-                LayerCheckList { dialog: root.graphical }
+                LayerCheckList {
+                    Layout.rightMargin: scroller.scrollBarRoom
+                    dialog: root.graphical
+                }
             }
         },
         RowLayout {
@@ -85,6 +94,7 @@ DialogFrame {
             CaptionText {
                 Layout.fillWidth: true
                 text: Strings.get("export_destination_hint")
+                verticalAlignment: Text.AlignVCenter
             }
         }
     ]

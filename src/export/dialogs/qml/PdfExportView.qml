@@ -7,8 +7,10 @@ PdfExportFrame {
     id: root
 
     component CopiesRow: RowLayout {
+        id: row
+
+        required property PcbSettingsInputField field
         property alias label: caption.text
-        property alias field: number.field
 
         BodyText {
             id: caption
@@ -16,11 +18,10 @@ PdfExportFrame {
             Layout.fillWidth: true
         }
         NumberField {
-            id: number
-
             objectName: "number"
             Layout.fillWidth: false
             Layout.preferredWidth: 200
+            field: row.field
         }
     }
 
