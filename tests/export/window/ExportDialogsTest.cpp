@@ -93,9 +93,8 @@ TEST_F(Exporting, TellsTheAnalyticsWhichDialogWasOpened) {
         ui().waitUntilGone("exportLayers");
     }
     const auto isReported = [this](const char* name) {
-        return std::ranges::any_of(m_proxy->exchanges(ApiPaths::LOG_EVENT_SECURED), [&](const auto& request) {
-            return request.parameter("data").contains(name);
-        });
+        return std::ranges::any_of(m_proxy->exchanges(ApiPaths::LOG_EVENT_SECURED),
+                                   [&](const auto& request) { return request.parameter("data").contains(name); });
     };
     for (const char* name : {"Export Opener Btn", "GBR export", "IMG export", "PDF export"})
         EXPECT_TRUE(waitUntil([&] { return isReported(name); })) << name;
