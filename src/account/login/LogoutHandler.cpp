@@ -1,6 +1,7 @@
 #include "account/login/LogoutHandler.h"
 
 #include "base/PcbLog.h"
+#include "model/store/PcbEditorSettings.h"
 #include "sync/SmartProjectManager.h"
 #include "sync/UnsentEditsGuard.h"
 #include "sync/session/AutoLogin.h"
@@ -15,6 +16,8 @@ constexpr auto LOGTAG = "LogoutHandler";
 void Logout::doLogout() {
     SmartProjectManager::Instance().clearProjectData();
     LoginDataHolder::Instance().signOut();
+    // The next user may have no stored preference to replace this one's.
+    PcbEditorSettings::Instance().setActiveUnitSystem(UnitSystem::METRIC_MM);
     AutoLogin::showLoginScene();
 }
 

@@ -22,7 +22,7 @@ Item {
         id: view
 
         anchors.fill: parent
-        minimumCardWidth: 280
+        minimumCardWidth: 360
         cellHeight: 184 + gap
         model: files.items
 

@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// The signed-in user's account and unit system.
-class SettingsPage : public SignedInAccount {
+class SettingsPage : public lumetra::SignedInAccount {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The content frame holds it")

@@ -130,6 +130,7 @@ TEST_F(MainMenuScene, MilsSurviveARestartAndNothingSignsInAfterLogout) {
 
     signOutOnScreen(ui());
     EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(unit(), UnitSystem::METRIC_MM);
     const int signIns = proxy.count(ApiPaths::LOGIN);
     EXPECT_TRUE(errorOf(ProjectListNetworkDataSource::getList, ProjectListType::OWN));
     EXPECT_EQ(proxy.count(ApiPaths::LOGIN), signIns);

@@ -23,6 +23,7 @@ Card {
             Layout.fillWidth: true
             text: root.file.name
             font.weight: Font.Medium
+            verticalAlignment: Text.AlignVCenter
             maximumLineCount: 3
             elide: Text.ElideRight
         }
