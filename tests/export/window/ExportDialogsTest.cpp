@@ -115,7 +115,7 @@ TEST_F(Exporting, AnImageShowsPreviewsAndOutlivesItsDialog) {
     // Changes that follow each other at once make one request.
     const int requests = m_proxy->count(ApiPaths::SVG_EXPORT);
     const QString plainUrl = ui().item("previewImage")->property("url").toString();
-    for (const char* option : {"colored", "mirrored", "inverted"})
+    for (const char* option : {"mirrored", "inverted"})
         ui().item("preview")->property("dialog").value<QObject*>()->setProperty(option, true);
     waitForPreview();
     EXPECT_NE(ui().item("previewImage")->property("url"), plainUrl);
@@ -130,13 +130,15 @@ TEST_F(Exporting, AnImageShowsPreviewsAndOutlivesItsDialog) {
     const QImage image = QImage::fromData(download(nextFile().url()), "jpeg");
     EXPECT_EQ(image.size(), QSize(1890, 1181));
     EXPECT_THAT(sent({"svgRaw"}).toStdString(),
-                testing::AllOf(testing::HasSubstr("scale(-1,1)"), testing::HasSubstr("url(#grid)"),
+                testing::AllOf(testing::HasSubstr("scale(-1,1)"), testing::Not(testing::HasSubstr("url(#grid)")),
                                testing::HasSubstr("fill:white")));
 
     m_proxy->answer(ApiPaths::SVG_EXPORT, 500, "");
     openDialog("img");
+    ui().tap("colorSwitch");
     ui().tap("dialogAffirmative");
     EXPECT_TRUE(toastComes("The export failed."));
+    EXPECT_TRUE(sent({"svgRaw"}).contains("url(#grid)"));
 }
 
 TEST_F(Exporting, APdfStartsAgainAtA4WhenThePaperIsTurned) {
