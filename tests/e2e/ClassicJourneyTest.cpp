@@ -124,6 +124,23 @@ protected:
         look("exports");
     }
 
+    void addGalleryPicture() {
+        ui().tap("item_projects");
+        chooseOption(ui(), "Amp", "info");
+        ui().waitFor("ownerName > =Ada");
+        look("info");
+        const size_t before = projectOnServer().images.size();
+        ui().tap("galleryBtn");
+        ui().tap("addImageBtn");
+        classic::pickPicture(ui(), configuration.dataDir + "/amp.png", Qt::darkGreen);
+        EXPECT_TRUE(waitUntil([&] { return size_t(ui().findAll("galleryImage").size()) == before + 1; }));
+        ui().waitUntilGone("galleryImage > placeholder");
+        EXPECT_EQ(projectOnServer().images.size(), before + 1);
+        look("gallery");
+        ui().tap("project_gallery_panel > navigation");
+        ui().tap("projectInfo > dialogDismissive");
+    }
+
     void addAvatar() {
         ui().tap("headerImage");
         classic::chooseAccountOption(ui(), "Change profile picture");
@@ -192,6 +209,7 @@ TEST_P(ClassicJourney, ANewUserDrawsExportsAndRestoresABoard) {
     drawAndExport();
     shareWithAutocomplete();
     addAvatar();
+    addGalleryPicture();
     trashAndRestore();
     openProjectOnScreen(ui(), "Amp");
     EXPECT_EQ(describeBoard(), drawn);

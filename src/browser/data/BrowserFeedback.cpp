@@ -2,7 +2,9 @@
 
 #include "app/dialogs/ToastManager.h"
 #include "app/dialogs/UiDialogManager.h"
+#include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
+#include "sync/net/ClientErrors.h"
 
 namespace lumetra::BrowserFeedback {
 
@@ -20,9 +22,14 @@ void showFailure(const QString& what, const QString& why) {
     ToastManager::Instance().show(what + ' ' + why);
 }
 
-QString shortDateAndTime(const QDateTime& time) {
+void showCollaboratorsFailure(qint64 code, const QString& text) {
+    PcbLog::d("BrowserFeedback", "error loading collaborators [{0},{1}]", code, text);
+    showFailure(uiText("project_detail_error_loading_collaborators_text"), ClientErrors::describe(code, text));
+}
+
+QString shortDateAndTime(const QDateTime& time, const QString& gap) {
     const LocaleInfo locale;
-    return locale.getShortFormatedDate(time) + ' ' + locale.getShortFormatedTime(time);
+    return locale.getShortFormatedDate(time) + gap + locale.getShortFormatedTime(time);
 }
 
 } // namespace lumetra::BrowserFeedback

@@ -14,6 +14,7 @@ namespace lumetra::BrowserFeedback {
 void confirm(QObject* context, const QString& title, const QString& body, std::function<void()> onYes);
 /// A toast that says what did not happen, and why.
 void showFailure(const QString& what, const QString& why);
-QString shortDateAndTime(const QDateTime& time);
+void showCollaboratorsFailure(qint64 code, const QString& text);
+QString shortDateAndTime(const QDateTime& time, const QString& gap = " ");
 
 } // namespace lumetra::BrowserFeedback

@@ -17,7 +17,8 @@ enum class Panel {
     ABOUT,
     LOADING_DATA,
     PROJECT_COLLAB_MANAGEMENT_PANEL,
-    DELETE_CONFIRMATION_PANEL
+    DELETE_CONFIRMATION_PANEL,
+    PROJECT_INFO
 };
 
 /// As in "project_panel"; the `objectName` of the panel's view.

@@ -19,7 +19,8 @@ QString panelName(Panel panel) {
                                       "about_panel",
                                       "loading_data_panel",
                                       "project_collab_management_panel",
-                                      "delete_confirmation_panel"};
+                                      "delete_confirmation_panel",
+                                      "project_info_panel"};
     return NAMES.at(size_t(panel));
 }
 

@@ -4,12 +4,12 @@
 #include "app/dialogs/UiDialogManager.h"
 #include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
+#include "browser/classic/detail/DialogProjectInfo.h"
 #include "browser/classic/navigation/PanelLoader.h"
 #include "browser/classic/projects/ClassicProjectActions.h"
 #include "browser/classic/projects/ProjectAndCollaboratorsHolder.h"
 #include "browser/data/BrowserFeedback.h"
 #include "platform/Preferences.h"
-#include "sync/net/ClientErrors.h"
 #include "sync/net/endpoints/ProjectEndpoints.h"
 
 namespace lumetra {
@@ -38,6 +38,9 @@ void ProjectPanelHandler::onLoaded(const PanelDataObject& data) {
     PcbLog::d(LOGTAG, "retrieved DTO: {0}", m_listLoaderDto.ToString());
     m_projects.show(m_listLoaderDto);
     Q_EMIT listChanged();
+    const bool returned = data.has_value() && !std::any_cast<ListLoaderDto>(&data);
+    if (const auto resume = std::exchange(m_resumeInfo, {}); resume && returned)
+        resume(std::any_cast<ProjectMeta>(&data));
 }
 
 void ProjectPanelHandler::reloadProjectList() {
@@ -148,15 +151,22 @@ void ProjectPanelHandler::OnShareBtnClicked(const QString& uuid) {
     const auto onFailed = [progress](qint64 code, const QString& text) {
         if (progress)
             progress->Hide();
-        PcbLog::d(LOGTAG, "error loading collaborators [{0},{1}]", code, text);
-        BrowserFeedback::showFailure(uiText("project_detail_error_loading_collaborators_text"),
-                                     ClientErrors::describe(code, text));
+        BrowserFeedback::showCollaboratorsFailure(code, text);
     };
     ProjectCollaboratorNetworkDataSource::getList(uuid, {this, onLoaded, onFailed});
 }
 
 void ProjectPanelHandler::OnInfoBtnClicked(const QString& uuid) {
-    OnArrowRightClicked(uuid);
+    if (const ProjectMeta* project = m_projects.available(uuid))
+        showInfo(*project, {});
+}
+
+void ProjectPanelHandler::showInfo(const ProjectMeta& project, const ProjectEdits& pending) {
+    auto* dialog = DialogManager::Instance().show<DialogProjectInfo>(this, this, project, pending);
+    connect(dialog, &DialogProjectInfo::steppingAside, this, [this, dialog] {
+        m_resumeInfo = [this, shown = dialog->record()->projectMeta(), edits = dialog->pending()](
+                           const ProjectMeta* newer) { showInfo(newer ? *newer : shown, edits); };
+    });
 }
 
 void ProjectPanelHandler::onRestoreBtnClicked(const QString& uuid) {

@@ -5,6 +5,8 @@
 
 namespace lumetra {
 
+struct ProjectEdits;
+
 /// One of the user's project lists in the classic main menu, in one of three views, and the actions on its projects.
 class ProjectPanelHandler : public lumetra::IPcbPanel {
     Q_OBJECT
@@ -50,10 +52,13 @@ Q_SIGNALS:
 private:
     void pushProjectData(const QString& name);
     void offerUndo(const ProjectMeta& project);
+    void showInfo(const ProjectMeta& project, const ProjectEdits& pending);
 
     ListLoaderDto m_listLoaderDto;
     ProjectListModel m_projects;
     View m_view;
+    /// Set while the info dialog has made way for a panel. It gets the record that the panel closes with, if any.
+    std::function<void(const ProjectMeta* newer)> m_resumeInfo;
 };
 
 } // namespace lumetra

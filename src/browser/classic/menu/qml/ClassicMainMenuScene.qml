@@ -39,6 +39,9 @@ FocusScope {
             }
         }
         ProjectPanel { drawer: menu.drawer }
+        ProjectDetailPanel {}
+        ProjectInfoPanel {}
+        ProjectGalleryPanel {}
         DeleteConfirmationPanel {}
         ClassicPage {
             drawer: menu.drawer

@@ -1,0 +1,64 @@
+#include "browser/classic/detail/ProjectDetailPanelHandler.h"
+
+#include "app/dialogs/ToastManager.h"
+#include "app/dialogs/UiDialogManager.h"
+#include "base/PcbResourceManager.h"
+#include "browser/classic/navigation/PanelLoader.h"
+#include "browser/classic/projects/ClassicProjectActions.h"
+#include "browser/data/BrowserFeedback.h"
+
+namespace lumetra {
+
+void ProjectDetailPanelHandler::onLoaded(const PanelDataObject& data) {
+    const auto* project = std::any_cast<ProjectMeta>(&data);
+    m_record.load(project ? *project : m_record.projectMeta());
+}
+
+bool ProjectDetailPanelHandler::onBackPressed() {
+    OnBackBtnClicked();
+    return true;
+}
+
+void ProjectDetailPanelHandler::OnBackBtnClicked() {
+    PanelLoader::Instance().load(Panel::PROJECTS);
+}
+
+void ProjectDetailPanelHandler::OnGalleryBtnClicked() {
+    PanelLoader::Instance().load(Panel::PROJECT_GALLERY, m_record.projectMeta());
+}
+
+void ProjectDetailPanelHandler::OnInfoBtnClicked() {
+    PanelLoader::Instance().load(Panel::PROJECT_INFO, m_record.projectMeta());
+}
+
+void ProjectDetailPanelHandler::OnEditBtnClicked() {
+    UiDialogManager::ShowPrompt(this, {.title = uiText("project_info_change_name"),
+                                       .field = {uiText("project_info_name_label"), m_record.name(),
+                                                 PcbEmptyTextValidator(uiText("project_create_error_empty"))},
+                                       .onAffirmative = [this](const QString& name) { rename(name); },
+                                       .dismissiveText = uiText("common_cancel").toUpper()});
+}
+
+void ProjectDetailPanelHandler::rename(const QString& name) {
+    ProjectRecord::save(this, m_record.projectMeta(), {.name = name}, [this](const std::optional<ProjectMeta>& stored) {
+        if (stored)
+            m_record.update(*stored);
+    });
+}
+
+void ProjectDetailPanelHandler::OnDeleteBtnClicked() {
+    const ProjectMeta project = m_record.projectMeta();
+    BrowserFeedback::confirm(
+        this, uiText("project_detail_delete_dialog_topic"),
+        project.deleted ? uiText("delete_permanently_confirmation") : uiText("move_to_trash_confirmation"),
+        [this, project] { ClassicProjectActions::deleteProject(this, project, ClassicProjectActions::showOutcome); });
+}
+
+void ProjectDetailPanelHandler::OnRestoreBtnClicked() {
+    ClassicProjectActions::restoreProject(this, m_record.projectMeta(), [this] {
+        ToastManager::Instance().show(uiText("project_restored"));
+        OnBackBtnClicked();
+    });
+}
+
+} // namespace lumetra
