@@ -15,6 +15,12 @@ ServerImage {
     fitType: Picaso.FIT_KEEP_RATIO
     placeholderIcon: "layout"
 
+    Rectangle {
+        z: -1
+        anchors.fill: parent
+        radius: root.radius
+        color: Theme.background
+    }
     AppButton {
         objectName: "galleryBtn"
         anchors.right: parent.right
