@@ -36,7 +36,7 @@ PCBElement::PCBElement() {
 
 void PCBElement::stampAsNew() {
     updateAccessData(ElementPrototypes::IsInitialized() ? ElementPrototypes::Instance().currentUser : nullptr,
-                     QDateTime::currentDateTime());
+                     QDateTime::currentDateTimeUtc());
 }
 
 void PCBElement::updateAccessData(std::shared_ptr<const PcbUser> user, const QDateTime& dt) {

@@ -78,7 +78,7 @@ SvgRenderer::Job jobOf(const Call& call, const QByteArray& svg, bool isPreview) 
 
 void confineChild() {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    setpriority(PRIO_PROCESS, 0, 10);
+    setpriority(PRIO_PROCESS, 0, 3);
 #ifndef __SANITIZE_ADDRESS__
     constexpr rlim_t MEMORY = rlim_t(4096) * MEGABYTE;
     constexpr rlimit limit{MEMORY, MEMORY};

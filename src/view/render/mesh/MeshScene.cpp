@@ -7,9 +7,9 @@
 namespace lumetra {
 namespace {
 
-constexpr float REGION_SIZE_MM = 32;
+constexpr float REGION_SIZE_MM = 50;
 /// Whatever lies further out shares the outermost regions, which bounds the number of batches.
-constexpr float LAST_REGION = 16;
+constexpr float LAST_REGION = 10;
 
 int regionOf(float coordinate) {
     return int(std::fmin(std::fmax(std::floor(coordinate / REGION_SIZE_MM), -LAST_REGION), LAST_REGION));
