@@ -34,7 +34,7 @@ AbstractButton {
 
     Loader {
         anchors.fill: parent
-        active: root.text !== "" && (root.hovered || root.pressed)
+        active: root.enabled && root.text !== "" && (root.hovered || root.pressed)
         sourceComponent: Item {
             AppToolTip {
                 text: root.text

@@ -3,12 +3,12 @@ import QtQuick.Layouts
 import Lumetra.App
 import Lumetra.Export
 
-RowLayout {
+ColumnLayout {
     id: root
 
     required property PdfExportDialog dialog
 
-    spacing: Theme.spaceM
+    spacing: Theme.spaceS
 
     OptionGroup {
         title: Strings.get("export_paper")
@@ -16,7 +16,6 @@ RowLayout {
         DropdownMenu {
             objectName: "paper"
             Layout.fillWidth: true
-            popup.width: 240
             model: root.dialog.paperNames
             currentIndex: root.dialog.paperIndex
             onActivated: index => root.dialog.paperIndex = index
