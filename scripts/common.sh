@@ -16,8 +16,12 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# How many compilers or tests run at once: one a core, as far as the memory allows at 1.5 GB each.
+# How many compilers or tests run at once: one a core, as far as the memory allows at 1.5 GB each. JOBS=N sets it.
 job_count() {
+    if [ -n "${JOBS:-}" ]; then
+        echo "$JOBS"
+        return
+    fi
     awk -v cores="$(nproc)" '/^MemTotal/ { n = int($2 / 1500000); print (n < 1 ? 1 : n < cores ? n : cores) }' /proc/meminfo
 }
 
