@@ -98,6 +98,17 @@ TEST_F(ExportPackage, DescribesTheProjectInWellFormedXml) {
                                  "layer_id: 300 layer_id: 340 project_complexity_level: 1");
 }
 
+TEST_F(ExportPackage, FoldersAreRemovedWithTheirContentsAndMadeAgain) {
+    writeFile(DIR_EXPORTED_ZIP.filePath("inner/old.zip"), "an archive");
+    ASSERT_TRUE(DIR_EXPORTED_ZIP.remove());
+    EXPECT_FALSE(QDir(DIR_EXPORTED_ZIP.getAbsolutePath()).exists());
+    EXPECT_TRUE(DIR_EXPORTED_ZIP.remove()) << "nothing left to delete";
+
+    ASSERT_TRUE(DIR_EXPORTED_ZIP.create());
+    EXPECT_EQ(deliver(packOf({.name = "demo"})).status, KeptLocally);
+    EXPECT_EQ(filesIn(DIR_EXPORTED_ZIP).size(), 1);
+}
+
 TEST_F(ExportPackage, StaysInItsFoldersWhateverTheProjectIsCalled) {
     const QStringList names{"a*b/../100%", "..", "/etc/x", "c:\\d\n", ".hidden", "", QString("😀").repeated(300)};
     for (const QString& name : names) {

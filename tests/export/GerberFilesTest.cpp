@@ -1,4 +1,5 @@
 #include "ExportFixture.h"
+#include "export/excellon/ToolDictionary.h"
 #include "export/gerber/Commands.h"
 #include "export/gerber/GerberHeaderGenerator.h"
 #include "model/elements/Arc.h"
@@ -79,6 +80,24 @@ TEST(Apertures, ShareANumberWhenTheyPrintAlikeAndNeverHaveAnExponent) {
     ApertureDictionary dictionary;
     for (const auto& [aperture, definition] : cases)
         EXPECT_EQ(Commands::getCommand_Aperture_Add(dictionary.addIfNew(aperture)), definition);
+}
+
+TEST(DrillTools, AreFoundByTheirExactDiameter) {
+    ToolDictionary tools;
+    EXPECT_EQ(tools.getSize(), -1);
+    for (const float diameter : {0.8f, 1.0f, 0.8f, 0.801f})
+        tools.addIfNew(diameter);
+    EXPECT_EQ(tools.getSize(), 3);
+    const std::pair<float, int> ids[] = {{0.8f, 1}, {1.0f, 2}, {0.801f, 3}, {0.9f, -1}};
+    for (const auto& [diameter, id] : ids) {
+        EXPECT_EQ(tools.getDictionaryId(diameter), id) << diameter;
+        EXPECT_EQ(tools.isInDictionary(diameter), id > 0) << diameter;
+    }
+    EXPECT_EQ(tools.getDictionaryItemByDrillDiameter(0.801f)->getFormattedToolSet(), "T03C0.80");
+
+    tools.clear();
+    EXPECT_EQ(tools.getSize(), -1);
+    EXPECT_EQ(tools.addIfNew(1.0f).id, 1);
 }
 
 TEST_F(GerberFiles, GrowRoundPadsInDiameterAndOthersOnEverySideInMasks) {

@@ -28,4 +28,9 @@ const ToolDictionaryItem* ToolDictionary::getDictionaryItemByDrillDiameter(float
     return found == m_toolList.end() ? nullptr : &*found;
 }
 
+int ToolDictionary::getDictionaryId(float diameter) const {
+    const ToolDictionaryItem* tool = getDictionaryItemByDrillDiameter(diameter);
+    return tool ? tool->id : -1;
+}
+
 } // namespace lumetra

@@ -22,6 +22,12 @@ public:
     ToolDictionaryItem addIfNew(float diameter);
     /// Null when there is none.
     const ToolDictionaryItem* getDictionaryItemByDrillDiameter(float diameter) const;
+    bool isInDictionary(float diameter) const { return getDictionaryItemByDrillDiameter(diameter) != nullptr; }
+    /// -1 when there is none.
+    int getDictionaryId(float diameter) const;
+    /// -1 for an empty dictionary, as for one that was never filled.
+    int getSize() const { return m_toolList.empty() ? -1 : int(m_toolList.size()); }
+    void clear() { m_toolList.clear(); }
 
     const std::vector<ToolDictionaryItem>& toolList() const { return m_toolList; }
 

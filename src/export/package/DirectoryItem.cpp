@@ -33,6 +33,13 @@ bool DirectoryItem::empty() const {
     return isEmpty;
 }
 
+bool DirectoryItem::remove() const {
+    if (QDir(getAbsolutePath()).removeRecursively())
+        return true;
+    PcbLog::e(LOGTAG, "Directory [" + getAbsolutePath() + "] could not be deleted, return", qt_error_string());
+    return false;
+}
+
 bool DirectoryItem::write(const QString& fileName, const QByteArray& content) const {
     QFile file(filePath(fileName));
     if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush())

@@ -18,6 +18,8 @@ struct DirectoryItem {
     [[nodiscard]] bool create() const;
     /// Deletes the files directly in it.
     bool empty() const;
+    /// Deletes the folder with everything in it.
+    bool remove() const;
 
     /// Replaces a file of that name. A file that cannot be written whole is not left behind.
     [[nodiscard]] bool write(const QString& fileName, const QByteArray& content) const;
