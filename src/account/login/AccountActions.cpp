@@ -2,6 +2,7 @@
 
 #include "app/analytics/PcbAnalyticsHelper.h"
 #include "app/dialogs/ToastManager.h"
+#include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
 #include "platform/SceneManager.h"
 #include "sync/SmartProjectManager.h"
@@ -82,6 +83,7 @@ void AccountActions::registerAccount(const RegisterDto& form) {
             Q_EMIT emailTaken();
     };
     RegisterNetworkDataSource::registerUser(form, begin([this] { Q_EMIT registered(); }, onError));
+    PcbLog::d("Register", "after register method");
 }
 
 void AccountActions::requestPasswordReset(const QString& email) {

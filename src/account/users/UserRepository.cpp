@@ -28,6 +28,7 @@ void onUserLoaded(const PcbUser& user) {
     LoginDataHolder::Instance().setPcbUser(user);
     PcbApplication::Instance().setShouldUpdateUserData(true);
     handleLoadUserPreferences();
+    PcbLog::d(LOGTAG, "User loaded: {0}", user.ToString());
 }
 
 void onLoadFailed(qint64 code, const QString& text) {

@@ -1,6 +1,7 @@
 #include "export/dialogs/PdfExportDialog.h"
 
 #include "base/NumberText.h"
+#include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
 #include "export/svg/PDFPaperDataSet.h"
 
@@ -9,6 +10,7 @@
 namespace lumetra {
 namespace {
 
+constexpr auto LOGTAG = "PdfExportDialog";
 constexpr int PDF_DPI = 600;
 constexpr float MAX_SPACING_MM = 50;
 
@@ -64,6 +66,7 @@ ExporterConfig PdfExportDialog::getExporterConfigFromUI() const {
     config.resolution = PDF_DPI;
     config.outlined = m_outlined;
     config.paperType = papers.at(size_t(m_paperIndex));
+    PcbLog::d(LOGTAG, "selected orientation: {0}", int(m_landscape));
     config.mosaicX = int(shownValue(*m_rowInputField));
     config.mosaicY = int(shownValue(*m_columnInputField));
     config.mosaicDistance = shownValue(*m_spacingInputField);

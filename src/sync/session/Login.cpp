@@ -40,6 +40,7 @@ Callbacks<LoginObject> concluding(const Callbacks<LoginObject>& callbacks) {
 
 void doStandardLogin(const Callbacks<LoginObject>& callbacks) {
     LoginNetworkDataSource::doLogin(concluding(callbacks));
+    PcbLog::d(LOGTAG, "after login method");
 }
 
 void doGoogleLogin(const QString& email, const QString& accessToken, const Callbacks<LoginObject>& callbacks) {

@@ -1,6 +1,7 @@
 #include "sync/session/LoginDataHolder.h"
 
 #include "base/MD5Hash.h"
+#include "base/PcbLog.h"
 #include "platform/Configuration.h"
 #include "platform/CredentialStore.h"
 #include "platform/HttpClient.h"
@@ -9,6 +10,7 @@
 namespace lumetra {
 
 LoginDataHolder::LoginDataHolder() {
+    PcbLog::d("LoginDataHolder", "creating new holder ...");
     loadCurrentUserAndPassFromStorage();
 }
 

@@ -26,6 +26,7 @@ void PictureUpload::resizeImageAndUpload(QObject* context, const QByteArray& byt
             progress->Hide();
     };
     const auto onResized = [progress, finished, onReady = send](const QByteArray& jpeg) {
+        PcbLog::d(LOGTAG, "img resized.");
         const QString base64 = PcbFileReader::getB64String(jpeg).value_or(QString());
         if (progress)
             progress->setBody(uiText("project_gallery_uploading_text", int(base64.size())));

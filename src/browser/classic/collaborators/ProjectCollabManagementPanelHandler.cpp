@@ -62,6 +62,8 @@ void ProjectCollabManagementPanelHandler::onAddClick() {
     if (!email)
         return;
     PcbLog::d(LOGTAG, "processing add user with email: {0}", *email);
+    const AccessControll access = AccessControllHelper::getFromUIControll(m_accessOption);
+    PcbLog::d(LOGTAG, "selected ACL on UI: {0}", PcbEnumParser::nameOf(access));
     const auto hideProgress = [progress = UiDialogManager::ShowProgressLinear(
                                    this, uiText("project_detail_add_collab_progress_body"),
                                    uiText("project_detail_add_collab_progress_topic"), "hourglass_empty")] {
@@ -71,15 +73,15 @@ void ProjectCollabManagementPanelHandler::onAddClick() {
     const auto onAnswer = [this, hideProgress](const std::optional<ProjectCollaborator>& added,
                                                const QString& failure) {
         if (!added || added->projectUuid.isEmpty()) {
-            PcbLog::d(LOGTAG, "the collaborator was not added: {0}", failure);
+            PcbLog::d(LOGTAG, "error addign collab to project, check your email ad try again ! {0}", failure);
             BrowserFeedback::showFailure(uiText("project_detail_add_collab_error"), failure);
             return hideProgress();
         }
+        PcbLog::d(LOGTAG, "success addign collab to project.");
         onClearClick();
         reloadItems(hideProgress);
     };
-    ProjectDetailRepository(this).addCollaboratorToProject(
-        m_projectMeta.uuid, *email, AccessControllHelper::getFromUIControll(m_accessOption), onAnswer);
+    ProjectDetailRepository(this).addCollaboratorToProject(m_projectMeta.uuid, *email, access, onAnswer);
 }
 
 void ProjectCollabManagementPanelHandler::reloadItems(const std::function<void()>& onFinished) {

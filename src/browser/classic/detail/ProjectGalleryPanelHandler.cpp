@@ -1,6 +1,7 @@
 #include "browser/classic/detail/ProjectGalleryPanelHandler.h"
 
 #include "app/dialogs/UiDialogManager.h"
+#include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
 #include "browser/classic/account/PictureUpload.h"
 #include "browser/classic/detail/ProjectRecord.h"
@@ -13,6 +14,7 @@ namespace lumetra {
 
 namespace {
 
+constexpr auto LOGTAG = "ProjectGalleryPanelHandler";
 constexpr int MAX_SIDE = 1024;
 constexpr int JPEG_QUALITY = 71;
 
@@ -57,6 +59,7 @@ void ProjectGalleryPanelHandler::toggleMode() {
 }
 
 void ProjectGalleryPanelHandler::OnDeleteClicked(const QString& imageUuid) {
+    PcbLog::d(LOGTAG, "Del clicked :: {0}", imageUuid);
     BrowserFeedback::confirm(this, uiText("project_gallery_remove_image_topic"),
                              uiText("project_gallery_remove_image_body"),
                              [this, imageUuid] { deleteImage(imageUuid); });
@@ -86,7 +89,11 @@ void ProjectGalleryPanelHandler::reloadImages(const Finished& finished) {
 
 void ProjectGalleryPanelHandler::upload(const QString& base64, const Finished& finished) {
     PushImageNetworkDataSource::pushImage(m_projectMeta, {}, PcbImage::Type::PROJECT_OTHER, base64,
-                                          {this, [this, finished] { reloadImages(finished); },
+                                          {this,
+                                           [this, finished] {
+                                               PcbLog::d(LOGTAG, "upload OK.");
+                                               reloadImages(finished);
+                                           },
                                            reporting(uiText("project_gallery_upload_error"), finished)});
 }
 

@@ -34,7 +34,7 @@ void ProjectRecord::update(const ProjectMeta& project) {
 
 void ProjectRecord::fetch(QObject* context, const QString& uuid, const OnSaved& onLoaded) {
     const auto onFailed = [onLoaded](qint64 code, const QString& text) {
-        PcbLog::d(LOGTAG, "error loading full project meta [{0},{1}]", code, text);
+        PcbLog::d(LOGTAG, "error loading  full project meta [{0},{1}]", code, text);
         BrowserFeedback::showFailure(uiText("project_detail_error_loading_project_data_text"),
                                      ClientErrors::describe(code, text));
         onLoaded({});

@@ -105,15 +105,19 @@ void ProjectPanelHandler::pushProjectData(const QString& name) {
 }
 
 void ProjectPanelHandler::onCardClicked(const QString& uuid) {
-    if (const ProjectMeta* project = m_projects.available(uuid); project && project->deleted)
-        ToastManager::Instance().show(uiText("project_detail_restore_first"));
-    else
-        m_projects.OpenProject(uuid);
+    const ProjectMeta* project = m_projects.available(uuid);
+    if (project && project->deleted)
+        return ToastManager::Instance().show(uiText("project_detail_restore_first"));
+    if (project)
+        PcbLog::d(LOGTAG, "Card clicked :: {0}", project->name);
+    m_projects.OpenProject(uuid);
 }
 
 void ProjectPanelHandler::OnArrowRightClicked(const QString& uuid) {
-    if (const ProjectMeta* project = m_projects.available(uuid))
+    if (const ProjectMeta* project = m_projects.available(uuid)) {
+        PcbLog::d(LOGTAG, "Arrow clicked :: {0}", project->name);
         PanelLoader::Instance().load(Panel::PROJECT_DETAIL, *project);
+    }
 }
 
 void ProjectPanelHandler::OnDeleteBtnClicked(const QString& uuid) {
@@ -170,6 +174,7 @@ void ProjectPanelHandler::showInfo(const ProjectMeta& project, const ProjectEdit
 }
 
 void ProjectPanelHandler::onRestoreBtnClicked(const QString& uuid) {
+    PcbLog::d(LOGTAG, "restore clicked");
     if (const ProjectMeta* project = m_projects.available(uuid))
         ClassicProjectActions::restoreProject(this, *project, reloadProjectList);
 }
