@@ -1,6 +1,7 @@
 #include "export/dialogs/GraphicalExportDialog.h"
 
 #include "app/dialogs/ToastManager.h"
+#include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
 #include "export/conversion/DownloadableUrlConstructor.h"
 #include "sync/net/ClientErrors.h"
@@ -8,6 +9,7 @@
 namespace lumetra {
 namespace {
 
+constexpr auto LOGTAG = "EditorExportDialog";
 constexpr std::chrono::milliseconds PREVIEW_DELAY{300};
 
 } // namespace
@@ -32,11 +34,14 @@ void GraphicalExportDialog::GeneratePreview() {
 }
 
 void GraphicalExportDialog::requestPreview() {
+    PcbLog::d(LOGTAG, "onPreviewGenStarted");
     const auto onReady = [this](const QString& uuid) {
+        PcbLog::d(LOGTAG, "onPreviewGenFinished");
         m_previewUrl = DownloadableUrlConstructor::getFullUrl(uuid);
         setPreviewState(PreviewState::Ready);
     };
     const auto onError = [this](qint64, const QString&) {
+        PcbLog::d(LOGTAG, "onPreviewGenFinished");
         setPreviewState(PreviewState::Failed);
         ToastManager::Instance().show(uiText("error_generating_preview_image"));
     };

@@ -10,7 +10,7 @@
 namespace lumetra {
 namespace {
 
-constexpr auto LOGTAG = "PdfExportDialog";
+constexpr auto LOGTAG = "EditorExportDialog";
 constexpr int PDF_DPI = 600;
 constexpr float MAX_SPACING_MM = 50;
 
