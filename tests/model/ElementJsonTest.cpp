@@ -223,6 +223,8 @@ TEST_F(ElementJson, ADifferenceHoldsWhatChangedAndTheSpecialKeys) {
         R"({"p":{"y":2},"q":null,"l":[1,2]}{"p":{"y":3},"q":{"y":2},"l":[2,1]})");
     EXPECT_EQ(diff(R"({"actionType":"GROUP","a":1})", R"({"a":1})"), R"({"actionType":"GROUP","a":1}{"a":1})");
     EXPECT_FALSE(PcbSerialDifferencer::calculateDiff("{", QString("{}")));
+    EXPECT_FALSE(PcbSerialDifferencer::calculateDiff(R"({"a":1})", QString(R"({"a":1})"))->hasDifferences());
+    EXPECT_TRUE(PcbSerialDifferencer::calculateDiff(R"({"a":1})", QString(R"({"a":2})"))->hasDifferences());
 }
 
 TEST_F(ElementJson, MergingADifferenceGivesTheAfterState) {

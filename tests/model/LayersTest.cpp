@@ -2,6 +2,7 @@
 #include "model/elements/Board.h"
 #include "model/elements/Circle.h"
 #include "model/elements/ElementGroup.h"
+#include "model/layers/LayerUtils.h"
 #include "model/svg/Rgb.h"
 #include "support/Coords.h"
 
@@ -25,6 +26,27 @@ TEST_F(Layers, AreFoundAgainByTheirStoredNumberUnlessOnlyTheViewUsesThem) {
     EXPECT_EQ(json::serialize(PCBLayer::COPPER_BOTTOM_7.ToJson()), R"({"number":593,"name":"CB7"})");
     for (const char* text : {R"({"number":318})", R"({"number":500})", R"({"number":-1e30})", "{}"})
         EXPECT_FALSE(PCBLayer::FromJson(json::parse(text))) << text;
+    EXPECT_EQ(json::serialize(PCBLayer::COPPER_TOP_1.ToJsonCustom()),
+              R"({"number":401,"name":"CT1","visible":true,"enabled":false,"isSelectable":true})");
+
+    const LayerList some{PCBLayer::SILKSCREEN_TOP, PCBLayer::COPPER_BOTTOM_0, PCBLayer::INFO};
+    EXPECT_THAT(numbersOf(LayerUtils::sortByNumberAsc(some)), ElementsAre(80, 340, 600));
+    EXPECT_THAT(numbersOf(LayerUtils::sortByNumberDesc(some)), ElementsAre(600, 340, 80));
+}
+
+TEST_F(Layers, AreListedByTheirFlagsAtTheMomentOfAsking) {
+    const auto contains = [](const LayerList& layers, PCBLayer layer) { return std::ranges::count(layers, layer) > 0; };
+    EXPECT_TRUE(contains(PCBLayer::ValuesVisible(), PCBLayer::SILKSCREEN_TOP));
+    LayerManager::Instance().setVisible(PCBLayer::SILKSCREEN_TOP, false);
+    EXPECT_FALSE(contains(PCBLayer::ValuesVisible(), PCBLayer::SILKSCREEN_TOP));
+    EXPECT_TRUE(contains(PCBLayer::ValuesEnabled(), PCBLayer::SILKSCREEN_TOP)) << "hiding keeps the layer in use";
+
+    const LayerList selectable = PCBLayer::ValuesSelectable();
+    EXPECT_TRUE(contains(selectable, PCBLayer::COPPER_TOP_19));
+    EXPECT_FALSE(contains(selectable, PCBLayer::INFO));
+    EXPECT_TRUE(std::ranges::is_sorted(selectable, {}, [](PCBLayer layer) {
+        return std::ranges::find(PCBLayer::Values(), layer) - PCBLayer::Values().begin();
+    }));
 }
 
 TEST_F(Layers, HaveTheirColoursInExports) {
