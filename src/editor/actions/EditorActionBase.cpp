@@ -25,6 +25,7 @@ QString classNameOf(const EditorActionBase& action) {
 } // namespace
 
 void EditorActionBase::ApplyForElement(const ElementPtr& element) {
+    PcbLog::d("****EditorActionBase", "convert element to schematic HERE !");
     ApplyForElementList({element});
 }
 
