@@ -8,6 +8,9 @@
 
 #include <cxxabi.h>
 
+#include <cstdlib>
+#include <typeinfo>
+
 namespace lumetra {
 namespace {
 
@@ -49,7 +52,7 @@ void EditorActionBase::ApplyForElementList(const ElementPtr& clickedOnStart, Ele
     if (!ActionManager::mayEdit())
         return;
 
-    const QString className = classNameOf(*this);
+    const QString className = PcbLog::isDebugEnabled() ? classNameOf(*this) : QString();
     const int count = int(elements.size());
     const Recording recording(editorType());
     PcbLog::d(LOGTAG, "OnActionStarted [{0}] : elements : {1}", className, count);
