@@ -64,6 +64,26 @@ TEST_F(Layers, HaveTheirColoursInExports) {
                 testing::Pointwise(testing::FloatNear(0.001f), {0.7f, 0.42f, 0.14f, 1.0f}));
 }
 
+TEST(Palette, ReadsHexTextAndDerivesItsShades) {
+    using namespace PCBColorPalette;
+    const auto channels = [](Color color) { return std::array{color.r, color.g, color.b, color.a}; };
+    const Color green = Color::fromRgb(0x66bb6a);
+    for (const char* text : {"#66bb6a", "66bb6a", "0x66bb6a", "#66BB6A", "#66bb6a8"})
+        EXPECT_EQ(fromHexColor(text), green) << text;
+    EXPECT_EQ(fromHexColor("#66bb6a80"), green.withAlpha(128.f / 255));
+    for (const char* text : {"#66bb6", "#66bg6a", ""})
+        EXPECT_FALSE(fromHexColor(text)) << text;
+
+    // Grey counts as red, and nothing is clamped.
+    EXPECT_THAT(channels(getColorOfSelection({0.5f, 0.5f, 0.5f, 0.3f})),
+                testing::Pointwise(testing::FloatNear(1e-5f), {0.7f, 0.84f, 0.84f, 1.0f}));
+    EXPECT_THAT(channels(getColorOfBreakpoint({1, 0, 0, 1})),
+                testing::Pointwise(testing::FloatNear(1e-5f), {1.3f, 0.39f, 0.39f, 1.0f}));
+    EXPECT_FLOAT_EQ(getColorOfTemporaryBody(green).a, 0.4f);
+    EXPECT_FLOAT_EQ(getColorForMiddleTopLayers(401).g * 255, 153.6f);
+    EXPECT_FLOAT_EQ(getColorForMiddleTopLayers(402).g * 255, 120.2f);
+}
+
 TEST_F(Layers, FollowTheComplexityLevel) {
     EXPECT_THAT(numbersOf(LayerManager::getSortedLayers()), ElementsAre(340, 400, 300, 600, 350));
     complexity.setComplexityLevel({3});
