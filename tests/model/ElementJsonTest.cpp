@@ -156,6 +156,10 @@ TEST_F(ElementJson, RepairsAndReportsADamagedHole) {
     const auto pad = reader.deserializeAs<Pad>(parsed(R"({"_hole":{"_width":0,"_height":0.8}})"));
     EXPECT_THAT(pad->hole.containerRectangle({}, 0), Spans(-0.3, 0.3, -0.4, 0.4));
     EXPECT_EQ(pad->hole.layer, PCBLayer::HOLES);
+    EXPECT_FALSE(pad->hole.needReparation());
+    Hole flat = pad->hole;
+    flat.height = 0;
+    EXPECT_TRUE(flat.needReparation());
     EXPECT_EQ(pad->CreateCopy(false)->hole.layer, PCBLayer::DRILLING);
     ASSERT_EQ(reader.repairs().size(), 1);
     EXPECT_THAT(reader.repairs()[0].toStdString(), HasSubstr("new default values: _width: 0.6, _height: 0.8"));
