@@ -1,10 +1,14 @@
 #include "base/LocaleInfo.h"
 
+#include "base/PcbLog.h"
+
 namespace lumetra {
 
 QString LocaleInfo::getLocale(const QString& separator) const {
     const QString region = QLocale::territoryToCode(m_locale.territory());
-    return getLang() + separator + (region.isEmpty() ? "unknown" : region);
+    const QString locale = getLang() + separator + (region.isEmpty() ? "unknown" : region);
+    PcbLog::d("LocaleInfo", "locale info for OTHER platforms retrieved {0}", locale);
+    return locale;
 }
 
 QString LocaleInfo::getLang() const {

@@ -55,22 +55,33 @@ void PcbResourceManager::parseAndProcessStringsXml(const QString& name) {
         return;
     }
 
-    const auto strings = childElements(document.select_node("//resources/strings").node());
-    for (const pugi::xml_node entry : strings) {
-        if (const QString key = getStringKeyName(entry.name()); !m_stringMap.contains(key))
-            m_stringMap.insert(key, innerText(entry));
-    }
-    PcbLog::d(LOGTAG, "parseAndProcessStringsXml: [SINGLE]child nodes processed: {0}", strings.size());
-
-    const auto arrays = childElements(document.select_node("//resources/arrays").node());
-    for (const pugi::xml_node array : arrays) {
-        if (const QString key = getArrayKeyName(array.name()); !m_arrayMap.contains(key)) {
-            QStringList& entries = m_arrayMap[key];
-            for (const pugi::xml_node entry : childElements(array))
-                entries << innerText(entry);
+    if (const pugi::xml_node section = document.select_node("//resources/strings").node(); !section) {
+        PcbLog::d(LOGTAG, "parseAndProcessStringsXml: node is null.");
+    } else {
+        const auto strings = childElements(section);
+        for (const pugi::xml_node entry : strings) {
+            if (const QString key = getStringKeyName(entry.name()); !m_stringMap.contains(key)) {
+                const QString text = innerText(entry);
+                m_stringMap.insert(key, text);
+                PcbLog::d(LOGTAG, "processSingleNode: added [{0}] [{1}]", key, text);
+            }
         }
+        PcbLog::d(LOGTAG, "parseAndProcessStringsXml: [SINGLE]child nodes processed: {0}", strings.size());
     }
-    PcbLog::d(LOGTAG, "parseAndProcessStringsXml: [ARRAYS]child nodes processed: {0}", arrays.size());
+
+    if (const pugi::xml_node section = document.select_node("//resources/arrays").node(); !section) {
+        PcbLog::d(LOGTAG, "parseAndProcessStringsXml: nodeArrays is null.");
+    } else {
+        const auto arrays = childElements(section);
+        for (const pugi::xml_node array : arrays) {
+            if (const QString key = getArrayKeyName(array.name()); !m_arrayMap.contains(key)) {
+                QStringList& entries = m_arrayMap[key];
+                for (const pugi::xml_node entry : childElements(array))
+                    entries << innerText(entry);
+            }
+        }
+        PcbLog::d(LOGTAG, "parseAndProcessStringsXml: [ARRAYS]child nodes processed: {0}", arrays.size());
+    }
 }
 
 QString PcbResourceManager::getStringResource(const QString& id, std::span<const FormatArgument> args) const {

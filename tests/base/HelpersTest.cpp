@@ -1,4 +1,5 @@
 #include "base/EmailMatcher.h"
+#include "base/JsonText.h"
 #include "base/MD5Hash.h"
 #include "base/PcbEnumParser.h"
 #include "base/Vector.h"
@@ -7,6 +8,12 @@
 
 namespace lumetra {
 namespace {
+
+TEST(StringEscape, QuotesTextAndCharacters) {
+    EXPECT_EQ(StringEscape::StringLiteral("5\"\n"), R"(5\"\n)");
+    EXPECT_EQ(StringEscape::CharLiteral('a'), "'a'");
+    EXPECT_EQ(StringEscape::CharLiteral('\''), R"('\'')");
+}
 
 TEST(MD5Hash, HashesAsciiAndTakesOtherLettersAsQuestionMarks) {
     EXPECT_EQ(MD5Hash::CreateMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");

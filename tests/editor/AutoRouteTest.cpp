@@ -1,5 +1,6 @@
 #include "editor/actions/SettingsChangeAction.h"
 #include "editor/autoroute/AutoRouteTester.h"
+#include "editor/autoroute/GridManager.h"
 #include "support/EditorTest.h"
 #include "support/LogCapture.h"
 
@@ -30,6 +31,25 @@ TEST_F(AutoRoute, StopsAtAGridThatIsEmptyOrHuge) {
     }
     EXPECT_EQ(log.count("no route is searched"), 2);
     EXPECT_FALSE(log.contains("grid size"));
+}
+
+TEST_F(AutoRoute, RandomTestDataLeavesAboutSevenCellsInTenFree) {
+    SettingsChangeAction::changeBoard(100, 100);
+    settings.setRasterSize(0.5f);
+    auto manager = GridManager::build();
+    ASSERT_TRUE(manager);
+    manager->fillTilesWithRandomizedTEstData();
+    const Grid& grid = manager->grid();
+    int free = 0;
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            const float cost = grid.cost({x, y});
+            ASSERT_TRUE(cost == Grid::FREE || cost == Grid::BLOCKED) << cost;
+            free += cost == Grid::FREE;
+        }
+    }
+    // 40,000 cells: the share lies far inside these bounds unless the split is wrong.
+    EXPECT_NEAR(double(free) / (grid.width() * grid.height()), 0.7, 0.03);
 }
 
 } // namespace

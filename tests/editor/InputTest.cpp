@@ -55,6 +55,14 @@ TEST_F(Input, ViewToolAndArrowsPanUnlessAPanelIsDragged) {
     editor.drag({{5, 5}, {9, 9}});
     EXPECT_FALSE(editor.key(Qt::Key_Up));
     EXPECT_THAT(camera.getCameraCenterInWorldCoords(), IsAt(-2.5, 1));
+
+    // Only the outer tenth of the view on each side nudges the camera.
+    InputDispatcher::handleCameraMovementForScreenEdges({79, 400}, {800, 600});
+    EXPECT_THAT(camera.getCameraCenterInWorldCoords(), IsAt(-2.85, 1));
+    InputDispatcher::handleCameraMovementForScreenEdges({400, 541}, {800, 600});
+    EXPECT_THAT(camera.getCameraCenterInWorldCoords(), IsAt(-2.85, 1.35));
+    InputDispatcher::handleCameraMovementForScreenEdges({80, 540}, {800, 600});
+    EXPECT_THAT(camera.getCameraCenterInWorldCoords(), IsAt(-2.85, 1.35));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "model/svg/ExporterConfig.h"
 #include "support/Coords.h"
 
+#include <functional>
+
 namespace lumetra::test {
 namespace {
 
@@ -227,6 +229,16 @@ TEST_F(DrawnShapes, AMeasurementMovesAsAWholeButIsNeitherHitNorExported) {
 
 TEST_F(DrawnShapes, ATextIsMeasuredByItsLettersWithoutBeingDrawn) {
     Text text({10, 20}, 0, 2, "H", false, TOP);
+    Text twin({10.000001f, 20}, 0.000001f, 2, "H", false, TOP);
+    EXPECT_TRUE(text.areAllParamsTheSame(twin));
+    for (const auto& change : std::initializer_list<std::function<void(Text&)>>{
+             [](Text& other) { other.textString = "h"; }, [](Text& other) { other.mirrored = true; },
+             [](Text& other) { other.layer = PCBLayer::SILKSCREEN_TOP; },
+             [](Text& other) { other.textSize = 2.001f; }}) {
+        Text other = twin;
+        change(other);
+        EXPECT_FALSE(text.areAllParamsTheSame(other));
+    }
     const ContainerRectangle standing = *text.containerRectangle();
     text.textAlignmentOption = Text::Alignment::TopLeft;
     EXPECT_THAT(text.containerRectangle(),

@@ -156,6 +156,10 @@ TEST_F(ElementJson, RepairsAndReportsADamagedHole) {
     const auto pad = reader.deserializeAs<Pad>(parsed(R"({"_hole":{"_width":0,"_height":0.8}})"));
     EXPECT_THAT(pad->hole.containerRectangle({}, 0), Spans(-0.3, 0.3, -0.4, 0.4));
     EXPECT_EQ(pad->hole.layer, PCBLayer::HOLES);
+    EXPECT_FALSE(pad->hole.needReparation());
+    Hole flat = pad->hole;
+    flat.height = 0;
+    EXPECT_TRUE(flat.needReparation());
     EXPECT_EQ(pad->CreateCopy(false)->hole.layer, PCBLayer::DRILLING);
     ASSERT_EQ(reader.repairs().size(), 1);
     EXPECT_THAT(reader.repairs()[0].toStdString(), HasSubstr("new default values: _width: 0.6, _height: 0.8"));
@@ -223,6 +227,8 @@ TEST_F(ElementJson, ADifferenceHoldsWhatChangedAndTheSpecialKeys) {
         R"({"p":{"y":2},"q":null,"l":[1,2]}{"p":{"y":3},"q":{"y":2},"l":[2,1]})");
     EXPECT_EQ(diff(R"({"actionType":"GROUP","a":1})", R"({"a":1})"), R"({"actionType":"GROUP","a":1}{"a":1})");
     EXPECT_FALSE(PcbSerialDifferencer::calculateDiff("{", QString("{}")));
+    EXPECT_FALSE(PcbSerialDifferencer::calculateDiff(R"({"a":1})", QString(R"({"a":1})"))->hasDifferences());
+    EXPECT_TRUE(PcbSerialDifferencer::calculateDiff(R"({"a":1})", QString(R"({"a":2})"))->hasDifferences());
 }
 
 TEST_F(ElementJson, MergingADifferenceGivesTheAfterState) {

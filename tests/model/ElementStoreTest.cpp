@@ -27,6 +27,10 @@ TEST_F(ElementStore, FindsElementsAndGroupsByUuid) {
     EXPECT_THAT(store.findAllByUuid({outer->uuid, pad->uuid, track->uuid, track->uuid}), ElementsAre(track, outer));
     EXPECT_THAT(store.getAllElementsExplodeGroups(), ElementsAre(store.elementList()[0], track, pad));
     EXPECT_THAT(store.getTopLevelItemsUnique({pad, track, inner}), ElementsAre(outer, track));
+    EXPECT_THAT(store.getTopLevelItems({pad, track, inner}), ElementsAre(outer, track, outer));
+    const auto lastTrack = add(trackThrough({}));
+    EXPECT_EQ(store.getLastElementByType(ElementKind::Track), lastTrack);
+    EXPECT_FALSE(store.getLastElementByType(ElementKind::Pad)) << "only the top level is searched";
 
     const QString oldUuid = pad->uuid;
     pad->generateNewUUID();

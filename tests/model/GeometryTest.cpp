@@ -1,3 +1,4 @@
+#include "model/elements/Track.h"
 #include "model/geometry/CoordListHelper.h"
 #include "model/geometry/GeometricHelper.h"
 #include "model/geometry/MathLogic.h"
@@ -86,6 +87,13 @@ TEST(Segments, FindTheClosestPoint) {
     EXPECT_THAT(getClosestPoint({-3, 4}, {0, 0}, {10, 0}), IsAt(0, 0));
     EXPECT_THAT(getClosestPoint({13, 4}, {0, 0}, {10, 0}), IsAt(10, 0));
     EXPECT_EQ(SegmentGeometricHelper::getDistanceToSegment({4, 5}, {1, 1}, {1, 1}), 5);
+
+    Track wire;
+    EXPECT_THAT(wire.getClosestPointOnClosestWire({3, 3}), IsAt(0, 0)) << "a route needs two points";
+    wire.schematicCoordList = {{0, 0}, {10, 0}, {10, 10}};
+    EXPECT_THAT(wire.getClosestPointOnClosestWire({3, 2}), IsAt(3, 0));
+    EXPECT_THAT(wire.getClosestPointOnClosestWire({12, 7}), IsAt(10, 7));
+    EXPECT_THAT(wire.getClosestPointOnClosestWire({14, -3}), IsAt(10, 0));
 }
 
 TEST(Segments, IntersectWhereTheyCrossTouchOrOverlap) {
@@ -138,6 +146,11 @@ TEST(GeometricHelper, ConstructsCircles) {
     EXPECT_THAT(FindCircleCircleIntersections({0, 0}, 5, {1, 0}, 1), testing::IsEmpty());
     EXPECT_THAT(getStickyPointForArcPivot({0, 0}, {2, 0}, {1, 3}), IsAt(1, 0.4142));
     EXPECT_THAT(getStickyPointForArcPivot({0, 0}, {2, 0}, {1, -3}), IsAt(1, -0.4142));
+
+    // Sweeps turn clockwise, so a positive span gives a negative angle.
+    const std::tuple<float, float, float> sweeps[] = {{30, 30, 360}, {10, 100, -90}, {100, 10, -270}, {350, 10, -20}};
+    for (const auto& [start, stop, sweep] : sweeps)
+        EXPECT_FLOAT_EQ(calculateSweepAngleInDegree(start, stop), sweep) << start << " " << stop;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "model/elements/Board.h"
 #include "model/elements/Circle.h"
 #include "model/elements/ElementGroup.h"
+#include "model/layers/LayerUtils.h"
 #include "model/svg/Rgb.h"
 #include "support/Coords.h"
 
@@ -25,6 +26,27 @@ TEST_F(Layers, AreFoundAgainByTheirStoredNumberUnlessOnlyTheViewUsesThem) {
     EXPECT_EQ(json::serialize(PCBLayer::COPPER_BOTTOM_7.ToJson()), R"({"number":593,"name":"CB7"})");
     for (const char* text : {R"({"number":318})", R"({"number":500})", R"({"number":-1e30})", "{}"})
         EXPECT_FALSE(PCBLayer::FromJson(json::parse(text))) << text;
+    EXPECT_EQ(json::serialize(PCBLayer::COPPER_TOP_1.ToJsonCustom()),
+              R"({"number":401,"name":"CT1","visible":true,"enabled":false,"isSelectable":true})");
+
+    const LayerList some{PCBLayer::SILKSCREEN_TOP, PCBLayer::COPPER_BOTTOM_0, PCBLayer::INFO};
+    EXPECT_THAT(numbersOf(LayerUtils::sortByNumberAsc(some)), ElementsAre(80, 340, 600));
+    EXPECT_THAT(numbersOf(LayerUtils::sortByNumberDesc(some)), ElementsAre(600, 340, 80));
+}
+
+TEST_F(Layers, AreListedByTheirFlagsAtTheMomentOfAsking) {
+    const auto contains = [](const LayerList& layers, PCBLayer layer) { return std::ranges::count(layers, layer) > 0; };
+    EXPECT_TRUE(contains(PCBLayer::ValuesVisible(), PCBLayer::SILKSCREEN_TOP));
+    LayerManager::Instance().setVisible(PCBLayer::SILKSCREEN_TOP, false);
+    EXPECT_FALSE(contains(PCBLayer::ValuesVisible(), PCBLayer::SILKSCREEN_TOP));
+    EXPECT_TRUE(contains(PCBLayer::ValuesEnabled(), PCBLayer::SILKSCREEN_TOP)) << "hiding keeps the layer in use";
+
+    const LayerList selectable = PCBLayer::ValuesSelectable();
+    EXPECT_TRUE(contains(selectable, PCBLayer::COPPER_TOP_19));
+    EXPECT_FALSE(contains(selectable, PCBLayer::INFO));
+    EXPECT_TRUE(std::ranges::is_sorted(selectable, {}, [](PCBLayer layer) {
+        return std::ranges::find(PCBLayer::Values(), layer) - PCBLayer::Values().begin();
+    }));
 }
 
 TEST_F(Layers, HaveTheirColoursInExports) {
@@ -40,6 +62,26 @@ TEST_F(Layers, HaveTheirColoursInExports) {
     const Color selected = PCBColorPalette::getColorOfSelection({0.5f, 0.25f, 0, 0.5f});
     EXPECT_THAT((std::array{selected.r, selected.g, selected.b, selected.a}),
                 testing::Pointwise(testing::FloatNear(0.001f), {0.7f, 0.42f, 0.14f, 1.0f}));
+}
+
+TEST(Palette, ReadsHexTextAndDerivesItsShades) {
+    using namespace PCBColorPalette;
+    const auto channels = [](Color color) { return std::array{color.r, color.g, color.b, color.a}; };
+    const Color green = Color::fromRgb(0x66bb6a);
+    for (const char* text : {"#66bb6a", "66bb6a", "0x66bb6a", "#66BB6A", "#66bb6a8"})
+        EXPECT_EQ(fromHexColor(text), green) << text;
+    EXPECT_EQ(fromHexColor("#66bb6a80"), green.withAlpha(128.f / 255));
+    for (const char* text : {"#66bb6", "#66bg6a", ""})
+        EXPECT_FALSE(fromHexColor(text)) << text;
+
+    // Grey counts as red, and nothing is clamped.
+    EXPECT_THAT(channels(getColorOfSelection({0.5f, 0.5f, 0.5f, 0.3f})),
+                testing::Pointwise(testing::FloatNear(1e-5f), {0.7f, 0.84f, 0.84f, 1.0f}));
+    EXPECT_THAT(channels(getColorOfBreakpoint({1, 0, 0, 1})),
+                testing::Pointwise(testing::FloatNear(1e-5f), {1.3f, 0.39f, 0.39f, 1.0f}));
+    EXPECT_FLOAT_EQ(getColorOfTemporaryBody(green).a, 0.4f);
+    EXPECT_FLOAT_EQ(getColorForMiddleTopLayers(401).g * 255, 153.6f);
+    EXPECT_FLOAT_EQ(getColorForMiddleTopLayers(402).g * 255, 120.2f);
 }
 
 TEST_F(Layers, FollowTheComplexityLevel) {

@@ -100,8 +100,9 @@ void ActionManager::discard() {
 void ActionManager::record(SnippetPartials partials) {
     if (partials.empty())
         return;
-    PcbLog::d(LOGTAG, "new snippet generated for {0} elements", int(partials.size()));
+    const ActionType type = partials.front().getActionType();
     const SnippetPtr snippet = Snippet::createLocal(std::move(partials), m_editorType);
+    PcbLog::d(LOGTAG, "new snippet generated for type {0} with value {1}", type, snippet->snippet);
     snippet->undoStep = m_undoStep;
     m_stepHasSnippets = true;
 
@@ -109,6 +110,7 @@ void ActionManager::record(SnippetPartials partials) {
     projects.appendSnippet(snippet);
     projects.container().sessionSnippets.push_back(snippet);
     projects.container().redoList.clear();
+    PcbLog::d(LOGTAG, " -> passing snippet to SmartProjectManager for handling...");
     projects.saveSnippet(snippet);
 }
 

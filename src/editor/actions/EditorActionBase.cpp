@@ -6,14 +6,29 @@
 #include "editor/connections/TrackConnectionHandler.h"
 #include "editor/selection/Selector.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 namespace lumetra {
 namespace {
 
 constexpr auto LOGTAG = "EditorActionBase";
 
+/// The class name without its namespace, for the log.
+QString classNameOf(const EditorActionBase& action) {
+    const char* mangled = typeid(action).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           &std::free);
+    return QString::fromLatin1(status == 0 ? name.get() : mangled).section("::", -1);
+}
+
 } // namespace
 
 void EditorActionBase::ApplyForElement(const ElementPtr& element) {
+    PcbLog::d("****EditorActionBase", "convert element to schematic HERE !");
     ApplyForElementList({element});
 }
 
@@ -37,10 +52,15 @@ void EditorActionBase::ApplyForElementList(const ElementPtr& clickedOnStart, Ele
     if (!ActionManager::mayEdit())
         return;
 
+    const QString className = PcbLog::isDebugEnabled() ? classNameOf(*this) : QString();
+    const int count = int(elements.size());
     const Recording recording(editorType());
+    PcbLog::d(LOGTAG, "OnActionStarted [{0}] : elements : {1}", className, count);
     ApplyAction(elements, {coord, param, std::max(intParam, -1)});
     if (clickedOnStart && !inSchematicEditor())
         TrackConnectionHandler::handleAfterAction(*clickedOnStart);
+    PcbLog::d(LOGTAG, "OnActionFinished [{0}] : elements : {1}", className, count);
+    PcbLog::d(LOGTAG, "finishAction([{0}], [{1} elements], [{2}])", className, count, editorType());
 }
 
 ElementList EditorActionBase::currentSelection() {

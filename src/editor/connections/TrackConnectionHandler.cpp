@@ -1,5 +1,6 @@
 #include "editor/connections/TrackConnectionHandler.h"
 
+#include "base/PcbLog.h"
 #include "model/elements/ConnectablePcbElement.h"
 #include "model/elements/ElementGroup.h"
 #include "model/elements/Track.h"
@@ -7,6 +8,12 @@
 
 namespace lumetra::TrackConnectionHandler {
 namespace {
+
+constexpr auto LOGTAG = "TrackToConnectableBasedConnectionHandler";
+
+QString textOf(const std::optional<PinSelectionHolder>& link) {
+    return link ? link->ToString() : QStringLiteral("null");
+}
 
 /// One end of a track that has copper.
 class TrackEnd {
@@ -116,8 +123,13 @@ void linkFreeEndsOn(const PCBElement& element) {
 void handleAfterAction(PCBElement& element) {
     if (element.isPartOfTheGroup() || element.kind() == ElementKind::ElementGroup)
         return;
-    for (const TrackEnd& end : endsOf(element))
+    const std::vector<TrackEnd> ends = endsOf(element);
+    for (const TrackEnd& end : ends)
         end.connect(padUnder(end));
+    if (const Track* track = element.as<Track>(); track && !ends.empty()) {
+        PcbLog::d(LOGTAG, "Track [ConnectedPin1:{0}]  [ConnectedPin2:{1}]", textOf(track->connectedPin1),
+                  textOf(track->connectedPin2));
+    }
     linkFreeEndsOn(element);
 }
 

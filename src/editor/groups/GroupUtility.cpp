@@ -34,7 +34,8 @@ void group() {
         for (const ElementPtr& item : items)
             draft->addElement(item->clone());
     }
-    perform(GroupSnippetBuilder::buildGroupSnippet({draft.get()}));
+    if (const auto created = perform(GroupSnippetBuilder::buildGroupSnippet({draft.get()})))
+        PcbLog::d(LOGTAG, "group created {0}", created->ToString());
 }
 
 void ungroup() {
@@ -43,8 +44,8 @@ void ungroup() {
         groups.push_back(group->as<ElementGroup>());
     if (groups.empty())
         PcbLog::d(LOGTAG, "can't explode group -> no groups selected, exiting.");
-    else
-        perform(GroupSnippetBuilder::buildUngroupSnippet(groups));
+    else if (ActionManager::Instance().perform(GroupSnippetBuilder::buildUngroupSnippet(groups)))
+        PcbLog::d(LOGTAG, "group exploded.");
 }
 
 void deleteGroup(const std::shared_ptr<ElementGroup>& group) {

@@ -1,5 +1,6 @@
 #include "editor/tools/CirclePlacementBehaviour.h"
 
+#include "base/PcbLog.h"
 #include "model/elements/Circle.h"
 
 namespace lumetra {
@@ -8,6 +9,11 @@ CirclePlacementBehaviour::CirclePlacementBehaviour() : PlacementBehaviour(Circle
 
 FilledCirclePlacementBehaviour::FilledCirclePlacementBehaviour()
     : CirclePlacementBehaviour(FilledCircle::createFromPrototype(), "bt_filled_circle") {}
+
+void CirclePlacementBehaviour::Activate(MetricCoord coord) {
+    PlacementBehaviour::Activate(coord);
+    PcbLog::d(logTag(), "circle placement activated");
+}
 
 void CirclePlacementBehaviour::MouseButtonDown(MetricCoord coord) {
     m_center = coord;

@@ -9,6 +9,7 @@ class CirclePlacementBehaviour : public PlacementBehaviour {
 public:
     CirclePlacementBehaviour();
 
+    void Activate(MetricCoord coord) override;
     void MouseButtonDown(MetricCoord coord) override;
     void MouseMove(MetricCoord coord) override;
     void MouseButtonUp(MetricCoord coord) override;
@@ -16,6 +17,7 @@ public:
 
 protected:
     using PlacementBehaviour::PlacementBehaviour;
+    virtual const char* logTag() const { return "CirclePlacementBheaviour"; }
 
 private:
     std::optional<MetricCoord> m_center;
@@ -24,6 +26,9 @@ private:
 class FilledCirclePlacementBehaviour final : public CirclePlacementBehaviour {
 public:
     FilledCirclePlacementBehaviour();
+
+protected:
+    const char* logTag() const override { return "FilledCirclePlacementBheaviour"; }
 };
 
 } // namespace lumetra

@@ -31,6 +31,7 @@ bool playStep(SnippetList& stack, const std::function<SnippetPtr(const SnippetPt
         const SnippetPtr snippet = rewrite(source);
         projects.appendSnippet(snippet);
         ProjectDrawer::Instance().applySnippet(*snippet);
+        PcbLog::d(LOGTAG, " -> passing snippet to SmartProjectManager for handling...");
         projects.saveSnippet(snippet);
     }
     Q_EMIT ActionManager::Instance().historyChanged();

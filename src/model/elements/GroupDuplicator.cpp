@@ -1,5 +1,6 @@
 #include "model/elements/GroupDuplicator.h"
 
+#include "base/PcbLog.h"
 #include "model/elements/Track.h"
 
 namespace lumetra {
@@ -21,11 +22,38 @@ std::vector<Level> levelsOf(const ElementGroup& top) {
     return levels;
 }
 
+/// The hierarchy as the debug log shows it.
+QString describe(const std::vector<Level>& levels) {
+    QString text = "\n----------------------------------------------------------------------"
+                   "\n------------------ GROUP ANALYZER RESULT ------------------------------"
+                   "\n----------------------------------------------------------------------";
+    for (size_t depth = 0; depth < levels.size(); ++depth) {
+        text += "\nL: " + QString::number(depth);
+        if (depth == 0)
+            text += " (TOP)";
+        else if (depth + 1 == levels.size())
+            text += " (BOTTOM)";
+        for (const ElementGroup* group : levels[depth]) {
+            text += "\n     GRP -- > " + group->uuid;
+            for (const ElementPtr& member : group->elements()) {
+                text += "\n            - ";
+                if (member->kind() == ElementKind::ElementGroup)
+                    text += "G-" + member->uuid;
+                else
+                    text += "E-" + QString::fromUtf8(member->className()) + " - " + member->uuid;
+            }
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 std::shared_ptr<ElementGroup> GroupDuplicator::duplicate(ElementGroup& source) {
     // Deepest first, so that the copy of a subgroup exists when its parent is built.
     const std::vector<Level> levels = levelsOf(source);
+    if (PcbLog::isDebugEnabled())
+        PcbLog::d("GroupAnalyzer", describe(levels));
     std::shared_ptr<ElementGroup> top;
     for (const Level& level : levels | std::views::reverse) {
         for (const ElementGroup* group : level)

@@ -1,5 +1,6 @@
 #include "model/snippet/GroupReplay.h"
 
+#include "base/PcbLog.h"
 #include "model/json/PcbDeserializer.h"
 #include "model/snippet/GroupSnippetUtility.h"
 #include "model/store/PCBElementsHolder.h"
@@ -9,6 +10,8 @@ namespace lumetra::GroupReplay {
 using namespace GroupSnippetUtility;
 
 namespace {
+
+constexpr auto LOGTAG = "GroupActionManager";
 
 using GroupPtr = std::shared_ptr<ElementGroup>;
 
@@ -67,6 +70,7 @@ void addToStore(const GroupPtr& group) {
 } // namespace
 
 void group(const SnippetPartial& partial) {
+    PcbLog::d(LOGTAG, "processing group by snippet received...");
     for (const StructureEntry& entry : getStructure(partial)) {
         // In the order of the command, which unlike that of the store also restores a dissolved group exactly.
         ElementList members;
@@ -79,14 +83,17 @@ void group(const SnippetPartial& partial) {
         const GroupPtr created = createEmptyGroup(entry);
         created->addAllElements(members);
         store().AddElement(created);
+        PcbLog::d(LOGTAG, "group created from snippet !{0}", created->ToString());
     }
 }
 
 void ungroup(const SnippetPartial& partial) {
+    PcbLog::d(LOGTAG, "processing UnGroup by snippet received...");
     for (const StructureEntry& entry : getStructure(partial)) {
         if (const GroupPtr found = findTopLevelGroup(entry.groupUuid))
             found->explode();
     }
+    PcbLog::d(LOGTAG, "group exploded by snippet");
 }
 
 void deleteGroup(const SnippetPartial& partial, TemporaryGroups& parked) {
