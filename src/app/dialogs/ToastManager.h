@@ -16,6 +16,9 @@ class ToastManager : public QObject, public Service<ToastManager> {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
+    /// How far up from the foot of the window a screen needs the room, for a sheet that it shows there. Toasts stay
+    /// above it.
+    Q_PROPERTY(qreal clearance MEMBER m_clearance NOTIFY clearanceChanged)
 
 public:
     ToastManager();
@@ -36,6 +39,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void clearanceChanged();
 
 private:
     struct Toast {
@@ -51,6 +55,7 @@ private:
     std::deque<Toast> m_queue;
     QString m_lastText;
     QTimer m_timer;
+    qreal m_clearance = 0;
 };
 
 } // namespace lumetra

@@ -1,3 +1,4 @@
+#include "app/dialogs/ToastManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"
@@ -169,6 +170,29 @@ TEST_F(Properties, TheSelectionPanelRecordsPositionAndRotation) {
     Selector::Instance().AddToSelection(other);
     EXPECT_EQ(ui().text("posX"), "--");
     EXPECT_FALSE(ui().item("posX")->isEnabled());
+}
+
+TEST_F(Properties, AToastOnAPhoneLeavesTheSheetInSight) {
+    openNewProject();
+    const auto toastRect = [this] {
+        while (!ToastManager::Instance().text().isEmpty())
+            ToastManager::Instance().dismiss();
+        ToastManager::Instance().show("Saved");
+        ui().settle();
+        const QQuickItem* toast = ui().item("toast");
+        return QRectF(toast->mapToScene({0, 0}), toast->size());
+    };
+    const QRectF alone = toastRect();
+
+    chooseTool("bt_throughhole");
+    ui().resize(WindowDriver::PHONE);
+    const QQuickItem* sheet = ui().item("properties");
+    EXPECT_LE(toastRect().bottom(), sheet->mapToScene({0, 0}).y());
+    ui().screenshot("properties-toast-phone");
+
+    ui().resize(WindowDriver::TABLET);
+    EXPECT_EQ(toastRect(), alone) << "A card at the top needs no room";
+    ToastManager::Instance().dismiss();
 }
 
 } // namespace
