@@ -195,5 +195,25 @@ TEST_F(Properties, AToastOnAPhoneLeavesTheSheetInSight) {
     ToastManager::Instance().dismiss();
 }
 
+TEST_F(Properties, AnEditOfTheCopperKeepsASlottedHole) {
+    openNewProject(InputMode::Mouse);
+    const auto pad = elementCast<Pad>(add(newPad({20, 20})));
+    const Hole slot({0.2f, 0}, 0.8f, 1.6f, ShapeType::Rounded, 90);
+    pad->hole = slot;
+    pad->middleShape.width = 2;
+    ui().tap(at({20, 20}));
+    EXPECT_EQ(ui().text("panelLabel"), "Pad");
+
+    enter("height", "2.5");
+    const auto placed = [&] { return elementCast<Pad>(store().FindElementByUuid(pad->uuid)); };
+    EXPECT_EQ(placed()->middleShape.height, 2.5f);
+    EXPECT_EQ(placed()->hole.height, slot.height);
+    EXPECT_EQ(placed()->hole.offset, slot.offset);
+
+    enter("drilling", "1");
+    EXPECT_EQ(placed()->hole.width, 1);
+    EXPECT_EQ(placed()->hole.height, 1) << "A new drill is round";
+}
+
 } // namespace
 } // namespace lumetra::test
