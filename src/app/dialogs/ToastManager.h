@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 
 namespace lumetra {
 
@@ -16,9 +17,8 @@ class ToastManager : public QObject, public Service<ToastManager> {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
-    /// How far up from the foot of the window a screen needs the room, for a sheet that it shows there. Toasts stay
-    /// above it.
-    Q_PROPERTY(qreal clearance MEMBER m_clearance NOTIFY clearanceChanged)
+    /// How far up from the foot of the window toasts must leave the room: the most that any `keepClear` asks for.
+    Q_PROPERTY(qreal clearance READ clearance NOTIFY clearanceChanged)
 
 public:
     ToastManager();
@@ -34,6 +34,10 @@ public:
     const QString& lastText() const { return m_lastText; }
 
     Q_INVOKABLE void triggerAction();
+
+    /// For what `owner` shows at the foot of the window; 0, or the end of `owner`, frees the room again.
+    Q_INVOKABLE void keepClear(QObject* owner, qreal pixels);
+    qreal clearance() const;
     /// Moves on to the next message.
     void dismiss();
 
@@ -55,7 +59,7 @@ private:
     std::deque<Toast> m_queue;
     QString m_lastText;
     QTimer m_timer;
-    qreal m_clearance = 0;
+    std::map<const QObject*, qreal> m_clearances;
 };
 
 } // namespace lumetra

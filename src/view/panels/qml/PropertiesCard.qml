@@ -34,15 +34,9 @@ Panel {
     height: Math.min(header.height + (collapsed ? 0 : body.contentHeight), parent.height - 2 * margin)
 
     // A toast must not hide the sheet.
-    Binding {
-        target: ToastManager
-        property: "clearance"
-        when: root.visible && Theme.compact
-        value: {
-            // What moves the sheet in the window.
-            void [root.y, root.height, root.parent.height, root.Window.height];
-            return root.Window.height - root.mapToItem(null, 0, 0).y;
-        }
+    ToastClearance {
+        item: root
+        active: root.visible && Theme.compact
     }
 
     // A field that is out of sight must not keep the keyboard.
