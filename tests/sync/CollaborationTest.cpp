@@ -1,6 +1,8 @@
 #include "OpenProjectTest.h"
 #include "model/elements/Track.h"
+#include "support/Wait.h"
 #include "sync/OnlineItem.h"
+#include "sync/PcbNetworkManager.h"
 
 #include <QRandomGenerator>
 
@@ -81,6 +83,39 @@ TEST_F(Collaboration, TheOnlineListHasThisDeviceFirstAndThenTheOthers) {
     EXPECT_EQ(items[0].access, AccessControll::OWNER);
     EXPECT_TRUE(items[1].getItemText().startsWith("Bob ["));
     EXPECT_EQ(items[1].access, AccessControll::EDITOR);
+}
+
+TEST_F(Collaboration, TheHeartbeatActsOnlyOnAnAnswerThatItUnderstands) {
+    const PcbNetworkManager& network = client.sync.network;
+    ConnectivityWatcher& watcher = client.sync.network.watcher();
+    const auto beatAnsweredWith = [&](const QByteArray& answer) {
+        proxy.answer(ApiPaths::HEARTBEAT, 200, answer, 1);
+        const int sent = proxy.count(ApiPaths::HEARTBEAT);
+        watcher.checkConnectivity();
+        EXPECT_TRUE(waitUntil([&] { return proxy.count(ApiPaths::HEARTBEAT) > sent; }));
+        runEventsFor(std::chrono::milliseconds(200));
+    };
+    const int pageInfos = proxy.count(ApiPaths::GET_ACTIONS_PAGE_INFO);
+
+    for (const QByteArray answer : {"[]", "[PROJECT_SYNC, LATER]", "PROJECT_SYNC,,COLLAB_SYNC"}) {
+        beatAnsweredWith(answer);
+        EXPECT_FALSE(network.isOnline()) << answer.toStdString();
+    }
+    EXPECT_EQ(proxy.count(ApiPaths::GET_ACTIONS_PAGE_INFO), pageInfos);
+    EXPECT_EQ(proxy.count(ApiPaths::WHO_IS_ONLINE), 0);
+
+    beatAnsweredWith("[PROJECT_SYNC, collab_sync ]");
+    EXPECT_TRUE(network.isOnline());
+    EXPECT_TRUE(waitUntil([&] { return proxy.count(ApiPaths::WHO_IS_ONLINE) == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return !projects.isSyncInProgress(); }));
+    EXPECT_EQ(proxy.count(ApiPaths::GET_ACTIONS_PAGE_INFO), pageInfos + 1);
+
+    proxy.inject(Fault::DropRequest);
+    const int sent = proxy.count(ApiPaths::HEARTBEAT);
+    watcher.checkConnectivity();
+    EXPECT_TRUE(waitUntil([&] { return !network.isOnline(); }));
+    EXPECT_GT(proxy.count("login"), 0) << "Offline only after a silent sign-in has failed too";
+    EXPECT_GT(proxy.count(ApiPaths::HEARTBEAT), sent);
 }
 
 /// LUMETRA_TEST_SEED chooses another run.

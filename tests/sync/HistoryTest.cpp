@@ -1,3 +1,4 @@
+#include "protocol/ProjectMeta.h"
 #include "support/LogCapture.h"
 #include "support/Printers.h"
 #include "sync/LocalSnippetContainer.h"
@@ -83,6 +84,61 @@ TEST(DownloadWatcher, CountsOnlyEqualDownloadsWithinAMinute) {
 
     watcher.registerSnippetGetRequest("stuck", 1, start);
     EXPECT_EQ(log.count("pool size: 11  threshold items: 10"), 1);
+}
+
+TEST(Snippets, ACopyIsOfTheRecordAloneAndNoUuidIsEverEqual) {
+    const SnippetPtr source = downloaded("A", 5);
+    source->createdClientMillis = 4;
+    source->head = true;
+    source->valid = false;
+    source->pushState = PushState::PUSH_ERROR;
+    source->user = PcbUser{.name = "Ada"};
+    source->undoPair = std::make_shared<SnippetRecord>(SnippetRecord{.uuid = "pair"});
+    source->editorType = EditorType::SCHEMATIC_EDITOR;
+    source->alreadyApplied = true;
+
+    const SnippetPtr same = source->clone();
+    EXPECT_EQ(
+        std::tie(same->snippet, same->uuid, same->createdMillis, same->createdClientMillis, same->head),
+        std::tie(source->snippet, source->uuid, source->createdMillis, source->createdClientMillis, source->head));
+    EXPECT_EQ(same->origin, SnippetOrigin::SERVER);
+    EXPECT_TRUE(same->valid);
+    EXPECT_EQ(same->pushState, PushState::PUSH_WAITING);
+    EXPECT_FALSE(same->user || same->undoPair || same->alreadyApplied);
+    EXPECT_EQ(same->editorType, EditorType::LAYOUT_EDITOR);
+    EXPECT_TRUE(same->EqualsByUuid(source.get()));
+
+    const SnippetPtr fresh = source->clone(true, true);
+    EXPECT_FALSE(fresh->EqualsByUuid(source.get()));
+    EXPECT_EQ(fresh->uuid.size(), 36);
+    EXPECT_GT(fresh->createdClientMillis, 4);
+    EXPECT_EQ(fresh->snippet, source->snippet);
+
+    const auto nameless = std::make_shared<Snippet>();
+    EXPECT_FALSE(nameless->EqualsByUuid(nameless.get()));
+    EXPECT_FALSE(source->EqualsByUuid(nullptr));
+    EXPECT_FALSE(SnippetListUtil::Contains({nameless}, nameless));
+}
+
+TEST(Snippets, AnInvertedEntrySharesItsStatesAndAddsNoneThatItLacked) {
+    const json::object entry{{"uuid", "e"}, {"after_state", {{"x", 1}}}};
+    const json::object inverse = Snippet::invertSimple(entry);
+    EXPECT_EQ(inverse, (json::object{{"uuid", "e"}, {"before_state", {{"x", 1}}}}));
+    EXPECT_EQ(Snippet::invertSimple({}), (json::object{{"uuid", ""}}));
+
+    const SnippetPtr creation = own("C");
+    creation->invertAllPartials();
+    EXPECT_EQ(creation->partials().at(0).getActionType(), ActionType::DELETE);
+    EXPECT_EQ(creation->invertAllPartials().partials().at(0).getActionType(), ActionType::CREATE);
+}
+
+TEST(Snippets, AProjectWithoutANameGetsOneThatLasts) {
+    ProjectMeta project;
+    const QString name = project.getNameNotNull();
+    EXPECT_EQ(name.size(), 36);
+    EXPECT_EQ(project.getNameNotNull(), name);
+    project.name = "Amp";
+    EXPECT_EQ(project.getNameNotNull(), "Amp");
 }
 
 } // namespace

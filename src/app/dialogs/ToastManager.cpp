@@ -1,5 +1,8 @@
 #include "app/dialogs/ToastManager.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace lumetra {
 
 namespace {
@@ -17,6 +20,27 @@ constexpr std::chrono::milliseconds HURRIED_TIME = 1200ms;
 ToastManager::ToastManager() {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ToastManager::dismiss);
+}
+
+void ToastManager::keepClear(QObject* owner, qreal pixels) {
+    if (!owner)
+        return;
+    const qreal before = clearance();
+    if (pixels > 0) {
+        if (m_clearances.insert_or_assign(owner, pixels).second)
+            connect(owner, &QObject::destroyed, this, [this, owner] { keepClear(owner, 0); });
+    } else if (m_clearances.erase(owner) > 0) {
+        disconnect(owner, &QObject::destroyed, this, nullptr);
+    }
+    if (clearance() != before)
+        Q_EMIT clearanceChanged();
+}
+
+qreal ToastManager::clearance() const {
+    qreal most = 0;
+    for (const qreal pixels : m_clearances | std::views::values)
+        most = std::max(most, pixels);
+    return most;
 }
 
 void ToastManager::show(const QString& text) {

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 
 namespace lumetra {
 
@@ -16,6 +17,8 @@ class ToastManager : public QObject, public Service<ToastManager> {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
+    /// How far up from the foot of the window toasts must leave the room: the most that any `keepClear` asks for.
+    Q_PROPERTY(qreal clearance READ clearance NOTIFY clearanceChanged)
 
 public:
     ToastManager();
@@ -31,11 +34,16 @@ public:
     const QString& lastText() const { return m_lastText; }
 
     Q_INVOKABLE void triggerAction();
+
+    /// For what `owner` shows at the foot of the window; 0, or the end of `owner`, frees the room again.
+    Q_INVOKABLE void keepClear(QObject* owner, qreal pixels);
+    qreal clearance() const;
     /// Moves on to the next message.
     void dismiss();
 
 Q_SIGNALS:
     void changed();
+    void clearanceChanged();
 
 private:
     struct Toast {
@@ -51,6 +59,7 @@ private:
     std::deque<Toast> m_queue;
     QString m_lastText;
     QTimer m_timer;
+    std::map<const QObject*, qreal> m_clearances;
 };
 
 } // namespace lumetra

@@ -4,6 +4,7 @@
 #include "app/dialogs/DialogManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/window/AppShell.h"
+#include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
 #include "editor/EditorCommands.h"
 #include "editor/InputHandler.h"
@@ -32,6 +33,7 @@ void showUnderDevelopment() {
 } // namespace
 
 PCBHud::PCBHud(QObject* parent) : QObject(parent) {
+    PcbLog::d("PCBHud", "#### Start");
     const auto* input = &InputHandler::Instance();
     connect(input, &InputHandler::behaviourChanged, this, &PCBHud::activeToolChanged);
     connect(input, &InputHandler::applyButtonVisibleChanged, this, &PCBHud::applyButtonVisibleChanged);

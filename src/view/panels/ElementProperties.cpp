@@ -87,7 +87,8 @@ void write(PCBElement& element, const Values& values) {
     if (auto* pad = element.as<Pad>()) {
         for (BasicShape* copper : pad->ShapesInProperOrder())
             writeCopper(*copper, values);
-        if (const auto diameter = valueOf(values, P::Drilling))
+        // The row shows a hole's width only, so a slot or an offset stays unless the width is changed.
+        if (const auto diameter = valueOf(values, P::Drilling); diameter && *diameter != pad->hole.width)
             pad->hole = Hole(*diameter);
     } else if (auto* smdPad = element.as<SMDPad>()) {
         writeCopper(smdPad->shape, values);

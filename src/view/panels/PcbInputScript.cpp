@@ -1,12 +1,14 @@
 #include "view/panels/PcbInputScript.h"
 
 #include "base/NumberText.h"
+#include "base/PcbLog.h"
 #include "model/geometry/PCBUnitHelper.h"
 #include "model/store/PcbEditorSettings.h"
 
 namespace lumetra {
 namespace {
 
+constexpr auto LOGTAG = "PcbInputScript";
 constexpr auto UNKNOWN_VALUE = "--";
 constexpr float CorrectionValue = PcbSettingsInputField::CorrectionValue;
 
@@ -51,6 +53,7 @@ void PcbInputScript::resetToLastValue() {
 void PcbInputScript::OnEndEdit() {
     if (!isEdited())
         return;
+    PcbLog::d(LOGTAG, "Value entered: {0}", text());
     const std::optional<float> typed = getValue();
     if (!typed)
         return resetToLastValue();

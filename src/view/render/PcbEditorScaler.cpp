@@ -26,13 +26,27 @@ SizeClass sizeClassOf(float centimeters) {
     return {702, 1};
 }
 
+void detectDisplays() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    PcbLog::d(LOGTAG, "Found {0} display(s)", screens.size());
+    for (const QScreen* screen : screens) {
+        const QSize rendering = screen->size() * screen->devicePixelRatio();
+        PcbLog::d(LOGTAG, "{0} x {1}, rendering resolution: {2} x {3}, {4} dpi", screen->size().width(),
+                  screen->size().height(), rendering.width(), rendering.height(), screen->physicalDotsPerInch());
+    }
+}
+
 } // namespace
 
 PcbEditorScaler::PcbEditorScaler(QObject* parent) : QObject(parent) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        PcbLog::d(LOGTAG, "Current display width: {0} cm",
+                  toCentimeters(screen->size().width(), screen->physicalDotsPerInchX()));
         displayHeightInCentimeters = toCentimeters(screen->size().height(), screen->physicalDotsPerInchY());
         PcbLog::d(LOGTAG, "Current display height: {0} cm", displayHeightInCentimeters);
     }
+    detectDisplays();
+    connect(this, &PcbEditorScaler::changed, this, [this] { PcbLog::d(LOGTAG, "applying scale: {0}", scaling()); });
 }
 
 float PcbEditorScaler::toCentimeters(double pixels, double dpi) {

@@ -237,6 +237,19 @@ TEST_P(BothOlderEditors, TheWidthGoesToTheShapeBeingDrawnAndTheBoardKeepsItsLimi
     EXPECT_EQ(describeBoard(), board);
 }
 
+TEST_F(OlderEditor, AToastLeavesTheSelectionPanelInSight) {
+    openIn(Design::Classic);
+    select({add(newPad({20, 20}))});
+    ToastManager::Instance().show("Saved");
+    for (const QSize size : {WindowDriver::TABLET, WindowDriver::PHONE}) {
+        ui().resize(size);
+        EXPECT_LE(rectOf("toast").bottom(), rectOf("selectionUIPanel").top()) << size.width();
+    }
+    ui().screenshotBothSizes("classiceditor-toast");
+    ui().resize(WindowDriver::TABLET);
+    ToastManager::Instance().dismiss();
+}
+
 TEST_F(OlderEditor, SeveralTextsShareSizeAndRotationButNotTheirString) {
     openIn(Design::Unified, InputMode::Mouse);
     chooseTool("bt_text");

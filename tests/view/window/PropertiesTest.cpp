@@ -1,3 +1,4 @@
+#include "app/dialogs/ToastManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"
@@ -169,6 +170,49 @@ TEST_F(Properties, TheSelectionPanelRecordsPositionAndRotation) {
     Selector::Instance().AddToSelection(other);
     EXPECT_EQ(ui().text("posX"), "--");
     EXPECT_FALSE(ui().item("posX")->isEnabled());
+}
+
+TEST_F(Properties, AToastOnAPhoneLeavesTheSheetInSight) {
+    openNewProject();
+    const auto toastRect = [this] {
+        while (!ToastManager::Instance().text().isEmpty())
+            ToastManager::Instance().dismiss();
+        ToastManager::Instance().show("Saved");
+        ui().settle();
+        const QQuickItem* toast = ui().item("toast");
+        return QRectF(toast->mapToScene({0, 0}), toast->size());
+    };
+    const QRectF alone = toastRect();
+
+    chooseTool("bt_throughhole");
+    ui().resize(WindowDriver::PHONE);
+    const QQuickItem* sheet = ui().item("properties");
+    EXPECT_LE(toastRect().bottom(), sheet->mapToScene({0, 0}).y());
+    ui().screenshot("properties-toast-phone");
+
+    ui().resize(WindowDriver::TABLET);
+    EXPECT_EQ(toastRect(), alone) << "A card at the top needs no room";
+    ToastManager::Instance().dismiss();
+}
+
+TEST_F(Properties, AnEditOfTheCopperKeepsASlottedHole) {
+    openNewProject(InputMode::Mouse);
+    const auto pad = elementCast<Pad>(add(newPad({20, 20})));
+    const Hole slot({0.2f, 0}, 0.8f, 1.6f, ShapeType::Rounded, 90);
+    pad->hole = slot;
+    pad->middleShape.width = 2;
+    ui().tap(at({20, 20}));
+    EXPECT_EQ(ui().text("panelLabel"), "Pad");
+
+    enter("height", "2.5");
+    const auto placed = [&] { return elementCast<Pad>(store().FindElementByUuid(pad->uuid)); };
+    EXPECT_EQ(placed()->middleShape.height, 2.5f);
+    EXPECT_EQ(placed()->hole.height, slot.height);
+    EXPECT_EQ(placed()->hole.offset, slot.offset);
+
+    enter("drilling", "1");
+    EXPECT_EQ(placed()->hole.width, 1);
+    EXPECT_EQ(placed()->hole.height, 1) << "A new drill is round";
 }
 
 } // namespace

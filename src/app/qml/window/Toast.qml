@@ -6,7 +6,7 @@ import Lumetra.App
 Rectangle {
     objectName: "toast"
     x: Math.round((parent.width - width) / 2)
-    y: parent.height - height - 88
+    y: parent.height - height - Math.max(88, ToastManager.clearance + Theme.spaceS)
     width: Math.min(Math.ceil(row.implicitWidth) + 2 * Theme.spaceM, parent.width - 2 * Theme.spaceM, 560)
     height: Math.max(Theme.touchTarget, message.implicitHeight + Theme.spaceL)
     visible: ToastManager.text !== ""

@@ -1,5 +1,6 @@
 #include "view/classic/properties/PropertiesPanelBase.h"
 
+#include "base/PcbLog.h"
 #include "editor/InputHandler.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
@@ -76,6 +77,8 @@ void PropertiesPanelBase::onTextEntered() {
 void PropertiesPanelBase::onApplyButtonPressed() {
     if (m_applying)
         return;
+    if (m_kind == ElementKind::Board)
+        PcbLog::d("PropertiesPanel_Board", "Board apply button pressed");
     // The host drops this panel if the edit leaves nothing of its kind selected.
     const auto self = shared_from_this();
     const QScopedValueRollback applying(m_applying, true);

@@ -1,6 +1,7 @@
 #include "view/hud/layers/LayerDialogs.h"
 
 #include "app/dialogs/DialogManager.h"
+#include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
 #include "model/layers/ComplexityManager.h"
 #include "view/hud/layers/LayerListItem.h"
@@ -33,6 +34,8 @@ DialogComplexityManager::DialogComplexityManager()
     : LayerDialog("ComplexityManagerView", uiText("complexity_manager_title")) {
     connect(&ComplexityManager::Instance(), &ComplexityManager::complexityChanged, this,
             &DialogComplexityManager::levelChanged);
+    PcbLog::d("ComplexityManagerSetterHandler", "Complexity Manager Setter Handler started with complexity level {0}",
+              level().id);
 }
 
 QString DialogComplexityManager::setterText() {

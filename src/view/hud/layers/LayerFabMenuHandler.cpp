@@ -2,11 +2,14 @@
 
 #include "app/analytics/PcbAnalyticsHelper.h"
 #include "app/dialogs/DialogManager.h"
+#include "base/PcbLog.h"
 #include "model/layers/ComplexityManager.h"
 #include "view/hud/layers/LayerDialogs.h"
 
 namespace lumetra {
 namespace {
+
+constexpr auto LOGTAG = "FloatingActionMenuHandler";
 
 constexpr std::pair<PCBLayer, PcbAnalyticsHelper::Event> MAIN_LAYERS[] = {
     {PCBLayer::SILKSCREEN_TOP, PcbAnalyticsHelper::logLayerRedBtnClicked},
@@ -28,6 +31,7 @@ QVariantList LayerFabMenuHandler::availableLayers() {
 }
 
 void LayerFabMenuHandler::toggleFABMenu() {
+    PcbLog::d(LOGTAG, "toggle menu");
     setOpen(!m_isOpen);
     PcbAnalyticsHelper::logLayerOpenerBtnClicked();
 }
@@ -54,6 +58,7 @@ void LayerFabMenuHandler::openLayerManagerPanel() {
 }
 
 void LayerFabMenuHandler::setOpen(bool open) {
+    PcbLog::d(LOGTAG, open ? "open menu" : "close menu");
     if (std::exchange(m_isOpen, open) != open)
         Q_EMIT openChanged();
 }

@@ -1,8 +1,14 @@
 #include "view/hud/layers/LayerSelectorListHandler.h"
 
+#include "base/PcbLog.h"
 #include "model/layers/LayerManager.h"
 
 namespace lumetra {
+namespace {
+
+constexpr auto LOGTAG = "LayerSelectorListHandler";
+
+} // namespace
 
 LayerSelectorListHandler::LayerSelectorListHandler(QObject* parent) : QObject(parent) {
     const auto* layers = &LayerManager::Instance();
@@ -16,8 +22,10 @@ LayerListItem LayerSelectorListHandler::activeLayer() {
 }
 
 void LayerSelectorListHandler::OnItemClick(int layerNumber) {
-    if (const auto layer = PCBLayer::GetByNumber(layerNumber); layer && layer->isSelectable())
+    if (const auto layer = PCBLayer::GetByNumber(layerNumber); layer && layer->isSelectable()) {
+        PcbLog::d(LOGTAG, "clicked: {0}", layer->ToString());
         LayerManager::Instance().setSelectedLayer(*layer);
+    }
 }
 
 void LayerSelectorListHandler::OnVisibilityButtonClicked(int layerNumber) {
@@ -26,7 +34,10 @@ void LayerSelectorListHandler::OnVisibilityButtonClicked(int layerNumber) {
 }
 
 void LayerSelectorListHandler::notifyRender() {
-    const QVariantList layers = LayerListItem::listOf(LayerManager::getSortedLayers());
+    PcbLog::d(LOGTAG, "notify render");
+    const LayerList sorted = LayerManager::getSortedLayers();
+    PcbLog::d(LOGTAG, "layers number: {0}", sorted.size());
+    const QVariantList layers = LayerListItem::listOf(sorted);
     if (std::exchange(m_layerList, layers) != layers)
         Q_EMIT changed();
 }

@@ -33,6 +33,12 @@ Panel {
     width: Theme.compact ? parent.width - 2 * margin : 288
     height: Math.min(header.height + (collapsed ? 0 : body.contentHeight), parent.height - 2 * margin)
 
+    // A toast must not hide the sheet.
+    ToastClearance {
+        item: root
+        active: root.visible && Theme.compact
+    }
+
     // A field that is out of sight must not keep the keyboard.
     onVisibleChanged: finished()
     onCollapsedChanged: finished()

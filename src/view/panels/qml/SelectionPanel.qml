@@ -27,6 +27,7 @@ Panel {
     Keys.onEscapePressed: finished()
 
     SelectionUIHelper { id: helper }
+    ToastClearance { item: root }
 
     RowLayout {
         id: inputs

@@ -68,6 +68,12 @@ void ShapeRenderer::renderCircle(MetricCoord center, float diameter, float depth
     renderRoundedShape(center, diameter, diameter, depth, color);
 }
 
+void ShapeRenderer::renderHalfCircle(MetricCoord center, float diameter, float depth, Color color, float angle) {
+    const MetricCoord start =
+        MetricCoord{center.x + diameter / 2, center.y}.rotateAroundCenterPoint(center, angle - 90);
+    renderArea(arcPath(center, start, 180), depth, color);
+}
+
 void ShapeRenderer::renderArc(MetricCoord center, float linewidth, float depth, Color color, MetricCoord start,
                               float sweepAngle) {
     const float radius = center.calculateDistance(start);
@@ -93,8 +99,17 @@ void ShapeRenderer::renderCrossHairSign(MetricCoord center, float width, float r
 }
 
 void ShapeRenderer::renderTriangle(const TrianglePrimitive& triangle, float depth, Color color) {
-    const CoordList contours[] = {{triangle.P0, triangle.P1, triangle.P2}};
-    addOutline(FilledOutline(triangulate(contours)), {}, depth, color);
+    renderArea({triangle.P0, triangle.P1, triangle.P2}, depth, color);
+}
+
+void ShapeRenderer::renderTetragon(MetricCoord p0, MetricCoord p1, MetricCoord p2, MetricCoord p3, float depth,
+                                   Color color) {
+    renderArea({p0, p1, p2, p3}, depth, color);
+}
+
+/// With a soft edge, as it stands alone.
+void ShapeRenderer::renderArea(const CoordList& outline, float depth, Color color) {
+    addOutline(FilledOutline(triangulate({&outline, 1})), {}, depth, color);
 }
 
 void ShapeRenderer::renderPolygon(const CoordList& outline, float depth, Color color) {
