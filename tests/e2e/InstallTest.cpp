@@ -68,7 +68,8 @@ int accentPixels() {
 // The installation must stand on its own: nothing of it may reach back into the build.
 TEST(Install, GivesBothProgramsAValidEntryWithItsIconAndASignInScreen) {
     const QTemporaryDir prefix;
-    run(LUMETRA_CMAKE, {"--install", LUMETRA_BINARY_DIR, "--prefix", prefix.path()});
+    // Naming the component keeps clear of the manifest that a "sudo cmake --install" leaves to root.
+    run(LUMETRA_CMAKE, {"--install", LUMETRA_BINARY_DIR, "--component", "Unspecified", "--prefix", prefix.path()});
 
     const QString entryPath = prefix.filePath("share/applications/lumetra.desktop");
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
