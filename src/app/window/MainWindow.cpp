@@ -21,7 +21,7 @@ void applyLook() {
     if (QQuickStyle::name() != "Material")
         QQuickStyle::setStyle("Material");
     QGuiApplication::setFont(QFont("Roboto"));
-    QGuiApplication::setWindowIcon(QIcon(":/icons/logo.svg"));
+    QGuiApplication::setWindowIcon(QIcon(":/icons/lumetra.svg"));
 }
 
 } // namespace
