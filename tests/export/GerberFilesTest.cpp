@@ -95,6 +95,28 @@ TEST(Apertures, FormatTheirNumbersWithAtLeastTwoDigits) {
         EXPECT_EQ(ApertureDictionaryItem::formatId(id), text) << id;
 }
 
+TEST(GerberWords, ThatNoFileWritesYetAreWellFormed) {
+    ApertureDictionary dictionary;
+    const ApertureDictionaryItem& wide = dictionary.addIfNew(CircleAperture(2));
+    const std::pair<QString, const char*> words[] = {
+        {Commands::getCommand_setUnit_deprecated(GerberSettings::Unit::IMPERIAL), "G70*"},
+        {Commands::getCommand_setUnit_deprecated(GerberSettings::Unit::METRIC), "G71*"},
+        {Commands::getCommand_LayerName(PCBLayer::SILKSCREEN_TOP), "%Silkscreen Top*%"},
+        {Commands::getCommand_Select_Aperture_with_G54(wide), "G54D11*"},
+        {Commands::getCommand_setInterpolationMode_Single_Quadrant_Mode(), "G74*"},
+    };
+    for (const auto& [word, text] : words)
+        EXPECT_EQ(word, text);
+
+    ASSERT_TRUE(dictionary.getApertureById(11));
+    EXPECT_EQ(dictionary.getApertureById(11)->getCommand_Aperture_Template(), "C,2");
+    for (const int id : {9, 12, -1})
+        EXPECT_FALSE(dictionary.getApertureById(id)) << id;
+    dictionary.clear();
+    EXPECT_EQ(dictionary.getSize(), 0);
+    EXPECT_FALSE(dictionary.getApertureById(10));
+}
+
 TEST(Apertures, ShareANumberWhenTheyPrintAlikeAndNeverHaveAnExponent) {
     const std::pair<BaseAperture, const char*> cases[] = {{CircleAperture(0.25f), "%ADD11C,0.25*%"},
                                                           {RectangleAperture(1.5f, 2), "%ADD12R,1.5X2*%"},
