@@ -239,7 +239,7 @@ TEST_F(DrawnShapes, ATextIsMeasuredByItsLettersWithoutBeingDrawn) {
         change(other);
         EXPECT_FALSE(text.areAllParamsTheSame(other));
     }
-    // The conversions to another program's text frame are in double precision.
+    // The size, height and turn conversions keep double precision.
     EXPECT_DOUBLE_EQ(Text::translateTextSize(0.1), 0.106);
     EXPECT_DOUBLE_EQ(Text::translateYPosition(2, 1.5), -2.27);
     EXPECT_DOUBLE_EQ(Text::translateRotationAngle(90.5), -90.5);
