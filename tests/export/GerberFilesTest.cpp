@@ -68,6 +68,55 @@ TEST_F(GerberFiles, DeclareTheFormatOfTheirSettings) {
                 HasSubstr("%FSTIX33Y33*%"));
 }
 
+TEST_F(GerberFiles, NoteTheFormatThatTheMaskOrDrillFileWrittenLastDeclares) {
+    using enum CoordinateConfig::Format;
+    const std::tuple<CoordinateConfig::Format, const char*, const char*> names[] = {
+        {FORMAT_2_4, "24", "2.4"}, {FORMAT_3_3, "33", "3.3"}, {FORMAT_6_6, "66", "6.6"}};
+    for (const auto& [format, digits, dotted] : names) {
+        CoordinateFormatter::setActualFormat(format);
+        EXPECT_EQ(CoordinateFormatter::getFormatAsStiring(format), digits);
+        EXPECT_EQ(CoordinateFormatter::getActualFormatAsStiring(), dotted);
+    }
+
+    addPad({1, 1}, 0.8f, {TOP, 1.6f, 1.6f, ShapeType::Rounded});
+    m_config.gerberSettings = GerberSettingsBuilder().setFormat(FORMAT_4_5).build();
+    const QString mask = maskFile(TOP);
+    EXPECT_EQ(CoordinateFormatter::getActualFormat(), FORMAT_4_5);
+    drillFile({TOP});
+    EXPECT_EQ(CoordinateFormatter::getActualFormat(), FORMAT_3_3);
+    // What is noted changes no word of a file.
+    EXPECT_EQ(maskFile(TOP), mask);
+}
+
+TEST(Apertures, FormatTheirNumbersWithAtLeastTwoDigits) {
+    const std::pair<int, const char*> ids[] = {{0, "00"},  {7, "07"},    {10, "10"},
+                                               {99, "99"}, {100, "100"}, {1234, "1234"}};
+    for (const auto& [id, text] : ids)
+        EXPECT_EQ(ApertureDictionaryItem::formatId(id), text) << id;
+}
+
+TEST(GerberWords, ThatNoFileWritesYetAreWellFormed) {
+    ApertureDictionary dictionary;
+    const ApertureDictionaryItem& wide = dictionary.addIfNew(CircleAperture(2));
+    const std::pair<QString, const char*> words[] = {
+        {Commands::getCommand_setUnit_deprecated(GerberSettings::Unit::IMPERIAL), "G70*"},
+        {Commands::getCommand_setUnit_deprecated(GerberSettings::Unit::METRIC), "G71*"},
+        {Commands::getCommand_LayerName(PCBLayer::SILKSCREEN_TOP), "%Silkscreen Top*%"},
+        {Commands::getCommand_Select_Aperture_with_G54(wide), "G54D11*"},
+        {Commands::getCommand_setInterpolationMode_Single_Quadrant_Mode(), "G74*"},
+    };
+    for (const auto& [word, text] : words)
+        EXPECT_EQ(word, text);
+
+    ASSERT_TRUE(dictionary.getApertureById(11));
+    EXPECT_EQ(dictionary.getApertureById(11)->getCommand_Aperture_Template(), "C,2");
+    for (const int id : {9, 12, -1})
+        EXPECT_FALSE(dictionary.getApertureById(id)) << id;
+    dictionary.clear();
+    EXPECT_EQ(dictionary.getSize(), 0);
+    EXPECT_FALSE(dictionary.getApertureById(10));
+}
+
 TEST(Apertures, ShareANumberWhenTheyPrintAlikeAndNeverHaveAnExponent) {
     const std::pair<BaseAperture, const char*> cases[] = {{CircleAperture(0.25f), "%ADD11C,0.25*%"},
                                                           {RectangleAperture(1.5f, 2), "%ADD12R,1.5X2*%"},

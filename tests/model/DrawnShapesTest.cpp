@@ -239,6 +239,10 @@ TEST_F(DrawnShapes, ATextIsMeasuredByItsLettersWithoutBeingDrawn) {
         change(other);
         EXPECT_FALSE(text.areAllParamsTheSame(other));
     }
+    // The size, height and turn conversions keep double precision.
+    EXPECT_DOUBLE_EQ(Text::translateTextSize(0.1), 0.106);
+    EXPECT_DOUBLE_EQ(Text::translateYPosition(2, 1.5), -2.27);
+    EXPECT_DOUBLE_EQ(Text::translateRotationAngle(90.5), -90.5);
     const ContainerRectangle standing = *text.containerRectangle();
     text.textAlignmentOption = Text::Alignment::TopLeft;
     EXPECT_THAT(text.containerRectangle(),

@@ -73,6 +73,8 @@ TEST(Palette, ReadsHexTextAndDerivesItsShades) {
     EXPECT_EQ(fromHexColor("#66bb6a80"), green.withAlpha(128.f / 255));
     for (const char* text : {"#66bb6", "#66bg6a", ""})
         EXPECT_FALSE(fromHexColor(text)) << text;
+    EXPECT_EQ(fromRGBA256(0x66, 0xbb, 0x6a, 128), green.withAlpha(128.f / 255));
+    EXPECT_FLOAT_EQ(fromRGBA256(42, 42, 42, 255).g, 0.16470589f);
 
     // Grey counts as red, and nothing is clamped.
     EXPECT_THAT(channels(getColorOfSelection({0.5f, 0.5f, 0.5f, 0.3f})),

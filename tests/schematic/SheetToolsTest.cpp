@@ -39,6 +39,9 @@ TEST_F(SheetSelection, FollowsTapsBoxesAndCtrl) {
     EXPECT_THAT(selected(), SizeIs(4));
     sheet.key(Qt::Key_Escape);
     EXPECT_THAT(selected(), IsEmpty());
+
+    SchematicSelector::Instance().SelectAllItemsInContainerRectangle({{-9, -9}, {30, 30}});
+    EXPECT_THAT(selected(), ElementsAre(left, right, onTop));
 }
 
 TEST_F(SheetSelection, DragMovesInGridStepsAndTakesTheWiresAlongInOneSnippet) {

@@ -1,5 +1,6 @@
 #include "account/google/AuthorizationCodeInterceptor.h"
 
+#include "account/google/OAuthFault.h"
 #include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
 #include "platform/Configuration.h"
@@ -12,8 +13,6 @@ namespace lumetra {
 namespace {
 
 constexpr auto LOGTAG = "AuthorizationCodeInterceptor";
-/// Sent in place of a missing token, so that Google answers with status 401.
-constexpr auto NO_TOKEN = "1";
 
 bool isSuccess(const HttpResponse& response) {
     return response.status / 100 == 2;
@@ -36,6 +35,10 @@ HttpRequest refreshRequest(const QString& refreshToken) {
 bool takeRefreshedToken(const HttpResponse& response, TokenRecord& tokens) {
     const json::value reply = JsonUtil::parse(response.body).value_or(nullptr);
     const json::object* members = reply.if_object();
+    if (const auto fault = fromJson<OAuthFault>(reply); fault && fault->ErrorType() != OAuthErrorType::none) {
+        PcbLog::d(LOGTAG, "The token was not refreshed: {0}.", PcbEnumParser::nameOf(fault->ErrorType()));
+        return false;
+    }
     if (!isSuccess(response) || !members || members->contains("error") || !members->contains("access_token"))
         return false;
     for (const char* name : {"access_token", "token_type", "expires_in"}) {
@@ -54,9 +57,10 @@ void AuthorizationCodeInterceptor::Enqueue(InterceptedHttpOperation operation) {
 }
 
 void AuthorizationCodeInterceptor::sendOldest(bool tokenIsNew) {
-    const QString token = m_tokens.AccessToken().isEmpty() ? NO_TOKEN : m_tokens.AccessToken();
+    const QString token =
+        m_tokens.AccessToken().isEmpty() ? OAuthAuthorizationAttribute::NO_TOKEN : m_tokens.AccessToken();
     RequestBuilder request = m_operations.front().request;
-    request.addUrlParam("access_token", token);
+    m_operations.front().authorization.apply(request, m_tokens);
 
     HttpClient::Instance().send(request.build(), this, [this, token, tokenIsNew](const HttpResponse& response) {
         PcbLog::d(LOGTAG, "Operation has completed with status {0}.", response.status);

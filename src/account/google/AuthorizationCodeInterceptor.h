@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/google/GoogleConsent.h"
+#include "account/google/OAuthAuthorizationAttribute.h"
 #include "sync/net/RequestBuilder.h"
 
 #include <deque>
@@ -14,6 +15,7 @@ struct InterceptedHttpOperation {
     std::function<void(const QByteArray& body, const QString& accessToken)> onSuccess;
     /// Gets a sentence for the user.
     std::function<void(const QString& reason)> onFailure;
+    OAuthAuthorizationAttribute authorization{OAuthAuthorizationAttribute::Placement::QUERY_STRING, "access_token"};
 };
 
 /// Sends requests to Google, one after the other, with the stored access token. When Google rejects that, it refreshes

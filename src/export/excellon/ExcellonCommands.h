@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/gerber/CoordinateConfig.h"
 #include "export/gerber/HeaderComments.h"
 #include "model/geometry/MetricCoord.h"
 
@@ -30,6 +31,7 @@ inline QString getCommand_SetCoordinateMode_Incremental() {
     return "G91";
 }
 inline QString getCommand_DrillAtPoint(MetricCoord point) {
+    CoordinateFormatter::setActualFormat(CoordinateConfig::Format::FORMAT_3_3);
     return point.getAsExcellonString();
 }
 inline QString getCommand_UnloadTool() {

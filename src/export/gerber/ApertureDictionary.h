@@ -13,6 +13,8 @@ struct ApertureDictionaryItem {
     BaseAperture aperture;
 
     QString getFormattedId() const { return QString::number(dictionaryID); }
+    /// At least two digits, as in "07", "42" or "123".
+    static QString formatId(int id) { return QStringLiteral("%1").arg(id, id >= 100 ? 3 : 2, 10, QChar('0')); }
 };
 
 /// The apertures of one Gerber file, numbered from 10 in order of first use. The first is a circle of 0.5 mm.

@@ -2,6 +2,8 @@
 
 #include "base/PcbEnumParser.h"
 
+#include <atomic>
+
 namespace lumetra {
 
 namespace CoordinateConfig {
@@ -22,6 +24,21 @@ namespace CoordinateFormatter {
 /// As in "34".
 inline QString getFormatAsStiring(CoordinateConfig::Format format) {
     return QString(PcbEnumParser::nameOf(format)).section('_', 1).remove('_');
+}
+
+/// The format of the file written last: the mask writers declare their settings' one, drill points have
+/// `FORMAT_3_3`. It is only a note of what was declared; the words are written in `WRITTEN_FORMAT` whatever it holds.
+inline std::atomic<CoordinateConfig::Format> mFormat = CoordinateConfig::Format::FORMAT_3_4;
+
+inline void setActualFormat(CoordinateConfig::Format format) {
+    mFormat.store(format, std::memory_order_relaxed);
+}
+inline CoordinateConfig::Format getActualFormat() {
+    return mFormat.load(std::memory_order_relaxed);
+}
+/// As in "3.4".
+inline QString getActualFormatAsStiring() {
+    return QString(PcbEnumParser::nameOf(getActualFormat())).section('_', 1).replace('_', '.');
 }
 
 } // namespace CoordinateFormatter

@@ -43,6 +43,7 @@ QString assemble(const QString& head, const ApertureDictionary& dictionary, cons
 QString maskFile(const GerberSettings& settings, const Board& board, bool isInverted,
                  const ApertureDictionary& dictionary, const Body& openings) {
     using enum GerberSettings::LevelPolarity;
+    CoordinateFormatter::setActualFormat(settings.getFormat());
     const QString head = GerberHeaderGenerator::generateHead(settings, board) + lines(getCommand_setBoardSizes(board));
     const QString polarity = isInverted
                                  ? lines(getCommand_drawBoardBackGround(board), getCommand_SetLevelPolarity(CLEAR))

@@ -53,6 +53,11 @@ inline constexpr Color ExportBlack = Color::fromRgb(0x000000);
 inline constexpr Color PcbWhite = Color::fromRgb(0xd2d2d2);
 inline constexpr Color ExportWhite = Color::fromRgb(0xffffff);
 
+/// Channels from 0 to 255, fractions allowed.
+constexpr Color fromRGBA256(float r, float g, float b, float a) {
+    return {r / 255, g / 255, b / 255, a / 255};
+}
+
 /// Six hexadecimal digits, or eight with alpha, with or without "#" or "0x"; nothing for any other text.
 std::optional<Color> fromHexColor(QString hex);
 
