@@ -1,5 +1,7 @@
 #include "app/dialogs/ToastManager.h"
 
+#include <algorithm>
+
 namespace lumetra {
 
 namespace {
@@ -31,6 +33,28 @@ void ToastManager::showSnackbar(const QString& text, const QString& actionText, 
 
 QString ToastManager::actionText() const {
     return !m_queue.empty() && m_queue.front().context ? m_queue.front().actionText : QString();
+}
+
+void ToastManager::keepClear(QObject* owner, qreal height) {
+    if (!owner)
+        return;
+    // An owner stays listed until it goes, so that it is followed only once however often it changes.
+    if (!m_clearances.contains(owner)) {
+        connect(owner, &QObject::destroyed, this, [this, owner] {
+            m_clearances.remove(owner);
+            updateClearance();
+        });
+    }
+    m_clearances.insert(owner, std::max<qreal>(height, 0));
+    updateClearance();
+}
+
+void ToastManager::updateClearance() {
+    const qreal clearance = m_clearances.isEmpty() ? 0 : *std::ranges::max_element(m_clearances);
+    if (clearance == m_clearance)
+        return;
+    m_clearance = clearance;
+    Q_EMIT clearanceChanged();
 }
 
 void ToastManager::triggerAction() {

@@ -2,6 +2,7 @@
 
 #include "base/Service.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -16,6 +17,8 @@ class ToastManager : public QObject, public Service<ToastManager> {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
+    /// How much of the window's foot the toast leaves free.
+    Q_PROPERTY(qreal clearance READ clearance NOTIFY clearanceChanged)
 
 public:
     ToastManager();
@@ -30,12 +33,18 @@ public:
     /// The newest message, whether it waits, shows or has gone.
     const QString& lastText() const { return m_lastText; }
 
+    /// Keeps the lowest `height` of the window free of toasts while `owner` lives, as a sheet or a dialog's buttons
+    /// need; 0 gives it back.
+    Q_INVOKABLE void keepClear(QObject* owner, qreal height);
+    qreal clearance() const { return m_clearance; }
+
     Q_INVOKABLE void triggerAction();
     /// Moves on to the next message.
     void dismiss();
 
 Q_SIGNALS:
     void changed();
+    void clearanceChanged();
 
 private:
     struct Toast {
@@ -47,10 +56,13 @@ private:
 
     void enqueue(Toast toast);
     void showFirst();
+    void updateClearance();
 
     std::deque<Toast> m_queue;
     QString m_lastText;
     QTimer m_timer;
+    QHash<QObject*, qreal> m_clearances;
+    qreal m_clearance = 0;
 };
 
 } // namespace lumetra
