@@ -72,12 +72,6 @@ protected:
         ui().tap("register");
     }
 
-    /// Where the sheet and the toast lie in the window.
-    QRectF rectOf(const QString& selector) const {
-        const QQuickItem* item = ui().item(selector);
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    }
-
     std::map<QString, Picture> exportedGerber() const {
         const QDir archives(configuration.dataDir + "/exported_zip");
         std::map<QString, Picture> pictures;
@@ -154,13 +148,13 @@ TEST_F(PhoneJourney, DrawsAWholeBoardByTouchAndGetsTheFactorysFiles) {
     ToastManager::Instance().show("Project loaded");
     ui().settle();
     for (const char* button : {"dialogAffirmative", "dialogDismissive"})
-        EXPECT_FALSE(rectOf("toast").intersects(rectOf(button))) << button;
+        EXPECT_FALSE(ui().rectOf("toast").intersects(ui().rectOf(button))) << button;
     ui().screenshot("phone-journey-export-dialog");
     ui().tap("dialogAffirmative");
     chooseToolOnScreen(ui(), "bt_throughhole");
     ASSERT_TRUE(waitUntil([] { return ToastManager::Instance().text() == "Upload OK"; }));
     ui().settle();
-    EXPECT_FALSE(rectOf("toast").intersects(rectOf("properties")));
+    EXPECT_FALSE(ui().rectOf("toast").intersects(ui().rectOf("properties")));
     ui().screenshot("phone-journey-exported");
 
     const std::map<QString, Picture> gerbv = exportedGerber();
