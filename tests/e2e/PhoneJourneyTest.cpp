@@ -155,6 +155,7 @@ TEST_F(PhoneJourney, DrawsAWholeBoardByTouchAndGetsTheFactorysFiles) {
     ASSERT_TRUE(waitUntil([] { return ToastManager::Instance().text() == "Upload OK"; }));
     ui().settle();
     EXPECT_FALSE(ui().rectOf("toast").intersects(ui().rectOf("properties")));
+    EXPECT_GT(ui().rectOf("toast").top(), ui().window().height() / 2) << "the closed dialog gave the foot back";
     ui().screenshot("phone-journey-exported");
 
     const std::map<QString, Picture> gerbv = exportedGerber();
