@@ -19,10 +19,6 @@ Rectangle {
     Behavior on opacity {
         NumberAnimation { duration: Theme.animationTime }
     }
-    Behavior on y {
-        enabled: visible
-        NumberAnimation { duration: Theme.animationTime; easing.type: Easing.OutCubic }
-    }
 
     RowLayout {
         id: row
