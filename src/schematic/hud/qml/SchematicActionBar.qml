@@ -11,17 +11,16 @@ ContextBar {
     required property Item panel
     readonly property bool atTop: panel.visible && panel.y + panel.height > room.height - 2 * offset
     readonly property bool placing: hud.activeTool === "bt_macro"
-    // At the foot it keeps toasts above itself: this much of the window's foot is its own.
-    readonly property real keptFoot: visible && !atTop && Window.window && parent
-                                     ? Window.height - y - parent.mapToItem(null, 0, 0).y
-                                     : 0
+    // At the foot it keeps toasts above itself.
+    readonly property FootClearance clearance: FootClearance {
+        item: root
+        active: !root.atTop
+    }
 
     objectName: "actionsPanel"
     visible: (placing || hud.selectionInfo !== "") && !ReadOnlyHandler.isReadOnly
     target: Qt.point(room.width / 2, atTop ? 0 : room.height)
     offset: height / 2 + 12
-
-    onKeptFootChanged: ToastManager.keepClear(root, keptFoot)
 
     IconButton {
         objectName: "bt_rotate"

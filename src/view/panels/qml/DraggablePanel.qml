@@ -9,15 +9,14 @@ Panel {
     required property UnifiedDraggablePanel panel
     default property alias rows: mainLayer.data
 
-    // Docked at the foot, it keeps toasts above itself: this much of the window's foot is its own.
-    readonly property real keptFoot: visible && parent && Window.window && y + height >= parent.height - 1
-                                     ? Window.height - y - parent.mapToItem(null, 0, 0).y
-                                     : 0
+    // Docked at the foot, it keeps toasts above itself.
+    readonly property FootClearance clearance: FootClearance {
+        item: root
+        active: root.parent !== null && root.y + root.height >= root.parent.height - 1
+    }
 
     // The apply button was pressed, so the editor can have the keyboard again.
     signal finished
-
-    onKeptFootChanged: ToastManager.keepClear(root, keptFoot)
 
     x: panel.frame.x
     y: panel.frame.y

@@ -17,10 +17,11 @@ Panel {
     readonly property size room: Qt.size(visible && !Theme.compact ? x : parent.width,
                                          visible && Theme.compact ? y : parent.height)
     readonly property int margin: Theme.compact ? Theme.spaceS : 12
-    // As a sheet, it keeps toasts above itself: this much of the window's foot is its own.
-    readonly property real keptFoot: visible && Theme.compact && Window.window && parent
-                                     ? Window.height - y - parent.mapToItem(null, 0, 0).y
-                                     : 0
+    // As a sheet, it keeps toasts above itself.
+    readonly property FootClearance clearance: FootClearance {
+        item: root
+        active: Theme.compact
+    }
 
     // Apply or Enter was pressed.
     signal applied
@@ -37,8 +38,6 @@ Panel {
     width: Theme.compact ? parent.width - 2 * margin : 288
     height: Math.min(header.height + (collapsed ? 0 : body.contentHeight), parent.height - 2 * margin)
 
-    onKeptFootChanged: ToastManager.keepClear(root, keptFoot)
-    Component.onCompleted: ToastManager.keepClear(root, keptFoot)
     // A field that is out of sight must not keep the keyboard.
     onVisibleChanged: finished()
     onCollapsedChanged: finished()
