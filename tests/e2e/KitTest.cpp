@@ -122,6 +122,13 @@ TEST_P(Kit, IconButtonsExplainThemselvesAndTabStaysInView) {
     if (GetParam() == InputMode::Touch) {
         ui().moveTo({10, 300});
         ui().release();
+    } else {
+        QQuickItem* more = ui().item("more");
+        ui().click(button, Qt::LeftButton);
+        ui().waitFor("=Duplicate");
+        EXPECT_TRUE(waitUntil([&] { return !more->findChild<QObject*>("toolTip"); })) << "it lies over the menu";
+        ui().key(Qt::Key_Escape);
+        ui().waitUntilGone("=Duplicate");
     }
 
     ui().tap("email > input");

@@ -291,6 +291,10 @@ QImage WindowDriver::grab() {
     return m_window.grabWindow();
 }
 
+QRectF WindowDriver::rectOf(const QString& selector) const {
+    return sceneRect(item(selector));
+}
+
 QImage WindowDriver::screenshot(const QString& name) {
     const QString folder = qEnvironmentVariable("LUMETRA_SCREENSHOTS", programPath("../screenshots"));
     // Only for the picture's sake: fades end within this time.

@@ -44,6 +44,8 @@ public:
     QPointF reach(const QString& selector);
     /// A point of an item, in the window's coordinates, which every function that takes a point expects.
     QPointF pointIn(const QString& selector, QPointF local) const { return item(selector)->mapToScene(local); }
+    /// Where the item lies in the window.
+    QRectF rectOf(const QString& selector) const;
     /// Pages through a list, which makes its rows only near the view, until the item exists.
     void scrollTo(const QString& list, const QString& selector);
 

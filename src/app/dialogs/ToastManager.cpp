@@ -1,7 +1,6 @@
 #include "app/dialogs/ToastManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace lumetra {
 
@@ -22,27 +21,6 @@ ToastManager::ToastManager() {
     connect(&m_timer, &QTimer::timeout, this, &ToastManager::dismiss);
 }
 
-void ToastManager::keepClear(QObject* owner, qreal pixels) {
-    if (!owner)
-        return;
-    const qreal before = clearance();
-    if (pixels > 0) {
-        if (m_clearances.insert_or_assign(owner, pixels).second)
-            connect(owner, &QObject::destroyed, this, [this, owner] { keepClear(owner, 0); });
-    } else if (m_clearances.erase(owner) > 0) {
-        disconnect(owner, &QObject::destroyed, this, nullptr);
-    }
-    if (clearance() != before)
-        Q_EMIT clearanceChanged();
-}
-
-qreal ToastManager::clearance() const {
-    qreal most = 0;
-    for (const qreal pixels : m_clearances | std::views::values)
-        most = std::max(most, pixels);
-    return most;
-}
-
 void ToastManager::show(const QString& text) {
     enqueue({text});
 }
@@ -55,6 +33,28 @@ void ToastManager::showSnackbar(const QString& text, const QString& actionText, 
 
 QString ToastManager::actionText() const {
     return !m_queue.empty() && m_queue.front().context ? m_queue.front().actionText : QString();
+}
+
+void ToastManager::keepClear(QObject* owner, qreal height) {
+    if (!owner)
+        return;
+    // An owner stays listed until it goes, so that it is followed only once however often it changes.
+    if (!m_clearances.contains(owner)) {
+        connect(owner, &QObject::destroyed, this, [this, owner] {
+            m_clearances.remove(owner);
+            updateClearance();
+        });
+    }
+    m_clearances.insert(owner, std::max<qreal>(height, 0));
+    updateClearance();
+}
+
+void ToastManager::updateClearance() {
+    const qreal clearance = m_clearances.isEmpty() ? 0 : *std::ranges::max_element(m_clearances);
+    if (clearance == m_clearance)
+        return;
+    m_clearance = clearance;
+    Q_EMIT clearanceChanged();
 }
 
 void ToastManager::triggerAction() {

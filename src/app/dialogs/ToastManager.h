@@ -2,13 +2,13 @@
 
 #include "base/Service.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 #include <deque>
 #include <functional>
-#include <map>
 
 namespace lumetra {
 
@@ -17,7 +17,7 @@ class ToastManager : public QObject, public Service<ToastManager> {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
-    /// How far up from the foot of the window toasts must leave the room: the most that any `keepClear` asks for.
+    /// How much of the window's foot the toast leaves free.
     Q_PROPERTY(qreal clearance READ clearance NOTIFY clearanceChanged)
 
 public:
@@ -33,11 +33,12 @@ public:
     /// The newest message, whether it waits, shows or has gone.
     const QString& lastText() const { return m_lastText; }
 
-    Q_INVOKABLE void triggerAction();
+    /// Keeps the lowest `height` of the window free of toasts while `owner` lives, as a sheet or a dialog's buttons
+    /// need; 0 gives it back.
+    Q_INVOKABLE void keepClear(QObject* owner, qreal height);
+    qreal clearance() const { return m_clearance; }
 
-    /// For what `owner` shows at the foot of the window; 0, or the end of `owner`, frees the room again.
-    Q_INVOKABLE void keepClear(QObject* owner, qreal pixels);
-    qreal clearance() const;
+    Q_INVOKABLE void triggerAction();
     /// Moves on to the next message.
     void dismiss();
 
@@ -55,11 +56,13 @@ private:
 
     void enqueue(Toast toast);
     void showFirst();
+    void updateClearance();
 
     std::deque<Toast> m_queue;
     QString m_lastText;
     QTimer m_timer;
-    std::map<const QObject*, qreal> m_clearances;
+    QHash<QObject*, qreal> m_clearances;
+    qreal m_clearance = 0;
 };
 
 } // namespace lumetra

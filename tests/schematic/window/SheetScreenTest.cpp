@@ -1,3 +1,4 @@
+#include "app/dialogs/ToastManager.h"
 #include "model/elements/Track.h"
 #include "schematic/SchematicEditorInputHandler.h"
 #include "schematic/render/SchematicEditorColor.h"
@@ -138,8 +139,16 @@ TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
     EXPECT_EQ(snippetCount(), snippets + 1);
     ui().screenshotBothSizes("schematic-values");
 
+    // A toast keeps clear of what lies at the foot: the actions on a phone, the panel when it is docked there.
+    ToastManager::Instance().show("Project loaded");
+    ui().resize(WindowDriver::PHONE);
+    ui().settle();
+    EXPECT_FALSE(ui().rectOf("toast").intersects(ui().rectOf("actionsPanel")));
+    ui().resize(WindowDriver::TABLET);
     ui().drag(ui().reach("sidebar"), {600, 765});
     EXPECT_GT(ui().item("sidebar")->width(), ui().item("sidebar")->height());
+    EXPECT_TRUE(waitUntil([&] { return !ui().rectOf("toast").intersects(ui().rectOf("valuePanel")); }))
+        << "the toast moves up as the panel comes down";
     ui().screenshot("schematic-panel-at-the-foot");
     ui().tap("sidebar");
     EXPECT_FALSE(ui().isShown("input_value"));

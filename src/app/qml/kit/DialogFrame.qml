@@ -27,6 +27,10 @@ Popup {
     enter: null
     exit: null
 
+    // Toasts keep clear of the buttons at the panel's foot.
+    readonly property real keptFoot: opened && parent ? (parent.height + panel.height) / 2 : 0
+    onKeptFootChanged: ToastManager.keepClear(root, keptFoot)
+
     background: Rectangle {
         objectName: "dialogBackground"
         color: DialogManager.topDialog === root.dialog ? Theme.scrim : "transparent"
@@ -48,6 +52,8 @@ Popup {
         Keys.onEnterPressed: root.confirm()
 
         Panel {
+            id: panel
+
             anchors.centerIn: parent
             width: Math.min(root.preferredWidth, parent.width - 2 * Theme.spaceM)
             height: Math.min(root.preferredHeight > 0 ? root.preferredHeight : frame.implicitHeight,

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Lumetra.App
 
-// `text` is the tooltip, shown on hover and on a long press. A click leaves the keyboard focus where it is.
+// `text` is the tooltip, shown on hover and on a long press; a click puts it away, so that it lies over no menu that the
+// click opens, until the pointer comes again. A click leaves the keyboard focus where it is.
 AbstractButton {
     id: root
 
@@ -15,6 +16,10 @@ AbstractButton {
     implicitHeight: Theme.touchTarget
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
+
+    onClicked: tip.dismissed = true
+    onPressedChanged: if (pressed) tip.dismissed = false
+    onHoveredChanged: if (!hovered) tip.dismissed = false
 
     contentItem: Icon {
         name: root.iconName
@@ -33,8 +38,12 @@ AbstractButton {
     }
 
     Loader {
+        id: tip
+
+        property bool dismissed: false
+
         anchors.fill: parent
-        active: root.enabled && root.text !== "" && (root.hovered || root.pressed)
+        active: root.enabled && root.text !== "" && (root.hovered || root.pressed) && !dismissed
         sourceComponent: Item {
             AppToolTip {
                 text: root.text

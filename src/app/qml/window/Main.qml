@@ -9,8 +9,11 @@ ApplicationWindow {
     property Item scene
     readonly property Item sceneHost: host
 
-    width: 1280
-    height: 800
+    // A screen smaller than the usual window, such as a phone's, is filled.
+    readonly property bool smallScreen: Screen.desktopAvailableWidth < 1280 || Screen.desktopAvailableHeight < 800
+
+    width: smallScreen ? Screen.desktopAvailableWidth : 1280
+    height: smallScreen ? Screen.desktopAvailableHeight : 800
     minimumWidth: 360
     minimumHeight: 360
     title: Strings.get("app_name")

@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Lumetra.App
 
-// Shows the ToastManager's message. Only its button takes input.
+// Shows the ToastManager's message above the foot of the window, or above what keeps the foot for itself, such as a
+// sheet or a dialog's buttons; on top when nothing is left below them. Only its button takes input.
 Rectangle {
     objectName: "toast"
     x: Math.round((parent.width - width) / 2)
-    y: parent.height - height - Math.max(88, ToastManager.clearance + Theme.spaceS)
+    y: Math.max(Theme.spaceM, parent.height - height - Math.max(88, ToastManager.clearance + Theme.spaceS))
     width: Math.min(Math.ceil(row.implicitWidth) + 2 * Theme.spaceM, parent.width - 2 * Theme.spaceM, 560)
     height: Math.max(Theme.touchTarget, message.implicitHeight + Theme.spaceL)
     visible: ToastManager.text !== ""

@@ -11,6 +11,11 @@ ContextBar {
     required property Item panel
     readonly property bool atTop: panel.visible && panel.y + panel.height > room.height - 2 * offset
     readonly property bool placing: hud.activeTool === "bt_macro"
+    // At the foot it keeps toasts above itself.
+    readonly property FootClearance clearance: FootClearance {
+        item: root
+        active: !root.atTop
+    }
 
     objectName: "actionsPanel"
     visible: (placing || hud.selectionInfo !== "") && !ReadOnlyHandler.isReadOnly

@@ -9,6 +9,12 @@ Panel {
     required property UnifiedDraggablePanel panel
     default property alias rows: mainLayer.data
 
+    // Docked at the foot, it keeps toasts above itself.
+    readonly property FootClearance clearance: FootClearance {
+        item: root
+        active: root.parent !== null && root.y + root.height >= root.parent.height - 1
+    }
+
     // The apply button was pressed, so the editor can have the keyboard again.
     signal finished
 

@@ -17,6 +17,11 @@ Panel {
     readonly property size room: Qt.size(visible && !Theme.compact ? x : parent.width,
                                          visible && Theme.compact ? y : parent.height)
     readonly property int margin: Theme.compact ? Theme.spaceS : 12
+    // As a sheet, it keeps toasts above itself.
+    readonly property FootClearance clearance: FootClearance {
+        item: root
+        active: Theme.compact
+    }
 
     // Apply or Enter was pressed.
     signal applied
@@ -32,12 +37,6 @@ Panel {
     y: Theme.compact ? parent.height - height - margin : margin
     width: Theme.compact ? parent.width - 2 * margin : 288
     height: Math.min(header.height + (collapsed ? 0 : body.contentHeight), parent.height - 2 * margin)
-
-    // A toast must not hide the sheet.
-    ToastClearance {
-        item: root
-        active: root.visible && Theme.compact
-    }
 
     // A field that is out of sight must not keep the keyboard.
     onVisibleChanged: finished()

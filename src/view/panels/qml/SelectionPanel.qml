@@ -27,7 +27,10 @@ Panel {
     Keys.onEscapePressed: finished()
 
     SelectionUIHelper { id: helper }
-    ToastClearance { item: root }
+    FootClearance {
+        item: root
+        footOnly: true
+    }
 
     RowLayout {
         id: inputs
