@@ -1,0 +1,71 @@
+// The program behind a ClientProcess that edits with the real tools of both editors. Usage: gesture-client SERVER_URL
+//
+// Its own commands:
+//   ["startGestures", SEED]   picks its gestures from then on with that seed
+//   ["play", COUNT]           plays that many, and gives their names
+//   ["edits", null]           {"made": uuids, "dropped": uuids}: every edit that this device has queued for the
+//                             server, under its present uuid, and those that it gave up on
+//   ["clock", null]           the milliseconds since 1970 by this process's clock
+
+#include "schematic/SchematicServices.h"
+#include "support/GesturePlayer.h"
+#include "support/HeadlessEditor.h"
+
+#include <QGuiApplication>
+
+#include <set>
+
+using namespace lumetra;
+
+namespace {
+
+json::array uuidsOf(const SnippetList& snippets) {
+    json::array uuids;
+    for (const SnippetPtr& snippet : snippets)
+        uuids.push_back(toJsonString(snippet->uuid));
+    return uuids;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    test::HeadlessEditor client(InputMode::Touch, QGuiApplication::arguments().value(1));
+    const SchematicServices schematic;
+    std::optional<test::GesturePlayer> player;
+
+    // The same object keeps its place when the queue renews its uuid.
+    SnippetList made;
+    SnippetList dropped;
+    std::set<const Snippet*> seen;
+    PushableContainer& queue = client.sync.pushQueue;
+    QObject::connect(&queue, &PushableContainer::changed, [&] {
+        for (const PushableSnippet& entry : queue.pool()) {
+            if (seen.insert(entry.snippet.get()).second)
+                made.push_back(entry.snippet);
+        }
+    });
+    QObject::connect(&queue, &PushableContainer::dropped,
+                     [&](const SnippetPtr& snippet) { dropped.push_back(snippet); });
+
+    const auto startGestures = [&](const json::value& seed) {
+        player.emplace(seed.to_number<quint32>());
+        test::addLayoutGestures(*player);
+        test::addSchematicGestures(*player);
+        return json::value();
+    };
+    const auto play = [&](const json::value& count) {
+        if (!player)
+            throw std::runtime_error("startGestures comes first");
+        json::array names;
+        for (int i = count.to_number<int>(); i > 0; --i)
+            names.push_back(toJsonString(player->playOne()));
+        return json::value(names);
+    };
+    const auto edits = [&](const json::value&) {
+        return json::value(json::object{{"made", uuidsOf(made)}, {"dropped", uuidsOf(dropped)}});
+    };
+    const auto clock = [](const json::value&) { return json::value(QDateTime::currentMSecsSinceEpoch()); };
+    return client.serve({{"startGestures", startGestures}, {"play", play}, {"edits", edits}, {"clock", clock}});
+}
