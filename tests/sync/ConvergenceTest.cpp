@@ -121,7 +121,7 @@ protected:
                 device.beat();
                 const QString board = device.board();
                 device.rebuild();
-                ASSERT_EQ(device.board(), board);
+                ASSERT_EQ(device.board(), board) << device.call("steps").as_string();
             }
         }
         if (std::exchange(killDue, false))

@@ -5,6 +5,7 @@
 //   ["play", COUNT]           plays that many, and gives their names
 //   ["edits", null]           {"made": uuids, "dropped": uuids}: every edit that this device has queued for the
 //                             server, under its present uuid, and those that it gave up on
+//   ["steps", null]           the seed and the gestures so far, for a failure message
 //   ["clock", null]           the milliseconds since 1970 by this process's clock
 
 #include "schematic/SchematicServices.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     const auto edits = [&](const json::value&) {
         return json::value(json::object{{"made", uuidsOf(made)}, {"dropped", uuidsOf(dropped)}});
     };
+    const auto steps = [&](const json::value&) { return toJsonString(player ? player->steps() : QString()); };
     const auto clock = [](const json::value&) { return json::value(QDateTime::currentMSecsSinceEpoch()); };
-    return client.serve({{"startGestures", startGestures}, {"play", play}, {"edits", edits}, {"clock", clock}});
+    return client.serve(
+        {{"startGestures", startGestures}, {"play", play}, {"edits", edits}, {"steps", steps}, {"clock", clock}});
 }
