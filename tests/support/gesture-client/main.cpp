@@ -9,10 +9,13 @@
 //   ["clock", null]           the milliseconds since 1970 by this process's clock
 
 #include "schematic/SchematicServices.h"
+#include "support/EditorDriver.h"
 #include "support/GesturePlayer.h"
 #include "support/HeadlessEditor.h"
+#include "support/Wait.h"
 
 #include <QGuiApplication>
+#include <QRandomGenerator>
 
 #include <set>
 
@@ -50,8 +53,19 @@ int main(int argc, char** argv) {
     QObject::connect(&queue, &PushableContainer::dropped,
                      [&](const SnippetPtr& snippet) { dropped.push_back(snippet); });
 
+    // Now and then the network has its turn while a finger is down: a reply arrives, or a heartbeat starts a download.
+    QRandomGenerator pauses;
+    test::InputDriver::setMeanwhile([&] {
+        if (pauses.bounded(5) > 0)
+            return;
+        if (pauses.bounded(2) == 0)
+            client.sync.network.watcher().checkConnectivity();
+        test::runEventsFor(std::chrono::milliseconds(pauses.bounded(30)));
+    });
+
     const auto startGestures = [&](const json::value& seed) {
         player.emplace(seed.to_number<quint32>());
+        pauses.seed(seed.to_number<quint32>());
         test::addLayoutGestures(*player);
         test::addSchematicGestures(*player);
         return json::value();
