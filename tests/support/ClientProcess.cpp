@@ -1,6 +1,7 @@
 #include "support/ClientProcess.h"
 
 #include "model/snippet/SnippetGenerator.h"
+#include "support/ClockOffset.h"
 #include "support/Paths.h"
 #include "support/Wait.h"
 
@@ -11,6 +12,8 @@ ClientProcess::ClientProcess(const QString& serverUrl, const QString& user, cons
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!options.timeZone.isEmpty())
         environment.insert("TZ", options.timeZone);
+    if (!options.clockOffset.isEmpty())
+        offsetClock(environment, options.clockOffset);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(programPath(options.program), {serverUrl});

@@ -13,6 +13,8 @@ public:
     struct Options {
         /// A value for TZ, as in "Etc/GMT-14".
         QString timeZone;
+        /// Moves the process's clock, as `offsetClock` does.
+        QString clockOffset;
         /// A program whose main function calls `HeadlessClient::serve`.
         QString program = "headless-client";
     };

@@ -5,6 +5,19 @@
 
 namespace lumetra::test {
 
+namespace {
+
+std::function<void()>& meanwhile() {
+    static std::function<void()> work;
+    return work;
+}
+
+} // namespace
+
+void InputDriver::setMeanwhile(std::function<void()> work) {
+    meanwhile() = std::move(work);
+}
+
 void InputDriver::drag(const CoordList& path, Qt::KeyboardModifiers modifiers) const {
     hold(path, modifiers);
     release();
@@ -18,6 +31,8 @@ void InputDriver::hold(const CoordList& path, Qt::KeyboardModifiers modifiers) c
 }
 
 void InputDriver::release() const {
+    if (meanwhile())
+        meanwhile()();
     m_input.pointerUp(m_input.pointerPosition());
     m_input.setModifiers({});
 }

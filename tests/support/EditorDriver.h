@@ -17,6 +17,10 @@ public:
     void release() const;
     bool key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
 
+    /// Runs just before every release, while the pointer is still down, as when the network has its turn in the middle
+    /// of a gesture. Nothing runs by default.
+    static void setMeanwhile(std::function<void()> meanwhile);
+
 protected:
     InputDispatcher& m_input;
 };

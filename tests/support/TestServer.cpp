@@ -1,5 +1,6 @@
 #include "support/TestServer.h"
 
+#include "support/ClockOffset.h"
 #include "support/Paths.h"
 
 #include <QDir>
@@ -48,6 +49,10 @@ int TestServer::port() const {
 
 void TestServer::start() {
     writeFile(m_folder.filePath("server.conf"), settingsFile(m_settings));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!m_clockOffset.isEmpty())
+        offsetClock(environment, m_clockOffset);
+    m_process.setProcessEnvironment(environment);
     for (int attempt = 0; attempt < START_ATTEMPTS; ++attempt) {
         m_process.start();
         while (!m_process.canReadLine() && m_process.waitForReadyRead(PATIENCE_MS)) {

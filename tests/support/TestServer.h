@@ -28,6 +28,9 @@ public:
     void kill();
     /// Starts it again on the same port and data, after stopping it if it runs. `changes` go over its settings.
     void restart(const Settings& changes = {});
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    /// From the next start on, as `offsetClock` takes it; empty for the real clock.
+    void setClockOffset(const QString& offset) { m_clockOffset = offset; }
     /// Between these two, connections are accepted but nothing is answered.
     void freeze();
     void thaw();
@@ -44,6 +47,7 @@ private:
     QTemporaryDir m_folder;
     QProcess m_process;
     QString m_address;
+    QString m_clockOffset;
 };
 
 } // namespace lumetra::test

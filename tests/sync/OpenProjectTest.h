@@ -16,6 +16,16 @@ namespace lumetra::test {
 
 using Fault = FaultProxy::Fault;
 
+/// The uuids of the edits that the server has, in its order.
+inline QStringList storedEditsOf(const QString& projectUuid) {
+    QStringList uuids;
+    for (const SnippetRecord& record : resultOf(SnippetGetNetworkDataSource::get, projectUuid, 0, QString())) {
+        if (!record.initialObject)
+            uuids << record.uuid;
+    }
+    return uuids;
+}
+
 /// Ada has an empty project open in this process, and reaches the real server through a fault proxy.
 class OpenProjectTest : public testing::Test {
 protected:
@@ -29,15 +39,7 @@ protected:
     /// The board that a new client gets from the server.
     QString freshLoad() const { return ClientProcess(server.address(), "Ada", project.uuid).board(); }
 
-    /// The uuids of the edits that the server has, in its order.
-    QStringList storedEdits() const {
-        QStringList uuids;
-        for (const SnippetRecord& record : resultOf(SnippetGetNetworkDataSource::get, project.uuid, 0, QString())) {
-            if (!record.initialObject)
-                uuids << record.uuid;
-        }
-        return uuids;
-    }
+    QStringList storedEdits() const { return storedEditsOf(project.uuid); }
 
     /// Stores a snippet behind the back of this process's history.
     void store(const SnippetPtr& snippet) const {

@@ -1,0 +1,88 @@
+// The program behind a ClientProcess that edits with the real tools of both editors. Usage: gesture-client SERVER_URL
+//
+// Its own commands:
+//   ["startGestures", SEED]   picks its gestures from then on with that seed
+//   ["play", COUNT]           plays that many, and gives their names
+//   ["edits", null]           {"made": uuids, "dropped": uuids}: every edit that this device has queued for the
+//                             server, under its present uuid, and those that it gave up on
+//   ["steps", null]           the seed and the gestures so far, for a failure message
+//   ["clock", null]           the milliseconds since 1970 by this process's clock
+
+#include "schematic/SchematicServices.h"
+#include "support/EditorDriver.h"
+#include "support/GesturePlayer.h"
+#include "support/HeadlessEditor.h"
+#include "support/Wait.h"
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+
+#include <set>
+
+using namespace lumetra;
+
+namespace {
+
+json::array uuidsOf(const SnippetList& snippets) {
+    json::array uuids;
+    for (const SnippetPtr& snippet : snippets)
+        uuids.push_back(toJsonString(snippet->uuid));
+    return uuids;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    test::HeadlessEditor client(InputMode::Touch, QGuiApplication::arguments().value(1));
+    const SchematicServices schematic;
+    std::optional<test::GesturePlayer> player;
+
+    // The same object keeps its place when the queue renews its uuid.
+    SnippetList made;
+    SnippetList dropped;
+    std::set<const Snippet*> seen;
+    PushableContainer& queue = client.sync.pushQueue;
+    QObject::connect(&queue, &PushableContainer::changed, [&] {
+        for (const PushableSnippet& entry : queue.pool()) {
+            if (seen.insert(entry.snippet.get()).second)
+                made.push_back(entry.snippet);
+        }
+    });
+    QObject::connect(&queue, &PushableContainer::dropped,
+                     [&](const SnippetPtr& snippet) { dropped.push_back(snippet); });
+
+    // Now and then the network has its turn while a finger is down: a reply arrives, or a heartbeat starts a download.
+    QRandomGenerator pauses;
+    test::InputDriver::setMeanwhile([&] {
+        if (pauses.bounded(5) > 0)
+            return;
+        if (pauses.bounded(2) == 0)
+            client.sync.network.watcher().checkConnectivity();
+        test::runEventsFor(std::chrono::milliseconds(pauses.bounded(30)));
+    });
+
+    const auto startGestures = [&](const json::value& seed) {
+        player.emplace(seed.to_number<quint32>());
+        pauses.seed(seed.to_number<quint32>());
+        test::addLayoutGestures(*player);
+        test::addSchematicGestures(*player);
+        return json::value();
+    };
+    const auto play = [&](const json::value& count) {
+        if (!player)
+            throw std::runtime_error("startGestures comes first");
+        json::array names;
+        for (int i = count.to_number<int>(); i > 0; --i)
+            names.push_back(toJsonString(player->playOne()));
+        return json::value(names);
+    };
+    const auto edits = [&](const json::value&) {
+        return json::value(json::object{{"made", uuidsOf(made)}, {"dropped", uuidsOf(dropped)}});
+    };
+    const auto steps = [&](const json::value&) { return toJsonString(player ? player->steps() : QString()); };
+    const auto clock = [](const json::value&) { return json::value(QDateTime::currentMSecsSinceEpoch()); };
+    return client.serve(
+        {{"startGestures", startGestures}, {"play", play}, {"edits", edits}, {"steps", steps}, {"clock", clock}});
+}
