@@ -1,6 +1,7 @@
 #include "base/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -47,18 +48,19 @@ struct Decimal {
     /// Coordinates and sizes lie between 1e-5 and 1e6, where whole numbers of 64 bits give the digits exactly and
     /// several times faster than `to_chars`: the same digits, rounded half to even. Nothing is read outside that range.
     bool readCommonFloat(float magnitude) {
-        if (!(magnitude >= 1e-5f && magnitude < 1e6f))
+        if (!(magnitude > 1e-5f && magnitude < 1e6f))
             return false;
-        int binaryExponent = 0;
-        const float fraction = std::frexp(magnitude, &binaryExponent);
         // magnitude = mantissa / 2^shift, with a shift from 4 to 40.
-        const auto mantissa = std::uint64_t(std::ldexp(fraction, std::numeric_limits<float>::digits));
-        const int shift = std::numeric_limits<float>::digits - binaryExponent;
+        const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+        const std::uint64_t mantissa = (bits & 0x7fffff) | 0x800000;
+        const int binaryExponent = int(bits >> 23) - 127;
+        const int shift = 23 - binaryExponent;
         const auto isBelowPowerOfTen = [&](int power) {
             return power >= 0 ? mantissa < (POWERS_OF_TEN[power] << shift)
                               : mantissa * POWERS_OF_TEN[-power] < (std::uint64_t(1) << shift);
         };
-        point = -4;
+        // 1233 / 4096 is just below log10(2): this is the decimal exponent or one less.
+        point = ((binaryExponent * 1233) >> 12) + 1;
         while (!isBelowPowerOfTen(point))
             ++point;
 
@@ -110,15 +112,20 @@ struct Decimal {
     }
 
     void appendTo(std::string& text, int minIntegerDigits, int minDecimals) const {
-        if (negative && !isZero())
-            text += '-';
-        for (int index = std::min(0, point - minIntegerDigits); index < point; ++index)
-            text += digitAt(index);
+        const bool hasSign = negative && !isZero();
+        const int firstDigit = std::min(0, point - minIntegerDigits);
         const int decimals = std::max(minDecimals, count - point);
+        const size_t start = text.size();
+        text.resize(start + size_t(hasSign) + size_t(point - firstDigit) + size_t(decimals > 0 ? decimals + 1 : 0));
+        char* out = text.data() + start;
+        if (hasSign)
+            *out++ = '-';
+        for (int index = firstDigit; index < point; ++index)
+            *out++ = digitAt(index);
         if (decimals > 0)
-            text += '.';
+            *out++ = '.';
         for (int index = 0; index < decimals; ++index)
-            text += digitAt(point + index);
+            *out++ = digitAt(point + index);
     }
 };
 
@@ -217,6 +224,10 @@ QString pattern(float value, QStringView pattern) {
 
 QString pattern(double value, QStringView pattern) {
     return roundedText(value, shapeOf(pattern));
+}
+
+void appendPattern(std::string& text, float value, QStringView pattern) {
+    writeRounded(text, value, shapeOf(pattern));
 }
 
 std::optional<double> parseDouble(QStringView text) {
