@@ -2,9 +2,9 @@
 
 namespace lumetra::JsonUtil {
 
-std::optional<json::value> parse(QByteArrayView text) {
+std::optional<json::value> parse(QByteArrayView text, json::storage_ptr storage) {
     json::error_code error;
-    json::value value = json::parse(json::string_view(text.data(), size_t(text.size())), error);
+    json::value value = json::parse(json::string_view(text.data(), size_t(text.size())), error, std::move(storage));
     if (error)
         return std::nullopt;
     return std::optional<json::value>(std::in_place, std::move(value));

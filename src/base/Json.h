@@ -21,8 +21,15 @@ inline json::string toJsonString(const QString& text) {
 
 namespace JsonUtil {
 
+/// Memory for a tree that is read and then thrown away, such as a reply or a snippet: it is taken in large blocks and
+/// given back as a whole when the last value that uses it goes, which makes reading such a tree far cheaper. A value
+/// that is kept and changed should use the default storage, as nothing is given back while it lives.
+inline json::storage_ptr scratchStorage() {
+    return json::make_shared_resource<json::monotonic_resource>();
+}
+
 /// Strict JSON; nothing for any other text.
-std::optional<json::value> parse(QByteArrayView text);
+std::optional<json::value> parse(QByteArrayView text, json::storage_ptr storage = {});
 QByteArray serialize(const json::value& value);
 
 /// Nothing when the member is absent or not a text.

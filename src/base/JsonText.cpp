@@ -88,11 +88,11 @@ void appendValue(std::string& out, const json::value& value) {
     }
 }
 
-std::optional<json::value> parseStandard(std::string_view text) {
+std::optional<json::value> parseStandard(std::string_view text, const json::storage_ptr& storage) {
     json::parse_options options;
     options.max_depth = JsonText::MAX_DEPTH;
     json::error_code error;
-    json::value value = json::parse(text, error, {}, options);
+    json::value value = json::parse(text, error, storage, options);
     if (error)
         return std::nullopt;
     return value;
@@ -145,15 +145,15 @@ QString JsonText::toString(const json::value& value) {
     return QString::fromStdString(print(value));
 }
 
-std::optional<json::value> JsonText::parse(std::string_view text) {
-    if (auto value = parseStandard(text))
+std::optional<json::value> JsonText::parse(std::string_view text, const json::storage_ptr& storage) {
+    if (auto value = parseStandard(text, storage))
         return value;
-    return parseStandard(withStandardEscapes(text));
+    return parseStandard(withStandardEscapes(text), storage);
 }
 
-std::optional<json::value> JsonText::fromString(const QString& text) {
+std::optional<json::value> JsonText::fromString(const QString& text, const json::storage_ptr& storage) {
     const QByteArray utf8 = text.toUtf8();
-    return parse({utf8.constData(), size_t(utf8.size())});
+    return parse(std::string_view(utf8.constData(), size_t(utf8.size())), storage);
 }
 
 json::value JsonText::number(float value) {

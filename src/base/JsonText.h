@@ -17,8 +17,8 @@ std::string print(const json::value& value);
 QString toString(const json::value& value);
 
 /// Reads what `print` writes, and standard JSON. Nothing for a damaged text or one nested beyond `MAX_DEPTH`.
-std::optional<json::value> parse(std::string_view text);
-std::optional<json::value> fromString(const QString& text);
+std::optional<json::value> parse(std::string_view text, const json::storage_ptr& storage = {});
+std::optional<json::value> fromString(const QString& text, const json::storage_ptr& storage = {});
 
 /// The value that printing the float and parsing it again gives: "INFINITY" or "NaN" when it is not finite.
 json::value number(float value);

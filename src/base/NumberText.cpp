@@ -1,8 +1,10 @@
 #include "base/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace lumetra::NumberText {
@@ -11,6 +13,10 @@ namespace {
 
 template <typename T>
 constexpr int SIGNIFICANT_DIGITS = std::is_same_v<T, float> ? 7 : 15;
+
+constexpr std::uint64_t POWERS_OF_TEN[] = {
+    1,         10,         100,         1'000,         10'000,         100'000,
+    1'000'000, 10'000'000, 100'000'000, 1'000'000'000, 10'000'000'000, 100'000'000'000};
 
 /// A finite number as significant digits: 0.d1d2d3... times ten to the power `point`.
 struct Decimal {
@@ -21,6 +27,10 @@ struct Decimal {
 
     template <typename T>
     explicit Decimal(T value) : negative(value < 0) {
+        if constexpr (std::is_same_v<T, float>) {
+            if (readCommonFloat(std::abs(value)))
+                return;
+        }
         char text[32];
         const char* end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific,
                                         SIGNIFICANT_DIGITS<T> - 1)
@@ -33,6 +43,43 @@ struct Decimal {
         std::from_chars(cursor + (cursor[1] == '+' ? 2 : 1), end, point);
         ++point;
         dropTrailingZeros();
+    }
+
+    /// Coordinates and sizes lie between 1e-5 and 1e6, where whole numbers of 64 bits give the digits exactly and
+    /// several times faster than `to_chars`: the same digits, rounded half to even. Nothing is read outside that range.
+    bool readCommonFloat(float magnitude) {
+        if (!(magnitude > 1e-5f && magnitude < 1e6f))
+            return false;
+        // magnitude = mantissa / 2^shift, with a shift from 4 to 40.
+        const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+        const std::uint64_t mantissa = (bits & 0x7fffff) | 0x800000;
+        const int binaryExponent = int(bits >> 23) - 127;
+        const int shift = 23 - binaryExponent;
+        const auto isBelowPowerOfTen = [&](int power) {
+            return power >= 0 ? mantissa < (POWERS_OF_TEN[power] << shift)
+                              : mantissa * POWERS_OF_TEN[-power] < (std::uint64_t(1) << shift);
+        };
+        // 1233 / 4096 is just below log10(2): this is the decimal exponent or one less.
+        point = ((binaryExponent * 1233) >> 12) + 1;
+        while (!isBelowPowerOfTen(point))
+            ++point;
+
+        // Below 2^24 * 10^11, so within 64 bits.
+        const std::uint64_t scaled = mantissa * POWERS_OF_TEN[SIGNIFICANT_DIGITS<float> - point];
+        std::uint64_t whole = scaled >> shift;
+        const std::uint64_t rest = scaled & ((std::uint64_t(1) << shift) - 1);
+        const std::uint64_t half = std::uint64_t(1) << (shift - 1);
+        if (rest > half || (rest == half && whole % 2 == 1))
+            ++whole;
+        if (whole == POWERS_OF_TEN[SIGNIFICANT_DIGITS<float>]) {
+            whole = POWERS_OF_TEN[SIGNIFICANT_DIGITS<float> - 1];
+            ++point;
+        }
+        count = SIGNIFICANT_DIGITS<float>;
+        for (int index = count - 1; index >= 0; --index, whole /= 10)
+            digits[index] = char('0' + whole % 10);
+        dropTrailingZeros();
+        return true;
     }
 
     bool isZero() const { return count == 0; }
@@ -65,15 +112,20 @@ struct Decimal {
     }
 
     void appendTo(std::string& text, int minIntegerDigits, int minDecimals) const {
-        if (negative && !isZero())
-            text += '-';
-        for (int index = std::min(0, point - minIntegerDigits); index < point; ++index)
-            text += digitAt(index);
+        const bool hasSign = negative && !isZero();
+        const int firstDigit = std::min(0, point - minIntegerDigits);
         const int decimals = std::max(minDecimals, count - point);
+        const size_t start = text.size();
+        text.resize(start + size_t(hasSign) + size_t(point - firstDigit) + size_t(decimals > 0 ? decimals + 1 : 0));
+        char* out = text.data() + start;
+        if (hasSign)
+            *out++ = '-';
+        for (int index = firstDigit; index < point; ++index)
+            *out++ = digitAt(index);
         if (decimals > 0)
-            text += '.';
+            *out++ = '.';
         for (int index = 0; index < decimals; ++index)
-            text += digitAt(point + index);
+            *out++ = digitAt(point + index);
     }
 };
 
@@ -172,6 +224,10 @@ QString pattern(float value, QStringView pattern) {
 
 QString pattern(double value, QStringView pattern) {
     return roundedText(value, shapeOf(pattern));
+}
+
+void appendPattern(std::string& text, float value, QStringView pattern) {
+    writeRounded(text, value, shapeOf(pattern));
 }
 
 std::optional<double> parseDouble(QStringView text) {

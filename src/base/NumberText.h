@@ -23,6 +23,7 @@ void appendFixed(std::string& text, float value, int decimals, int integerDigits
 /// A pattern such as "####0.00" or "0.###": "0" is a digit that is always written, "#" one written when significant.
 QString pattern(float value, QStringView pattern);
 QString pattern(double value, QStringView pattern);
+void appendPattern(std::string& text, float value, QStringView pattern);
 
 /// A finite number, with blanks around it allowed; nothing for any other text.
 std::optional<float> parseFloat(QStringView text);

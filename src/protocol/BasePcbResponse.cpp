@@ -15,7 +15,8 @@ QString BasePcbError::ToString() const {
 }
 
 std::optional<BasePcbResponse> BasePcbResponse::parse(QByteArrayView text) {
-    std::optional<json::value> root = JsonUtil::parse(text);
+    // Replies are turned into records at once.
+    std::optional<json::value> root = JsonUtil::parse(text, JsonUtil::scratchStorage());
     json::object* object = root ? root->if_object() : nullptr;
     if (!object)
         return std::nullopt;

@@ -50,10 +50,12 @@ private:
                 m_callbacks.fail(ClientErrors::UNREADABLE_REPLY);
             return;
         }
-        processReceivedSnippets(std::move(records));
-        if (page + 1 < m_info.totalPages)
+        // The server reads the next page while this one is merged; still only one request is out at a time.
+        const bool isLast = page + 1 >= m_info.totalPages;
+        if (!isLast)
             loadPage(page + 1);
-        else
+        processReceivedSnippets(std::move(records));
+        if (isLast)
             m_callbacks.succeed();
     }
 

@@ -23,6 +23,8 @@ TEST(NumberText, GeneralFormKeepsSevenDigitsAndTurnsToExponentsAtTheEnds) {
         {1e7f, "1E+07"},
         {12345678.0f, "1.234568E+07"},
         {0.99999999f, "1"},
+        {131072.25f, "131072.2"},
+        {-131072.75f, "-131072.8"},
         {3.4e38f, "3.4E+38"},
         {NAN, "NaN"},
         {-INFINITY, "-Infinity"},

@@ -26,12 +26,13 @@ bool checkSides(float x, float y) {
 } // namespace
 
 void BaseAperture::setTemplate(char type, std::initializer_list<float> sizes) {
-    m_template = QChar(type);
+    std::string text(1, type);
     for (const float& size : sizes) {
-        m_template += &size == sizes.begin() ? u',' : u'X';
+        text += &size == sizes.begin() ? ',' : 'X';
         // Gerber has no exponent form.
-        m_template += NumberText::pattern(size, u"0.######");
+        NumberText::appendPattern(text, size, u"0.######");
     }
+    m_template = QString::fromLatin1(text);
 }
 
 CircleAperture::CircleAperture(float diameter) {

@@ -3,13 +3,19 @@
 #include "export/gerber/HeaderComments.h"
 #include "model/elements/Board.h"
 
-#include <QStringBuilder>
+#include <charconv>
 
 namespace lumetra::Commands {
 namespace {
 
 CoordList outlineOf(const Board& board) {
     return {{0, board.height}, {board.width, board.height}, {board.width, 0}, {0, 0}, {0, board.height}};
+}
+
+/// Coordinate words have room for their operation.
+QString withOperation(QString coordinates, QStringView operation) {
+    coordinates += operation;
+    return coordinates;
 }
 
 } // namespace
@@ -42,7 +48,11 @@ QString getCommand_Aperture_Add(const ApertureDictionaryItem& item) {
 }
 
 QString getCommand_Select_Aperture(const ApertureDictionaryItem& item) {
-    return u'D' % item.getFormattedId() % u'*';
+    // Every flash and line selects its aperture: this is written without passing through a number's own text.
+    char text[16] = {'D'};
+    char* end = std::to_chars(text + 1, std::end(text) - 1, item.dictionaryID).ptr;
+    *end++ = '*';
+    return QString::fromLatin1(text, end - text);
 }
 
 QString getCommand_Select_Aperture_with_G54(const ApertureDictionaryItem& item) {
@@ -50,19 +60,19 @@ QString getCommand_Select_Aperture_with_G54(const ApertureDictionaryItem& item) 
 }
 
 QString getCommand_Move_Shutter_Open(MetricCoord point) {
-    return point.getAsGerberString() % u"D01*";
+    return withOperation(point.getAsGerberString(), u"D01*");
 }
 
 QString getCommand_Move_Shutter_Closed(MetricCoord point) {
-    return point.getAsGerberString() % u"D02*";
+    return withOperation(point.getAsGerberString(), u"D02*");
 }
 
 QString getCommand_Move_Shutter_Flash(MetricCoord point) {
-    return point.getAsGerberString() % u"D03*";
+    return withOperation(point.getAsGerberString(), u"D03*");
 }
 
 QString getCommand_CreateArc(MetricCoord endPoint, MetricCoord offsetToCenter) {
-    return endPoint.getAsGerberString() % offsetToCenter.getAsGerberString(true) % u"D01*";
+    return withOperation(endPoint.getAsGerberString() + offsetToCenter.getAsGerberString(true), u"D01*");
 }
 
 QString getCommand_setBoardSizes(const Board& board) {

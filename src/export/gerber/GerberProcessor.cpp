@@ -23,7 +23,7 @@ struct Body {
         for (const ElementPtr& element : elements) {
             if (const auto* group = element->as<ElementGroup>()) {
                 add(group->elements(), layer, draw);
-            } else if (std::ranges::count(element->getAffectedLayers(), layer) > 0) {
+            } else if (element->isOnLayer(layer)) {
                 if (const QString code = draw(*element); !code.isEmpty())
                     (element->kind() == ElementKind::Text ? texts : others).append(code).append(u'\n');
             }

@@ -9,6 +9,7 @@ public:
     PCBLayer layer;
 
     LayerList getAffectedLayers() const override { return layer.isValid() ? LayerList{layer} : LayerList(); }
+    bool isOnLayer(PCBLayer other) const override { return layer.isValid() && layer == other; }
     void setLayer(PCBLayer newLayer) override;
 
     void storedFields(StoredFields& fields) override;

@@ -52,6 +52,8 @@ public:
     virtual std::optional<ContainerRectangle> hitBox() const { return containerRectangle(); }
 
     virtual LayerList getAffectedLayers() const { return {}; }
+    /// Whether `getAffectedLayers` holds the layer, without making the list.
+    virtual bool isOnLayer(PCBLayer layer) const { return std::ranges::count(getAffectedLayers(), layer) > 0; }
     virtual void setLayer(PCBLayer /*layer*/) {}
     /// Empty when there is nothing to draw on the exported layers.
     virtual QString toSvg(MetricCoord /*offset*/, const ExporterConfig& /*config*/) const { return {}; }

@@ -37,6 +37,7 @@ public:
     std::optional<ContainerRectangle> containerRectangle() const override;
 
     LayerList getAffectedLayers() const override { return layer.isValid() ? LayerList{layer} : LayerList(); }
+    bool isOnLayer(PCBLayer other) const override { return layer.isValid() && layer == other; }
     void setLayer(PCBLayer newLayer) override;
 
     /// The copper only, a line for each shape.

@@ -24,6 +24,7 @@ public:
     std::optional<ContainerRectangle> containerRectangle() const override;
 
     LayerList getAffectedLayers() const override { return layer.isValid() ? LayerList{layer} : LayerList(); }
+    bool isOnLayer(PCBLayer other) const override { return layer.isValid() && layer == other; }
     void setLayer(PCBLayer newLayer) override;
     QString toSvg(MetricCoord offset, const ExporterConfig& config) const override;
 

@@ -14,14 +14,26 @@ namespace {
 constexpr int GERBER_DECIMALS = 4;
 constexpr int EXCELLON_DECIMALS = 3;
 
-/// Each coordinate after its letter, with three integer digits and without a decimal point.
+/// What a command adds after a coordinate word, at most.
+constexpr qsizetype COMMAND_ROOM = 8;
+
+/// Each coordinate after its letter, with three integer digits and without a decimal point. The word has room for the
+/// command that follows it, so that adding that allocates nothing.
 QString coordinateWord(char xLetter, char yLetter, MetricCoord point, int decimals) {
-    std::string word(1, xLetter);
-    NumberText::appendFixed(word, point.x, decimals, 3);
-    word += yLetter;
-    NumberText::appendFixed(word, point.y, decimals, 3);
-    std::erase(word, '.');
-    return QString::fromLatin1(word);
+    // Each number alone fits in the string's own buffer.
+    const auto digits = [decimals](float value) {
+        std::string number;
+        NumberText::appendFixed(number, value, decimals, 3);
+        if (const size_t point = number.find('.'); point != std::string::npos)
+            number.erase(point, 1);
+        return number;
+    };
+    const std::string x = digits(point.x);
+    const std::string y = digits(point.y);
+    QString word;
+    word.reserve(qsizetype(x.size() + y.size()) + 2 + COMMAND_ROOM);
+    word.append(QLatin1Char(xLetter)).append(QLatin1StringView(x)).append(QLatin1Char(yLetter));
+    return word.append(QLatin1StringView(y));
 }
 
 } // namespace

@@ -57,9 +57,7 @@ LayerList LayerManager::getSortedLayers() {
 
 ElementList LayerManager::getElementsOnLayer(PCBLayer layer) {
     ElementList elements = PCBElementsHolder::Instance().getAllElementsExplodeGroups();
-    std::erase_if(elements, [layer](const ElementPtr& element) {
-        return std::ranges::count(element->getAffectedLayers(), layer) == 0;
-    });
+    std::erase_if(elements, [layer](const ElementPtr& element) { return !element->isOnLayer(layer); });
     return elements;
 }
 

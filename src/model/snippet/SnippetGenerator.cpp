@@ -18,23 +18,28 @@ QString extractUuid(const json::object& before, const json::object& after) {
     return newGuid();
 }
 
-/// False for a state that is neither an object nor empty.
-bool takeState(json::object& pair, json::string_view key, json::object& state) {
+/// Nothing for a state that is neither an object nor empty. The state keeps the memory that it was read into.
+std::optional<json::object> takeState(json::object& pair, json::string_view key) {
     json::value* value = pair.if_contains(key);
     if (value && value->is_object())
-        state = std::move(value->get_object());
-    return !value || value->is_object() || value->is_null();
+        return json::object(std::move(value->get_object()));
+    if (!value || value->is_null())
+        return json::object();
+    return std::nullopt;
 }
 
 /// A damaged pair reads as `INVALID`: taking its damaged half for empty would turn a change into a deletion.
 SnippetPartial takePartial(json::value& item) {
     json::object* pair = item.if_object();
-    SnippetPartial partial;
-    if (!pair || !takeState(*pair, BEFORE_STATE_NODE, partial.beforeState) ||
-        !takeState(*pair, AFTER_STATE_NODE, partial.afterState))
+    if (!pair)
         return {};
-    partial.uuid = JsonUtil::getStringValue(*pair, UUID_NODE).value_or(QString());
-    return partial;
+    std::optional<json::object> before = takeState(*pair, BEFORE_STATE_NODE);
+    std::optional<json::object> after = takeState(*pair, AFTER_STATE_NODE);
+    if (!before || !after)
+        return {};
+    return {.uuid = JsonUtil::getStringValue(*pair, UUID_NODE).value_or(QString()),
+            .beforeState = std::move(*before),
+            .afterState = std::move(*after)};
 }
 
 /// The end of the run of pairs from `first` that are of one kind and cannot depend on one another.
@@ -97,7 +102,8 @@ std::optional<SnippetPartials> decodeSnippet(const QString& text) {
     SnippetPartials partials;
     if (text.isEmpty())
         return partials;
-    std::optional<json::value> root = JsonText::fromString(text);
+    // The partials are applied and dropped; one that is kept holds only its own snippet's memory.
+    std::optional<json::value> root = JsonText::fromString(text, JsonUtil::scratchStorage());
     if (!root || !root->is_object())
         return std::nullopt;
     json::value* pairs = root->get_object().if_contains(ROOT_NODE);
