@@ -27,8 +27,8 @@ std::shared_ptr<ElementGroup> GroupDuplicator::duplicate(ElementGroup& source) {
     // Deepest first, so that the copy of a subgroup exists when its parent is built.
     const std::vector<Level> levels = levelsOf(source);
     std::shared_ptr<ElementGroup> top;
-    for (const Level& level : levels | std::views::reverse) {
-        for (const ElementGroup* group : level)
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        for (const ElementGroup* group : *level)
             m_groupCopies[group] = top = copyGroup(*group);
     }
 
