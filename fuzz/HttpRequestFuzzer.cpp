@@ -53,13 +53,20 @@ void converse(const sockaddr_in& address, std::string_view bytes) {
     const linger reset{.l_onoff = 1, .l_linger = 0};
     setsockopt(peer, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     const auto closing = qScopeGuard([peer] { close(peer); });
-    LUMETRA_FUZZ_REQUIRE(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+    // libFuzzer's timer interrupts the calls, which then go on.
+    int connected;
+    while ((connected = connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address)) != 0 &&
+           (errno == EINTR || errno == EALREADY)) {
+    }
+    LUMETRA_FUZZ_REQUIRE(connected == 0 || errno == EISCONN);
     // The server must answer or close well within its idle time.
     const timeval patience{.tv_sec = 20, .tv_usec = 0};
     setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
 
     for (size_t sent = 0; sent < bytes.size();) {
         const ssize_t written = send(peer, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
             return;
         sent += size_t(written);
@@ -70,9 +77,10 @@ void converse(const sockaddr_in& address, std::string_view bytes) {
         const ssize_t received = recv(peer, reply, sizeof reply, 0);
         if (received == 0 || (received < 0 && errno == ECONNRESET))
             return;
-        if (received < 0)
-            fprintf(stderr, "recv: %s\n", strerror(errno));
-        LUMETRA_FUZZ_REQUIRE(received > 0);
+        if (received < 0 && errno != EINTR) {
+            fprintf(stderr, "Cannot read the reply: %s\n", strerror(errno));
+            abort();
+        }
     }
 }
 
@@ -81,8 +89,15 @@ void converse(const sockaddr_in& address, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lumetra::server;
-    // Never destroyed: its thread serves until the process ends.
-    static const RunningServer& running = *new RunningServer;
+    // Stopped before the process ends, as the thread must not outlive what it uses.
+    static RunningServer& running = []() -> RunningServer& {
+        static RunningServer server;
+        std::atexit([] {
+            server.server.stop();
+            server.thread.join();
+        });
+        return server;
+    }();
     converse(running.address, lumetra::FuzzInput::text(data, size));
 
     if (const auto fields = Form::decode(lumetra::FuzzInput::bytes(data, size))) {
