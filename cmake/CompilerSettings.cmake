@@ -21,6 +21,13 @@ if(LUMETRA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(LUMETRA_FUZZ)
+    # Everything gets the coverage counters that guide libFuzzer; only the fuzz targets link its main. Clang 14 cannot
+    # assemble the server's coroutines with the check of indirect calls' function types.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

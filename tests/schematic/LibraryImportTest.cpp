@@ -1,3 +1,4 @@
+#include "base/JsonText.h"
 #include "editor/actions/CreateAction.h"
 #include "model/elements/Arc.h"
 #include "model/elements/Circle.h"
@@ -6,6 +7,8 @@
 #include "model/elements/SMDPad.h"
 #include "model/elements/Text.h"
 #include "model/elements/Track.h"
+#include "model/json/PcbDeserializer.h"
+#include "model/json/PcbSerializer.h"
 #include "schematic/macros/SchematicElementBuilder.h"
 #include "support/Coords.h"
 #include "support/HeadlessEditor.h"
@@ -195,15 +198,41 @@ TEST_F(LibraryImport, SaysWhyAFileCannotBeRead) {
         {"", "damaged"},
         {Library().xml().chopped(9), "damaged"},
         {"<eagle><drawing><library/></drawing></eagle>", "no package"},
-        {Library{R"(<pad x="0" y="0"/>)"}.xml(), R"("pad" in its library file has no "name")"},
+        {Library{R"(<pad x="0" y="0" drill="1"/>)"}.xml(), R"("pad" in its library file has no "name")"},
+        {Library{R"(<pad name="1" x="0" y="0"/>)"}.xml(), R"("pad" in its library file has no "drill")"},
+        {Library{R"(<pad name="1" x="0" y="0" drill="0"/>)"}.xml(),
+         R"("drill" of a "pad" in its library file is not above zero)"},
+        {Library{R"(<pad name="1" x="0" y="0" drill="-0.8"/>)"}.xml(), R"(is not above zero)"},
         {Library{R"(<smd name="1" x="0" y="0" dx="1,5" dy="1"/>)"}.xml(), R"("dx" of a "smd")"},
-        {Library{R"(<pad name="1" x="nan" y="0"/>)"}.xml(), R"("x" of a "pad")"},
-        {Library{R"(<pad name="1" x="0" y="0" rot="R"/>)"}.xml(), R"("rot")"},
+        {Library{R"(<pad name="1" x="nan" y="0" drill="1"/>)"}.xml(), R"("x" of a "pad")"},
+        {Library{R"(<pad name="1" x="0" y="0" drill="1" rot="R"/>)"}.xml(), R"("rot")"},
         {Library{R"(<circle layer="top"/>)"}.xml(), R"("layer")"},
         {Library{.symbols = R"(<symbol><pin name="A" x="0"/></symbol>)"}.xml(), R"(has no "y")"}};
     for (const auto& [xml, reason] : cases) {
         EXPECT_THAT([xml = xml] { SchematicElementBuilder({.xml = xml}).build(); },
                     testing::ThrowsMessage<LibraryError>(HasSubstr(reason)));
+    }
+}
+
+// Each file either gives a clear error or a part whose elements read back from their states as they are.
+TEST_F(LibraryImport, RefusesOrKeepsWhatOnceBrokeTheImport) {
+    for (const auto& [name, content] : fuzzRegressions("library_import")) {
+        SCOPED_TRACE(name.toStdString());
+        std::shared_ptr<ElementGroup> part;
+        try {
+            part = SchematicElementBuilder({.xml = QString::fromUtf8(content)}).build();
+        } catch (const LibraryError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("library file"));
+            continue;
+        }
+        for (const ElementPtr& element : part->elements()) {
+            const json::object state = PcbSerializer::serialize(*element);
+            PcbDeserializer reader;
+            const ElementPtr read = reader.deserialize(state);
+            ASSERT_TRUE(read) << JsonText::print(state);
+            EXPECT_EQ(JsonText::print(PcbSerializer::serialize(*read)), JsonText::print(state));
+            EXPECT_THAT(reader.repairs(), IsEmpty());
+        }
     }
 }
 

@@ -29,4 +29,13 @@ void writeFile(const QString& path, const QByteArray& content) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+std::map<QString, QByteArray> fuzzRegressions(const QString& target) {
+    std::map<QString, QByteArray> inputs;
+    for (const QFileInfo& file : QDir(sourcePath("fuzz/regressions/" + target)).entryInfoList(QDir::Files))
+        inputs.emplace(file.fileName(), readFile(file.filePath()));
+    if (inputs.empty())
+        throw std::runtime_error("no inputs kept for " + target.toStdString());
+    return inputs;
+}
+
 } // namespace lumetra::test

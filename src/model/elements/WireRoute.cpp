@@ -34,8 +34,7 @@ void WireRoute::simplify() {
     if (points.size() <= 3)
         return;
     // A repeated corner is no step between two parallel legs; taken for one, it would leave a slanted leg.
-    const auto repeats = std::ranges::unique(points, &MetricCoord::isEqual);
-    points.erase(repeats.begin(), repeats.end());
+    points.erase(std::unique(points.begin(), points.end(), std::mem_fn(&MetricCoord::isEqual)), points.end());
     if (points.size() == 1)
         points.push_back(points.front());
     removeShortLegs();

@@ -67,7 +67,7 @@ void putHolesLast(std::vector<RegionBlock>& regions) {
             }
         }
     }
-    std::ranges::stable_partition(regions, &RegionBlock::isMainRegion);
+    std::stable_partition(regions.begin(), regions.end(), std::mem_fn(&RegionBlock::isMainRegion));
 }
 
 } // namespace

@@ -86,9 +86,10 @@ ElementList PCBElementsHolder::getElementsNear(const ContainerRectangle& area) c
 }
 
 ElementPtr PCBElementsHolder::getLastElementByType(ElementKind kind) const {
-    for (const ElementPtr& element : elementList() | std::views::reverse) {
-        if (element->kind() == kind)
-            return element;
+    const ElementList& elements = elementList();
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+        if ((*element)->kind() == kind)
+            return *element;
     }
     return nullptr;
 }

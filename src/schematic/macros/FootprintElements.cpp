@@ -67,7 +67,8 @@ ElementPtr generateRectangle(const LibraryXml& source, PCBLayer layer) {
 }
 
 ElementPtr generatePad(const LibraryXml& source, PCBLayer layer) {
-    const float drill = source.number("drill", 0);
+    // A pad without a hole is no pad, and reading its state back would give it one.
+    const float drill = source.size("drill");
     const float diameter = source.number("diameter", 0);
     const float width = diameter > 0 ? diameter : drill * DefaultPadWidthRatioMultiplier;
     const QString shape = source.text("shape", "");

@@ -23,6 +23,13 @@ float LibraryXml::number(const char* attribute, std::optional<float> ifAbsent) c
     throw badValue(attribute);
 }
 
+float LibraryXml::size(const char* attribute) const {
+    const float value = number(attribute);
+    if (!(value > 0))
+        throw LibraryError(uiText("macro_error_not_positive", QString(m_node.name()), QString(attribute)));
+    return value;
+}
+
 int LibraryXml::integer(const char* attribute, int ifAbsent) const {
     bool isInteger = false;
     const int value = text(attribute, QString::number(ifAbsent)).toInt(&isInteger);

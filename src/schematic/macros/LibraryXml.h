@@ -31,6 +31,8 @@ public:
 
     QString text(const char* attribute, std::optional<QString> ifAbsent = {}) const;
     float number(const char* attribute, std::optional<float> ifAbsent = {}) const;
+    /// A size, which must be there and above zero.
+    float size(const char* attribute) const;
     int integer(const char* attribute, int ifAbsent) const;
     MetricCoord point(const char* x = "x", const char* y = "y") const { return {number(x), number(y)}; }
     LibraryRotation rotation() const;

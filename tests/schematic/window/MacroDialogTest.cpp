@@ -78,8 +78,8 @@ TEST_F(PartDialog, FiltersTheLibraryAndAddsAPartAsOneUndoStep) {
 
 TEST_F(PartDialog, TellsOfEveryFailureAndChangesNothing) {
     writeFile(server().dataDir() + "/parts/Own/flawed.lbr",
-              R"(<eagle><drawing><library><packages><package name="X"><pad name="1" x="0" y="0"/><pad name="2" x="1"/>
-                 </package></packages></library></drawing></eagle>)");
+              R"(<eagle><drawing><library><packages><package name="X"><pad name="1" x="0" y="0" drill="1"/>
+                 <pad name="2" x="1" drill="1"/></package></packages></library></drawing></eagle>)");
     server().restart();
     openDialog();
     const size_t snippets = projects().container().snippets().size();

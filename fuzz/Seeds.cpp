@@ -1,0 +1,167 @@
+// Writes the seeds of the fuzz targets into the folder that it is given, one sub-folder a target, with the project's
+// own writers: elements as they are stored, snippets as they are pushed and replies as the server sends them.
+
+#include "base/JsonText.h"
+#include "model/ModelServices.h"
+#include "model/elements/Arc.h"
+#include "model/elements/Circle.h"
+#include "model/elements/ElementGroup.h"
+#include "model/elements/Junction.h"
+#include "model/elements/MeasurementObject.h"
+#include "model/elements/Pad.h"
+#include "model/elements/Polygon.h"
+#include "model/elements/Rectangle.h"
+#include "model/elements/SMDPad.h"
+#include "model/elements/SettingsElement.h"
+#include "model/elements/Text.h"
+#include "model/elements/Track.h"
+#include "model/json/ElementRegistry.h"
+#include "model/json/PcbSerializer.h"
+#include "model/snippet/GroupSnippetBuilder.h"
+#include "model/snippet/SnippetGenerator.h"
+#include "protocol/BasePcbResponse.h"
+#include "protocol/ProjectMeta.h"
+#include "protocol/RecordJson.h"
+#include "protocol/SnippetRecord.h"
+#include "protocol/SyncRecords.h"
+
+#include <QDir>
+
+#include <iostream>
+
+namespace lumetra {
+namespace {
+
+void write(const QString& folder, const QString& name, const QByteArray& content) {
+    QDir().mkpath(folder);
+    QFile file(folder + '/' + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+}
+
+QByteArray textOf(const json::value& value) {
+    return QByteArray::fromStdString(JsonText::print(value));
+}
+
+ElementList oneOfEachKind() {
+    const PCBLayer layer = PCBLayer::COPPER_TOP_0;
+    const Wire bow{MetricCoord{1, 2}, MetricCoord{3.25f, 4}, -120};
+    const CoordList corners{{0, 0}, {0, 2}, {3.1f, 2}, {3.1f, 0}};
+    auto pad = Pad::createFromPrototype();
+    pad->position = {1.27f, -2};
+    auto smd = SMDPad::createFromPrototype();
+    smd->position = {4, 1};
+    auto part = std::make_shared<ElementGroup>(ElementList{pad, smd});
+    part->schPosition = {10, 10};
+    auto loosePad = Pad::createFromPrototype();
+    loosePad->position = {20, 5};
+    return {std::make_shared<SettingsElement>(2, 100, 60, 0.5f),
+            part,
+            loosePad,
+            SMDPad::createFromPrototype(),
+            std::make_shared<Junction>(MetricCoord{30, 20}, Pin(0, "", {}, 0, 0, 0)),
+            std::make_shared<Track>(CoordList{{1, 1}, {5, 1}, {5, 4}}, 0.3f, PCBLayer::COPPER_BOTTOM_0),
+            std::make_shared<Text>(MetricCoord{1, 2}, 45, 3, "R1 \"5\"", true, layer),
+            std::make_shared<Arc>(bow, 0.3f, layer),
+            std::make_shared<FilledArc>(bow, 0.3f, layer),
+            std::make_shared<Circle>(MetricCoord{1, 2}, 3, 0.3f, layer),
+            std::make_shared<FilledCircle>(MetricCoord{1, 2}, 3, 0.3f, layer),
+            std::make_shared<MeasurementObject>(corners[0], corners[3], corners[1], corners[2], 1, 0.1f, layer),
+            std::make_shared<Rectangle>(corners, 0.3f, layer),
+            std::make_shared<FilledRectangle>(corners, 0.3f, layer),
+            std::make_shared<Polygon>(corners, 0.3f, layer)};
+}
+
+void writeElementSeeds(const QString& folder, const ElementList& elements) {
+    json::array all;
+    for (const ElementPtr& element : elements) {
+        const json::object state = PcbSerializer::serialize(*element);
+        const QString className = QString::fromLatin1(ElementRegistry::classNameOf(element->kind()));
+        write(folder, className.section('.', -1) + ".json", textOf(state));
+        all.push_back(state);
+    }
+    write(folder, "all.json", textOf(all));
+}
+
+void writeSnippetSeeds(const QString& folder, const ElementList& elements) {
+    using namespace SnippetGenerator;
+    std::vector<json::object> states;
+    for (const ElementPtr& element : elements)
+        states.push_back(PcbSerializer::serialize(*element));
+    const QString created = transcodeSnippet(generateSnippet({}, states, ActionType::CREATE));
+
+    // A move of every element, then a group of two and its undoing, then a deletion.
+    std::vector<json::object> moved;
+    for (const ElementPtr& element : elements) {
+        const ElementPtr copy = element->clone();
+        if (element->kind() != ElementKind::ElementGroup && element->kind() != ElementKind::SettingsElement)
+            copy->moveWithOffset({2.5f, -1});
+        moved.push_back(PcbSerializer::serialize(*copy));
+    }
+    const QString changed = transcodeSnippet(generateSnippet(states, moved, ActionType::COMMON));
+    const auto group = std::make_shared<ElementGroup>(ElementList{elements[6], elements[7]});
+    const QString grouped = transcodeSnippet({GroupSnippetBuilder::buildGroupSnippet({group.get()})});
+    const QString ungrouped = transcodeSnippet({GroupSnippetBuilder::buildUngroupSnippet({group.get()})});
+    const QString deleted = transcodeSnippet(generateSnippet(moved, {}, ActionType::DELETE));
+
+    write(folder, "created", created.toUtf8());
+    write(folder, "history", QStringList{created, changed, grouped, ungrouped, deleted}.join('\n').toUtf8());
+}
+
+void writeReplySeeds(const QString& folder) {
+    ProjectMeta project;
+    project.uuid = "4a3c";
+    project.name = "Amplifier";
+    project.created = "2026-03-01 10:00:00";
+    SnippetRecord snippet{.snippet = R"({"objects":null})", .uuid = "e1", .head = true};
+    write(folder, "project", BasePcbResponse::success(toJson(project)).serialize());
+    write(folder, "snippets", BasePcbResponse::success(toJson(std::vector{snippet, snippet})).serialize());
+    write(folder, "pages",
+          BasePcbResponse::success(toJson(SnippetPageInfo{2, true, {{"e1", "e2"}, {"e3"}}})).serialize());
+    write(folder, "error", BasePcbResponse{{}, BasePcbError{12, "Not allowed.", {{"name", "too long"}}}}.serialize());
+}
+
+void writeRequestSeeds(const QString& folder) {
+    write(folder, "get", "GET /api/projects?uuid=4a3c&page=2 HTTP/1.1\r\nHost: a\r\nCookie: x=1; session=abc\r\n\r\n");
+    write(folder, "post",
+          "POST /api/snippet HTTP/1.1\r\nHost: a\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+          "Content-Length: 27\r\n\r\nname=R%C3%B6hre&value=a+b%26");
+    write(folder, "chunked",
+          "POST /api/x HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\nExpect: 100-continue\r\n\r\n"
+          "5\r\na=1&b\r\n3\r\n=22\r\n0\r\n\r\nGET /b HTTP/1.1\r\nConnection: close\r\n\r\n");
+    write(folder, "form", "a=1&b=%41%42&&c&=d");
+}
+
+void writeLibrarySeeds(const QString& folder) {
+    write(folder, "small.lbr",
+          R"(<eagle><drawing><library><packages><package name="P"><pad name="1" x="0" y="0" drill="1"/>)"
+          R"(<smd name="2" x="2.54" y="0" dx="1" dy="2" rot="R90"/><wire x1="0" y1="1" x2="2" y2="1" width="0.2" )"
+          R"(layer="21" curve="90"/><circle x="1" y="1" radius="0.5" width="0.1" layer="21"/>)"
+          R"(<text x="0" y="2" size="1" layer="25">&gt;NAME</text></package></packages><symbols><symbol name="S">)"
+          R"(<pin name="A" x="-5" y="0" length="short"/><pin name="B" x="5" y="0" rot="R180"/>)"
+          R"(<wire x1="-2" y1="1" x2="2" y2="1" width="0.25"/></symbol></symbols><devicesets><deviceset name="D">)"
+          R"(<devices><device name="" package="P"><connects><connect gate="G" pin="A" pad="1"/>)"
+          R"(<connect gate="G" pin="B" pad="2"/></connects><technologies><technology name="">)"
+          R"(<attribute name="MP" value="X1"/></technology></technologies></device></devices></deviceset>)"
+          R"(</devicesets></library></drawing></eagle>)");
+}
+
+} // namespace
+} // namespace lumetra
+
+int main(int argc, char** argv) {
+    using namespace lumetra;
+    if (argc != 2) {
+        std::cerr << "usage: fuzz_seeds FOLDER\n";
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    ModelServices services;
+    const ElementList elements = oneOfEachKind();
+    writeElementSeeds(root + "/element_json", elements);
+    writeSnippetSeeds(root + "/snippet", elements);
+    writeReplySeeds(root + "/reply_envelope");
+    writeRequestSeeds(root + "/http_request");
+    writeLibrarySeeds(root + "/library_import");
+    return 0;
+}
