@@ -1,7 +1,6 @@
 #include "app/dialogs/ToastManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace lumetra {
 
@@ -38,7 +37,7 @@ void ToastManager::keepClear(QObject* owner, qreal pixels) {
 
 qreal ToastManager::clearance() const {
     qreal most = 0;
-    for (const qreal pixels : m_clearances | std::views::values)
+    for (const auto& [owner, pixels] : m_clearances)
         most = std::max(most, pixels);
     return most;
 }
