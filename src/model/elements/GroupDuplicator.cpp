@@ -3,6 +3,8 @@
 #include "base/PcbLog.h"
 #include "model/elements/Track.h"
 
+#include <ranges>
+
 namespace lumetra {
 namespace {
 

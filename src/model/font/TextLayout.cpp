@@ -3,6 +3,10 @@
 #include "model/font/LetterDatabase.h"
 #include "model/geometry/CoordListHelper.h"
 
+#include <QList>
+
+#include <ranges>
+
 namespace lumetra {
 namespace {
 

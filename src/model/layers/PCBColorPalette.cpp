@@ -9,7 +9,9 @@ namespace {
 
 /// The opaque colour of the same hue with saturation and value shifted; nothing is clamped.
 Color shifted(Color color, float saturationShift, float valueShift) {
-    const auto [lowest, value] = std::minmax({color.r, color.g, color.b});
+    // Plain names rather than a structured binding, which some compilers do not let the lambda below capture.
+    const auto [lowest, highest] = std::minmax({color.r, color.g, color.b});
+    const float value = highest;
     const float chroma = value - lowest;
     const float saturation = value > 0 ? chroma / value : 0;
     // The hue fixes how far each channel lies between the highest and the lowest one. Grey counts as hue 0, red.

@@ -5,6 +5,8 @@
 #include "model/store/ElementSequence.h"
 #include "model/store/PCBElementsHolder.h"
 
+#include <ranges>
+
 namespace lumetra {
 namespace {
 
