@@ -7,6 +7,8 @@
 #include "schematic/SchematicSelector.h"
 #include "schematic/actions/SchematicActions.h"
 
+#include <ranges>
+
 namespace lumetra {
 namespace {
 
