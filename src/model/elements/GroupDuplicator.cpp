@@ -3,8 +3,6 @@
 #include "base/PcbLog.h"
 #include "model/elements/Track.h"
 
-#include <ranges>
-
 namespace lumetra {
 namespace {
 
@@ -57,8 +55,8 @@ std::shared_ptr<ElementGroup> GroupDuplicator::duplicate(ElementGroup& source) {
     if (PcbLog::isDebugEnabled())
         PcbLog::d("GroupAnalyzer", describe(levels));
     std::shared_ptr<ElementGroup> top;
-    for (const Level& level : levels | std::views::reverse) {
-        for (const ElementGroup* group : level)
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        for (const ElementGroup* group : *level)
             m_groupCopies[group] = top = copyGroup(*group);
     }
 

@@ -47,8 +47,10 @@ MetricCoord TextLayout::place(const Letter& letter, MetricCoord glyphPoint) cons
 std::vector<RegionBlock> TextLayout::outlinesOf(const Letter& letter) const {
     std::vector<RegionBlock> regions = letter.glyph->regions;
     for (RegionBlock& block : regions) {
-        for (MetricCoord& point : block.contours | std::views::join)
-            point = place(letter, point);
+        for (CoordList& contour : block.contours) {
+            for (MetricCoord& point : contour)
+                point = place(letter, point);
+        }
     }
     return regions;
 }

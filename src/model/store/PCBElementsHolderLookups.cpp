@@ -5,6 +5,7 @@
 #include "model/store/ElementSequence.h"
 #include "model/store/PCBElementsHolder.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace lumetra {
@@ -88,11 +89,9 @@ ElementList PCBElementsHolder::getElementsNear(const ContainerRectangle& area) c
 }
 
 ElementPtr PCBElementsHolder::getLastElementByType(ElementKind kind) const {
-    for (const ElementPtr& element : elementList() | std::views::reverse) {
-        if (element->kind() == kind)
-            return element;
-    }
-    return nullptr;
+    const ElementList& list = elementList();
+    const auto last = std::find_if(list.rbegin(), list.rend(), [&](const ElementPtr& e) { return e->kind() == kind; });
+    return last == list.rend() ? nullptr : *last;
 }
 
 ElementList PCBElementsHolder::getAllElementsExplodeGroups() const {
