@@ -6,8 +6,8 @@ namespace lumetra {
 
 QString LocaleInfo::getLocale(const QString& separator) const {
     const QString region = QLocale::territoryToCode(m_locale.territory());
-    const QString locale = getLang() + separator + (region.isEmpty() ? "unknown" : region);
-    PcbLog::d("LocaleInfo", "locale info for OTHER platforms retrieved {0}", locale);
+    QString locale = getLang() + separator + (region.isEmpty() ? "unknown" : region);
+    PcbLog::d("LocaleInfo", "locale {0}", locale);
     return locale;
 }
 

@@ -21,7 +21,7 @@ struct ZipError : std::runtime_error {
 /// ZIP archives in memory. Every function throws `ZipError` for a damaged archive or one that inflates beyond `limit`.
 namespace ZipUtility {
 
-inline constexpr qsizetype MAX_INFLATED_BYTES = 32 * 1024 * 1024;
+inline constexpr qsizetype MAX_INFLATED_BYTES = qsizetype{32} * 1024 * 1024;
 
 /// The first entry as UTF-8 text; nothing for an archive without entries.
 std::optional<QString> extractFirstEntryToString(const QByteArray& data, qsizetype limit = MAX_INFLATED_BYTES);

@@ -20,7 +20,7 @@ struct AlertContent {
 };
 
 /// A message or a question, with one or two buttons. A tap beside it does not answer it.
-class DialogAlert : public PcbDialog {
+class DialogAlert : public lumetra::PcbDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are opened by the DialogManager")
@@ -49,7 +49,7 @@ private:
 };
 
 /// The notice after an export, with the check box that silences it for good.
-class DialogAlertWithCheckbox : public DialogAlert {
+class DialogAlertWithCheckbox : public lumetra::DialogAlert {
 public:
     explicit DialogAlertWithCheckbox(AlertContent content);
 };

@@ -5,7 +5,7 @@
 namespace lumetra {
 
 /// Holds the user while work is under way; only `Hide` ends it.
-class DialogProgress : public PcbDialog {
+class DialogProgress : public lumetra::PcbDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are opened by the DialogManager")

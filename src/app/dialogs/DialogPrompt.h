@@ -28,7 +28,7 @@ struct PromptContent {
 };
 
 /// Asks for one or two texts, and can be confirmed only while their validators accept them.
-class DialogPrompt : public PcbDialog {
+class DialogPrompt : public lumetra::PcbDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are opened by the DialogManager")

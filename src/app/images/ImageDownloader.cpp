@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace lumetra::ImageDownloader {
 
@@ -20,7 +21,7 @@ constexpr auto LOGTAG = "ImageDownloader";
 constexpr std::chrono::seconds TIMEOUT{30};
 
 QImage decodeAndKeep(const QByteArray& bytes, const QString& path) {
-    const QImage image = UniversalImageResizer::decode(bytes);
+    QImage image = UniversalImageResizer::decode(bytes);
     QSaveFile file(path);
     if (!image.isNull() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
         file.commit();

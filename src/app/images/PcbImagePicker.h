@@ -7,7 +7,7 @@
 namespace lumetra {
 
 /// The file browser behind `SystemServices::pickImage` on a desktop.
-class PcbImagePicker : public PcbDialog {
+class PcbImagePicker : public lumetra::PcbDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are opened by the DialogManager")

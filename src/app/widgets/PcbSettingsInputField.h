@@ -7,7 +7,7 @@ namespace lumetra {
 /// A number with a unit, kept inside limits. QML shows it with `NumberField { field: controller.width }`.
 ///
 ///     PcbSettingsInputField m_width{{.isDecimal = true, .minValue = 0, .maxValue = 10}};
-class PcbSettingsInputField : public PcbInputField {
+class PcbSettingsInputField : public lumetra::PcbInputField {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Its controller makes it")
@@ -71,7 +71,7 @@ private:
 };
 
 /// The same with minus and plus buttons.
-class PcbSettingsButtonInputField : public PcbSettingsInputField {
+class PcbSettingsButtonInputField : public lumetra::PcbSettingsInputField {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Its controller makes it")

@@ -41,7 +41,7 @@ void AppShell::askNext(QList<Guard> guards) {
     }
 
     const Guard guard = guards.takeLast();
-    const auto question = std::make_shared<Question>(std::move(guards));
+    const auto question = std::make_shared<Question>(Question{.guardsLeft = std::move(guards)});
     m_question = question;
     guard.ask([shell = QPointer(this), question](bool mayQuit) {
         if (!std::exchange(question->answered, true) && mayQuit && shell)

@@ -21,7 +21,8 @@ QString pictureOf(const GridManager& manager, const std::vector<QPoint>& path) {
 
     const auto mark = [&](QPoint cell, QChar sign) {
         const qsizetype row = grid.height() - 1 - cell.y();
-        picture[1 + row * (2 * grid.width() + 1) + 2 * cell.x() + 1] = sign;
+        const qsizetype column = 2 * qsizetype(cell.x()) + 1;
+        picture[1 + row * (2 * qsizetype(grid.width()) + 1) + column] = sign;
     };
     for (const QPoint cell : path)
         mark(cell, '@');

@@ -44,7 +44,7 @@ bool undo() {
     PcbLog::d(LOGTAG, "performing UNDO action ...");
     return playStep(container().sessionSnippets, [](const SnippetPtr& done) {
         container().pushToRedoListUnique(done);
-        const SnippetPtr inverse = done->clone(true, true);
+        SnippetPtr inverse = done->clone(true, true);
         inverse->undoPair = done;
         inverse->invertAllPartials();
         return inverse;
@@ -54,7 +54,7 @@ bool undo() {
 bool redo() {
     PcbLog::d(LOGTAG, "performing REDO action ...");
     return playStep(container().redoList, [](const SnippetPtr& undone) {
-        const SnippetPtr again = undone->clone(true, true);
+        SnippetPtr again = undone->clone(true, true);
         again->undoStep = undone->undoStep;
         container().sessionSnippets.push_back(again);
         return again;

@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// The Gerber export of the older designs.
-class DialogGerberExport : public GerberExportDialog {
+class DialogGerberExport : public lumetra::GerberExportDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ExportDialogs opens it")

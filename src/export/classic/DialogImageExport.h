@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// The image export of the older designs, with the resolution on a slider.
-class DialogImageExport : public ImageExportDialog {
+class DialogImageExport : public lumetra::ImageExportDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ExportDialogs opens it")

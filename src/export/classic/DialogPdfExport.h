@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// The PDF export of the older designs, with the copies on sliders. Exporting closes it.
-class DialogPdfExport : public PdfExportDialog {
+class DialogPdfExport : public lumetra::PdfExportDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ExportDialogs opens it")

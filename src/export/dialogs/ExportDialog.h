@@ -7,7 +7,7 @@
 namespace lumetra {
 
 /// What every export dialog has: the project, and the layers to choose from.
-class ExportDialog : public PcbDialog {
+class ExportDialog : public lumetra::PcbDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ExportDialogs opens it")

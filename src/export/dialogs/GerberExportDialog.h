@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// Chooses the files for the factory. It closes before the export runs, whose outcome comes as a toast.
-class GerberExportDialog : public ExportDialog {
+class GerberExportDialog : public lumetra::ExportDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ExportDialogs opens it")

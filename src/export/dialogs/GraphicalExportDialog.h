@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// The base of the image and PDF dialogs: the switches, the preview that follows every change, and the export request.
-class GraphicalExportDialog : public ExportDialog {
+class GraphicalExportDialog : public lumetra::ExportDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ExportDialogs opens it")

@@ -5,7 +5,7 @@
 namespace lumetra {
 
 /// Exports the board as a picture, and closes. Neither the format nor the resolution changes the preview.
-class ImageExportDialog : public GraphicalExportDialog {
+class ImageExportDialog : public lumetra::GraphicalExportDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ExportDialogs opens it")

@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// Exports copies of the board, at their true size, on a sheet of paper. It stays open for the next sheet.
-class PdfExportDialog : public GraphicalExportDialog {
+class PdfExportDialog : public lumetra::GraphicalExportDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ExportDialogs opens it")

@@ -118,7 +118,8 @@ private:
 
         Place() = default;
         Place(const Place&) {}
-        Place& operator=(const Place&) { return *this; }
+        // Copies nothing, so assigning a place to itself needs no guard.
+        Place& operator=(const Place&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
         ElementGroup* parent = nullptr;
         size_t slot = NO_SLOT;

@@ -73,7 +73,7 @@ std::vector<PCBLayer::Row> PCBLayer::Row::makeTable() {
 
 PCBLayer::Row PCBLayer::Row::copper(QString name, QString description, int depth, Color color) {
     if (depth == 0)
-        return {name, description, color, SELECTABLE | COPPER | IN_USE};
+        return {std::move(name), std::move(description), color, SELECTABLE | COPPER | IN_USE};
     const QString suffix = QString::number(depth);
     return {name + suffix, description + ' ' + suffix, color, SELECTABLE | COPPER | VISIBLE};
 }

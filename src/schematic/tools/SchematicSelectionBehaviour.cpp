@@ -7,17 +7,19 @@
 #include "schematic/SchematicSelector.h"
 #include "schematic/actions/SchematicActions.h"
 
+#include <algorithm>
+
 namespace lumetra {
 namespace {
 
 constexpr float TAP_DISTANCE = 0.01f;
 
 ElementPtr topmostElementAt(MetricCoord coord) {
-    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList() | std::views::reverse) {
-        if (element->schematicElementContains(coord))
-            return element;
-    }
-    return nullptr;
+    // The last drawn lies on top.
+    const ElementList& list = PCBElementsHolder::Instance().elementList();
+    const auto top = std::find_if(list.rbegin(), list.rend(),
+                                  [&](const ElementPtr& e) { return e->schematicElementContains(coord); });
+    return top == list.rend() ? nullptr : *top;
 }
 
 } // namespace

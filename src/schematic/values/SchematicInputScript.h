@@ -5,7 +5,7 @@
 namespace lumetra {
 
 /// The field of a component value: the mantissa as text, a list of the prefixed units, and the list of units.
-class SchematicInputScript : public PcbInputField {
+class SchematicInputScript : public lumetra::PcbInputField {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Its panel makes it")

@@ -56,7 +56,7 @@ private:
     bool m_loaded = false;
 };
 
-class LayoutEditorNumberProperty : public LayoutEditorProperty {
+class LayoutEditorNumberProperty : public lumetra::LayoutEditorProperty {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The panel makes its rows")
@@ -77,7 +77,7 @@ private:
 };
 
 /// A choice here is written with the next apply.
-class LayoutEditorShapeProperty : public LayoutEditorProperty {
+class LayoutEditorShapeProperty : public lumetra::LayoutEditorProperty {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The panel makes its rows")
@@ -98,7 +98,7 @@ private:
 };
 
 /// What is typed here is written with the next apply.
-class LayoutEditorTextProperty : public LayoutEditorProperty {
+class LayoutEditorTextProperty : public lumetra::LayoutEditorProperty {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The panel makes its rows")

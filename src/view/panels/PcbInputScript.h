@@ -6,7 +6,7 @@ namespace lumetra {
 
 /// The numeric field of the older designs' panels, shown by `PropertyInput`. Its unit stands beside the text, it may
 /// have no value, and it refuses what is not a number.
-class PcbInputScript : public PcbInputField {
+class PcbInputScript : public lumetra::PcbInputField {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Its panel makes it")

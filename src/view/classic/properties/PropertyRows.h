@@ -6,7 +6,7 @@
 namespace lumetra {
 
 /// A numeric row of the older designs.
-class PcbInputProperty : public LayoutEditorProperty {
+class PcbInputProperty : public lumetra::LayoutEditorProperty {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The panel makes its rows")

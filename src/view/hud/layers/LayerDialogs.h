@@ -8,7 +8,7 @@
 namespace lumetra {
 
 /// What the layer selector and the complexity manager share: each has a button that leads to the other.
-class LayerDialog : public PcbDialog {
+class LayerDialog : public lumetra::PcbDialog {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -23,7 +23,7 @@ private:
 };
 
 /// Chooses the layer to draw on, and shows or hides layers.
-class DialogLayerSelector : public LayerDialog {
+class DialogLayerSelector : public lumetra::LayerDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are opened by the DialogManager")
@@ -36,7 +36,7 @@ private:
 };
 
 /// Sets how many copper layers the board has. Each step takes effect at once and can be undone.
-class DialogComplexityManager : public LayerDialog {
+class DialogComplexityManager : public lumetra::LayerDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are opened by the DialogManager")

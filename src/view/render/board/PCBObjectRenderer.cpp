@@ -8,12 +8,16 @@
 #include "view/render/mesh/MeshScene.h"
 #include "view/render/overlays/RasterRenderer.h"
 
+#include <algorithm>
+
 namespace lumetra {
 namespace {
 
 ElementList inDrawingOrder(const std::unordered_map<const PCBElement*, ElementPtr>& elements) {
-    const auto values = elements | std::views::values;
-    ElementList list(values.begin(), values.end());
+    ElementList list;
+    list.reserve(elements.size());
+    for (const auto& [key, element] : elements)
+        list.push_back(element);
     const PCBElementsHolder& store = PCBElementsHolder::Instance();
     std::ranges::sort(list, {}, [&](const ElementPtr& element) { return store.drawingOrderOf(*element); });
     return list;

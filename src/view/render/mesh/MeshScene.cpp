@@ -86,7 +86,8 @@ void MeshScene::updateNodes(QSGNode& parent) {
         }
         if (std::exchange(batch.changed, false)) {
             meshes.clear();
-            std::ranges::copy(batch.meshes | std::views::values, std::back_inserter(meshes));
+            for (const auto& [key, mesh] : batch.meshes)
+                meshes.push_back(mesh);
             batch.node->setMeshes(meshes);
         }
         previous = batch.node;

@@ -38,7 +38,8 @@ private:
         int column = 0;
         int row = 0;
 
-        auto operator<=>(const BatchKey&) const = default;
+        // clang-tidy takes the pointer comparison that the compiler writes here for a literal 0.
+        auto operator<=>(const BatchKey&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     struct Batch {

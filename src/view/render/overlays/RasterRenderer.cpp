@@ -21,6 +21,8 @@ std::vector<float> stopsBetween(float first, float last, float origin, double st
     const double firstIndex = std::ceil((first - origin) / step - slack);
     const double count = std::floor((last - origin) / step + slack) - firstIndex + 1;
     std::vector<float> stops;
+    if (count > 0)
+        stops.reserve(size_t(count));
     for (int index = 0; index < count; ++index)
         stops.push_back(float(origin + (firstIndex + index) * step));
     return stops;
