@@ -7,7 +7,6 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
-
 #include <sys/prctl.h>
 
 #include <csignal>
