@@ -5,6 +5,8 @@
 #include "support/Paths.h"
 #include "support/Wait.h"
 
+#include <gtest/gtest.h>
+
 namespace lumetra::test {
 
 ClientProcess::ClientProcess(const QString& serverUrl, const QString& user, const QString& projectUuid,
@@ -25,7 +27,12 @@ ClientProcess::ClientProcess(const QString& serverUrl, const QString& user, cons
 
 ClientProcess::~ClientProcess() {
     m_process.closeWriteChannel();
+    // Whatever the sanitizers find in the client, leaks on its way out included, shows in how it ends.
     m_process.waitForFinished();
+    if (m_process.state() != QProcess::NotRunning)
+        ADD_FAILURE() << "The client did not end";
+    else if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
+        ADD_FAILURE() << "The client did not end cleanly: exit code " << m_process.exitCode();
 }
 
 void ClientProcess::commit(SnippetPartials partials) {

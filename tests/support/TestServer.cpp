@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 
 #include <csignal>
@@ -41,6 +42,11 @@ TestServer::TestServer(Settings settings)
 
 TestServer::~TestServer() {
     kill();
+    // A fault that the sanitizers found in the server counts even where the test went on without noticing it.
+    const QString text = log();
+    for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+        if (text.contains(report))
+            ADD_FAILURE() << "The server reported a fault:\n" << text.toStdString();
 }
 
 int TestServer::port() const {
