@@ -50,7 +50,8 @@ void removeExpired(Connection& db, const ServerSettings& settings) {
     db.change("DELETE FROM presence WHERE seen < ?", {secondsFromNow(-60)});
     db.change("DELETE FROM failed_sign_ins WHERE last_failure < ?", {secondsFromNow(-DAY_SECONDS)});
     db.change("DELETE FROM files WHERE is_preview = 1 AND created < ?", {secondsFromNow(-settings.previewSeconds)});
-    db.change("DELETE FROM analytics_events WHERE received < ?", {secondsFromNow(-ANALYTICS_DAYS * DAY_SECONDS)});
+    db.change("DELETE FROM analytics_events WHERE received < ?",
+              {secondsFromNow(-qint64(ANALYTICS_DAYS) * DAY_SECONDS)});
     db.change("DELETE FROM crash_reports WHERE id <= (SELECT MAX(id) FROM crash_reports) - ?", {KEPT_CRASH_REPORTS});
 }
 

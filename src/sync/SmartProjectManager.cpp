@@ -267,7 +267,7 @@ void SmartProjectManager::addError(const ProjectError& error) {
               m_loading ? " -> WHILE LOADING !" : "");
 }
 
-void SmartProjectManager::makeCaptureAndUpload(QObject* context, Callback onFinished) {
+void SmartProjectManager::makeCaptureAndUpload(QObject* context, const Callback& onFinished) {
     const Callbacks<> finished{context, onFinished, [onFinished](qint64, const QString&) { onFinished(); }};
     if (!m_project || isReadOnly() || !m_coverCapture) {
         finished.succeed();

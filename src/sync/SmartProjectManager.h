@@ -76,7 +76,7 @@ public:
 
     void setCoverCapture(CoverCapture capture) { m_coverCapture = std::move(capture); }
     /// Calls `onFinished` whether or not the cover could be uploaded.
-    void makeCaptureAndUpload(QObject* context, Callback onFinished);
+    void makeCaptureAndUpload(QObject* context, const Callback& onFinished);
 
 Q_SIGNALS:
     /// A project was opened or closed, or its record (name, access) was replaced.

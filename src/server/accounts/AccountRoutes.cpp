@@ -21,14 +21,14 @@ bool verifiesAddresses(const Call& call) {
 }
 
 QString validName(const Call& call) {
-    const QString name = call.text("name", MAX_NAME_LENGTH).trimmed();
+    QString name = call.text("name", MAX_NAME_LENGTH).trimmed();
     if (name.isEmpty())
         throw Call::badParameter("name", "is empty");
     return name;
 }
 
 QString validEmail(const Call& call) {
-    const QString email = call.text("email", MAX_EMAIL_LENGTH).trimmed();
+    QString email = call.text("email", MAX_EMAIL_LENGTH).trimmed();
     if (EmailMatcher::GetEmail(email) != email && !EmailMatcher::IsEmail(email))
         throw Refusal(Errors::BAD_PARAMETERS, Errors::EMAIL_ADRESS_NOT_VALID);
     return email;

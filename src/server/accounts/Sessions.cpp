@@ -6,7 +6,7 @@
 namespace lumetra::server::Sessions {
 
 QByteArray open(Connection& db, qint64 userId, const QByteArray& device, int lifetimeSeconds) {
-    const QByteArray token = Secrets::newToken();
+    QByteArray token = Secrets::newToken();
     db.change("INSERT INTO sessions (token_hash, user_id, created, expires, device) VALUES (?, ?, ?, ?, ?)",
               {Secrets::fingerprint(token), userId, now(), secondsFromNow(lifetimeSeconds), device});
     return token;

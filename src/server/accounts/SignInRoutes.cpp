@@ -8,6 +8,8 @@
 #include "server/api/Routes.h"
 #include "server/http/Transfer.h"
 
+#include <QUrl>
+
 namespace lumetra::server {
 
 namespace {

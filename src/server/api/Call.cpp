@@ -31,14 +31,14 @@ QByteArrayList Call::all(QByteArrayView name) const {
 }
 
 QByteArray Call::utf8(QByteArrayView name) const {
-    const QByteArray value = bytes(name);
+    QByteArray value = bytes(name);
     if (!value.isValidUtf8())
         throw badParameter(name, "is not UTF-8");
     return value;
 }
 
 QString Call::text(QByteArrayView name, qsizetype maxLength) const {
-    const QString value = QString::fromUtf8(utf8(name));
+    QString value = QString::fromUtf8(utf8(name));
     if (value.size() > maxLength)
         throw badParameter(name, formatText("is longer than {0} characters", maxLength));
     return value;

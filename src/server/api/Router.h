@@ -5,7 +5,7 @@
 
 namespace lumetra::server {
 
-inline constexpr qsizetype MEGABYTE = 1024 * 1024;
+inline constexpr qsizetype MEGABYTE = qsizetype(1024) * 1024;
 
 /// Each lane has its own threads, so that slow work never keeps a heartbeat or a push waiting.
 enum class Lane {
@@ -26,7 +26,7 @@ struct RouteOptions {
     /// The reply is no envelope, so a refusal or a failure is told by the HTTP status.
     bool isPlain = false;
     bool hasFormBody = true;
-    qsizetype bodyLimit = 64 * 1024;
+    qsizetype bodyLimit = qsizetype(64) * 1024;
 };
 
 /// Hands each request to its endpoint on a worker thread, after checking the session, and turns what that throws into

@@ -4,6 +4,8 @@
 #include "server/files/Files.h"
 #include "server/projects/Membership.h"
 
+#include <QUrl>
+
 namespace lumetra::server {
 
 namespace {
@@ -77,8 +79,8 @@ HttpResponse getFile(Call& call) {
     const auto stored = call.db.selectOne("SELECT content FROM file_contents WHERE file_id = ?", {id});
     if (!stored)
         return HttpResponse::text("There is no such file, or it is not ready.", 404);
-    const HttpResponse response{200, file->bytes("mime_type"), stored->bytes("content"),
-                                headersFor(*file, call.flag("asAttachment"))};
+    HttpResponse response{200, file->bytes("mime_type"), stored->bytes("content"),
+                          headersFor(*file, call.flag("asAttachment"))};
 
     Transaction transaction(call.db, Durability::Relaxed);
     if (call.flag("removeAfterDownload") && call.session && call.userId() == file->integer("user_id"))

@@ -34,7 +34,7 @@ Picture::Picture(QByteArray content) : m_content(std::move(content)), m_format(f
 }
 
 QString Picture::store(Connection& db, const QVariant& projectId, const QVariant& userId, PcbImage::Type type) const {
-    const QString uuid = newGuid();
+    QString uuid = newGuid();
     db.change("INSERT INTO images (uuid, project_id, user_id, type, mime_type, created, content) VALUES (?, ?, ?, ?, "
               "?, ?, ?)",
               {uuid, projectId, userId, PcbEnumParser::nameOf(type), QString("image/" + m_format), now(), m_content});

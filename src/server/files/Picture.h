@@ -11,7 +11,7 @@ namespace lumetra::server {
 class Picture {
 public:
     /// For a request that carries one as Base64.
-    static constexpr qsizetype BODY_LIMIT = 32 * 1024 * 1024;
+    static constexpr qsizetype BODY_LIMIT = qsizetype(32) * 1024 * 1024;
 
     /// Throws a `Refusal` for anything else, or for too many pixels.
     explicit Picture(QByteArray content);

@@ -2,6 +2,7 @@
 
 #include "base/PcbLog.h"
 
+#include <QHash>
 #include <QScopeGuard>
 
 #include <boost/asio/co_spawn.hpp>
@@ -30,9 +31,9 @@ using namespace std::chrono_literals;
 constexpr auto LOGTAG = "HttpServer";
 
 constexpr int HEAD_LIMIT = 32 * 1024;
-constexpr qsizetype READ_SIZE = 64 * 1024;
+constexpr qsizetype READ_SIZE = qsizetype(64) * 1024;
 /// What large bodies may hold in memory: all together, and one peer's. Those of up to `READ_SIZE` always get through.
-constexpr qsizetype BODY_BUDGET = 512 * 1024 * 1024;
+constexpr qsizetype BODY_BUDGET = qsizetype(512) * 1024 * 1024;
 constexpr qsizetype PEER_BUDGET = BODY_BUDGET * 3 / 8;
 constexpr auto LONGEST_UPLOAD = 15min;
 constexpr auto LONGEST_LINGER = 10s;
@@ -264,9 +265,8 @@ private:
     HttpResponse refuse(Reading reading, const HttpRequest& head) const {
         if (reading == Reading::Oversized)
             return m_handler->refuseOversized(head);
-        const HttpResponse response = reading == Reading::Malformed
-                                          ? HttpResponse::text("Malformed request.", 400)
-                                          : HttpResponse::text("Too many uploads at once.", 503);
+        HttpResponse response = reading == Reading::Malformed ? HttpResponse::text("Malformed request.", 400)
+                                                              : HttpResponse::text("Too many uploads at once.", 503);
         PcbLog::i(LOGTAG, "{0} {1}", response.status, QString::fromLatin1(response.body));
         return response;
     }

@@ -14,7 +14,7 @@ size_t appendBody(char* data, size_t, size_t size, void* response) {
 }
 
 size_t readContent(char* data, size_t itemSize, size_t items, void* source) {
-    return size_t(static_cast<QBuffer*>(source)->read(data, qint64(itemSize * items)));
+    return size_t(static_cast<QBuffer*>(source)->read(data, qint64(itemSize) * qint64(items)));
 }
 
 } // namespace

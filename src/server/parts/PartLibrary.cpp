@@ -30,7 +30,7 @@ QString firstText(const pugi::xml_document& library, std::initializer_list<const
     static const QRegularExpression markup("<[^>]*>");
     for (const char* path : paths) {
         const QString text = QString::fromStdString(pugi::xpath_query(path).evaluate_string(library));
-        if (const QString plain = QString(text).replace(markup, " ").simplified(); !plain.isEmpty())
+        if (QString plain = QString(text).replace(markup, " ").simplified(); !plain.isEmpty())
             return plain;
     }
     return {};

@@ -39,8 +39,8 @@ SnippetRecord recordOf(const Row& row, qint64 headStamp) {
 } // namespace
 
 SyncInfoV2 append(Connection& db, const Membership& project, const Entry& entry) {
-    const SyncInfoV2 history{std::max(now(), project.history.lastCommitMillis + 1), entry.uuid,
-                             project.history.commitCount + 1};
+    SyncInfoV2 history{std::max(now(), project.history.lastCommitMillis + 1), entry.uuid,
+                       project.history.commitCount + 1};
     db.change("INSERT INTO snippets (project_id, stamp, uuid, author_id, created_client, created_client_millis, "
               "undo_pair, is_initial, size, content) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
               {project.projectId, history.lastCommitMillis, entry.uuid, entry.authorId, entry.createdClient,

@@ -9,8 +9,8 @@ namespace {
 constexpr int MAX_FIELD_LENGTH = 100;
 
 History::Entry entryOf(const Call& call) {
-    const History::Entry entry{call.text("snippetUuid", MAX_FIELD_LENGTH), call.userId(), call.bytes("snippet"),
-                               call.text("createdClient", MAX_FIELD_LENGTH), call.text("undoPair", MAX_FIELD_LENGTH)};
+    History::Entry entry{call.text("snippetUuid", MAX_FIELD_LENGTH), call.userId(), call.bytes("snippet"),
+                         call.text("createdClient", MAX_FIELD_LENGTH), call.text("undoPair", MAX_FIELD_LENGTH)};
     if (entry.content.isEmpty())
         throw Refusal(Errors::V3_SNIPPET_ERROR_NO_CONTENT);
     if (entry.uuid.isEmpty() || !entry.content.isValidUtf8())

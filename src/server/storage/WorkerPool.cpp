@@ -36,7 +36,7 @@ bool WorkerPool::post(Job job) {
     return true;
 }
 
-void WorkerPool::repeat(std::chrono::milliseconds interval, Job job) {
+void WorkerPool::repeat(std::chrono::milliseconds interval, const Job& job) {
     repeatAt(Clock::now(), interval, job);
 }
 

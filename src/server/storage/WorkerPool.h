@@ -23,7 +23,7 @@ public:
     /// False, and the job is dropped, when the workers are hopelessly behind.
     bool post(Job job);
     /// Runs `job` now and then again `interval` after each run.
-    void repeat(std::chrono::milliseconds interval, Job job);
+    void repeat(std::chrono::milliseconds interval, const Job& job);
 
 private:
     using Clock = std::chrono::steady_clock;

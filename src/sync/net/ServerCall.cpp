@@ -42,7 +42,7 @@ bool mayRepeat(Repeat repeat, qint64 code) {
 
 } // namespace
 
-void ServerCall::sendForText(Callbacks<QByteArray> callbacks) const {
+void ServerCall::sendForText(const Callbacks<QByteArray>& callbacks) const {
     const bool showLog = !startLine.isEmpty();
     if (showLog)
         PcbLog::d(logTag, startLine);

@@ -27,7 +27,7 @@ struct ServerCall {
     std::function<void(RequestBuilder&)> finishRequest;
 
     /// Hands over the body of the reply. When the re-login or the repeat fails too, the error is the first one.
-    void sendForText(Callbacks<QByteArray> callbacks) const;
+    void sendForText(const Callbacks<QByteArray>& callbacks) const;
 };
 
 } // namespace lumetra

@@ -5,6 +5,8 @@
 #include "sync/net/RequestProcessor.h"
 #include "sync/net/ResponseConverter.h"
 
+#include <QUrl>
+
 namespace lumetra::SnapedaNetworkDataSource {
 
 namespace {
