@@ -1,5 +1,4 @@
 #include "app/dialogs/ToastManager.h"
-#include "base/ZipUtility.h"
 #include "model/elements/ElementGroup.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Track.h"
@@ -15,8 +14,6 @@
 #include "support/Picture.h"
 #include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
-
-#include <QDir>
 
 #include <set>
 
@@ -262,14 +259,7 @@ protected:
         ui().tap("bt_export_gbr");
         ui().tap("dialogAffirmative");
         EXPECT_TRUE(waitUntil([] { return ToastManager::Instance().lastText().startsWith("Upload OK"); }));
-        const QDir archives(configuration.dataDir + "/exported_zip");
-        std::map<QString, Picture> pictures;
-        for (const ZipEntry& file :
-             ZipUtility::extractAll(readFile(archives.filePath(archives.entryList(QDir::Files).value(0))))) {
-            if (file.name.endsWith(".gbr"))
-                pictures.emplace(file.name.section('.', -2, -2), Picture::ofGerber(file.content, BOARD_SIZE));
-        }
-        return pictures;
+        return Picture::ofExportedGerber(configuration.dataDir, BOARD_SIZE);
     }
 
     QStringList captions() {

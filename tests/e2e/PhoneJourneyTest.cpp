@@ -1,5 +1,4 @@
 #include "app/dialogs/ToastManager.h"
-#include "base/ZipUtility.h"
 #include "editor/camera/CameraController.h"
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"
@@ -17,8 +16,6 @@
 #include "support/Wait.h"
 #include "sync/PushableContainer.h"
 #include "view/render/EditorCanvas.h"
-
-#include <QDir>
 
 // A new user draws a small whole board with a finger on a phone-sized window, and finds it again after a restart.
 namespace lumetra::test {
@@ -63,31 +60,15 @@ protected:
         return pads;
     }
 
-    void registerOnScreen(const TestAccount& account) {
-        ui().tap("showRegistration > link");
-        ui().fill("registrationName", account.name);
-        ui().fill("registrationEmail", account.email);
-        ui().fill("registrationPassword", account.password);
-        ui().fill("registrationRepeatPassword", account.password);
-        ui().tap("register");
-    }
-
     std::map<QString, Picture> exportedGerber() const {
-        const QDir archives(configuration.dataDir + "/exported_zip");
-        std::map<QString, Picture> pictures;
-        for (const ZipEntry& file :
-             ZipUtility::extractAll(readFile(archives.filePath(archives.entryList(QDir::Files).value(0))))) {
-            if (file.name.endsWith(".gbr"))
-                pictures.emplace(file.name.section('.', -2, -2), Picture::ofGerber(file.content, BOARD_SIZE));
-        }
-        return pictures;
+        return Picture::ofExportedGerber(configuration.dataDir, BOARD_SIZE);
     }
 
     const TestAccount ada = accountOf("Ada");
 };
 
 TEST_F(PhoneJourney, DrawsAWholeBoardByTouchAndGetsTheFactorysFiles) {
-    registerOnScreen(ada);
+    registerOnScreen(ui(), ada);
     signInOnScreen(ui(), ada);
     createProjectOnScreen(ui(), PROJECT);
     openProjectOnScreen(ui(), PROJECT);

@@ -41,12 +41,7 @@ protected:
 };
 
 TEST_F(ProjectJourney, ANewUserDrawsABoardAndFindsItAfterARestart) {
-    ui().tap("showRegistration > link");
-    ui().fill("registrationName", ada.name);
-    ui().fill("registrationEmail", ada.email);
-    ui().fill("registrationPassword", ada.password);
-    ui().fill("registrationRepeatPassword", ada.password);
-    ui().tap("register");
+    registerOnScreen(ui(), ada);
     signInOnScreen(ui(), ada);
     createProjectOnScreen(ui(), "Amp", "Headphone amplifier");
     EXPECT_TRUE(ui().isShown(cardOf("Amp") + " > placeholder"));

@@ -4,6 +4,15 @@
 
 namespace lumetra::test {
 
+void registerOnScreen(WindowDriver& ui, const TestAccount& account) {
+    ui.tap("showRegistration > link");
+    ui.fill("registrationName", account.name);
+    ui.fill("registrationEmail", account.email);
+    ui.fill("registrationPassword", account.password);
+    ui.fill("registrationRepeatPassword", account.password);
+    ui.tap("register");
+}
+
 void signInOnScreen(WindowDriver& ui, const TestAccount& account) {
     ui.fill("loginEmail", account.email);
     ui.fill("loginPassword", account.password);

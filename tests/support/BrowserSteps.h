@@ -18,6 +18,8 @@ inline QString cardOf(const QString& name) {
     return "card " + name;
 }
 
+/// From the login screen to the note that the account is made, on the registration form.
+void registerOnScreen(WindowDriver& ui, const TestAccount& account);
 /// From the login screen to the user's own projects.
 void signInOnScreen(WindowDriver& ui, const TestAccount& account);
 /// From the main menu to the login screen.

@@ -1,7 +1,9 @@
 #include "support/Picture.h"
 
+#include "base/ZipUtility.h"
 #include "support/Paths.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -42,6 +44,17 @@ Picture Picture::ofGerber(const QByteArray& file, MetricCoord size) {
     EXPECT_EQ(gerbv.exitCode(), 0);
     EXPECT_EQ(gerbv.readAll(), "") << "gerbv complains about the file that begins:\n" << file.left(1000).toStdString();
     return ofImage(QImage(folder.filePath("file.png")), size);
+}
+
+std::map<QString, Picture> Picture::ofExportedGerber(const QString& dataDir, MetricCoord size) {
+    const QDir archives(dataDir + "/exported_zip");
+    std::map<QString, Picture> pictures;
+    for (const ZipEntry& file :
+         ZipUtility::extractAll(readFile(archives.filePath(archives.entryList(QDir::Files).value(0))))) {
+        if (file.name.endsWith(".gbr"))
+            pictures.emplace(file.name.section('.', -2, -2), ofGerber(file.content, size));
+    }
+    return pictures;
 }
 
 Picture Picture::ofSvg(const QString& document) {

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <map>
+
 namespace lumetra::test {
 
 /// Where a board, or a sheet, has ink. Pictures from different programs can be compared as pixels.
@@ -14,6 +16,8 @@ public:
 
     /// What gerbv makes of a Gerber or drill file, from the origin to `size`. Any complaint of gerbv fails the test.
     static Picture ofGerber(const QByteArray& file, MetricCoord size);
+    /// What gerbv makes of each Gerber file in the export archive of `dataDir`, by the middle of its name ("top").
+    static std::map<QString, Picture> ofExportedGerber(const QString& dataDir, MetricCoord size);
     /// What librsvg makes of a black-on-white document, at the size that the document states.
     static Picture ofSvg(const QString& document);
     /// An image, at any resolution, that shows exactly the area from the origin to `size`. Ink is whatever is nearer
