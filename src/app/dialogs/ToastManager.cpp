@@ -35,7 +35,7 @@ QString ToastManager::actionText() const {
     return !m_queue.empty() && m_queue.front().context ? m_queue.front().actionText : QString();
 }
 
-void ToastManager::keepClear(QObject* owner, qreal height) {
+void ToastManager::keepClear(QObject* owner, qreal height, qreal tightHeight) {
     if (!owner)
         return;
     // An owner stays listed until it goes, so that it is followed only once however often it changes.
@@ -45,15 +45,22 @@ void ToastManager::keepClear(QObject* owner, qreal height) {
             updateClearance();
         });
     }
-    m_clearances.insert(owner, std::max<qreal>(height, 0));
+    height = std::max<qreal>(height, 0);
+    m_clearances.insert(owner, {height, tightHeight < 0 ? height : std::min(tightHeight, height)});
     updateClearance();
 }
 
 void ToastManager::updateClearance() {
-    const qreal clearance = m_clearances.isEmpty() ? 0 : *std::ranges::max_element(m_clearances);
-    if (clearance == m_clearance)
+    qreal clearance = 0;
+    qreal tightClearance = 0;
+    for (const Clearance& each : std::as_const(m_clearances)) {
+        clearance = std::max(clearance, each.height);
+        tightClearance = std::max(tightClearance, each.tightHeight);
+    }
+    if (clearance == m_clearance && tightClearance == m_tightClearance)
         return;
     m_clearance = clearance;
+    m_tightClearance = tightClearance;
     Q_EMIT clearanceChanged();
 }
 

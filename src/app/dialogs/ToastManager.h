@@ -19,6 +19,8 @@ class ToastManager : public QObject, public Service<ToastManager> {
     Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
     /// How much of the window's foot the toast leaves free.
     Q_PROPERTY(qreal clearance READ clearance NOTIFY clearanceChanged)
+    /// How much it leaves free when it does not fit above `clearance`, as over a dialog that fills the window.
+    Q_PROPERTY(qreal tightClearance READ tightClearance NOTIFY clearanceChanged)
 
 public:
     ToastManager();
@@ -34,9 +36,11 @@ public:
     const QString& lastText() const { return m_lastText; }
 
     /// Keeps the lowest `height` of the window free of toasts while `owner` lives, as a sheet or a dialog's buttons
-    /// need; 0 gives it back.
-    Q_INVOKABLE void keepClear(QObject* owner, qreal height);
+    /// need; 0 gives it back. Where a toast does not fit above it, only the lowest `tightHeight` stays free, so that
+    /// the toast lies over the owner's middle rather than over its head; by default that is `height` too.
+    Q_INVOKABLE void keepClear(QObject* owner, qreal height, qreal tightHeight = -1);
     qreal clearance() const { return m_clearance; }
+    qreal tightClearance() const { return m_tightClearance; }
 
     Q_INVOKABLE void triggerAction();
     /// Moves on to the next message.
@@ -61,8 +65,14 @@ private:
     std::deque<Toast> m_queue;
     QString m_lastText;
     QTimer m_timer;
-    QHash<QObject*, qreal> m_clearances;
+    struct Clearance {
+        qreal height = 0;
+        qreal tightHeight = 0;
+    };
+
+    QHash<QObject*, Clearance> m_clearances;
     qreal m_clearance = 0;
+    qreal m_tightClearance = 0;
 };
 
 } // namespace lumetra

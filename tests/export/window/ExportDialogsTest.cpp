@@ -85,6 +85,25 @@ TEST_F(Exporting, WithoutAProjectKeepsTheArchiveHere) {
     EXPECT_TRUE(toastComes("The preview could not be made."));
 }
 
+TEST_F(Exporting, AToastOverADialogThatFillsTheWindowLeavesItsTitleAndButtonsInSight) {
+    openProject();
+    m_proxy->answer(ApiPaths::SVG_EXPORT, 500, "");
+    for (const QSize size : {WindowDriver::PHONE, WindowDriver::TABLET}) {
+        ui().resize(size);
+        openDialog("img");
+        ASSERT_TRUE(waitUntil([] { return ToastManager::Instance().text() == "The preview could not be made."; }));
+        ui().settle();
+        const QRectF toast = ui().rectOf("toast");
+        for (const char* item : {"dialogTitle", "dialogAffirmative", "dialogDismissive"})
+            EXPECT_FALSE(toast.intersects(ui().rectOf(item))) << item << " at " << size.width();
+        EXPECT_TRUE(QRectF(QPointF(), ui().window().size()).contains(toast));
+        ui().screenshot(QString("export-toast-over-a-tall-dialog-%1").arg(size.width()));
+        ui().key(Qt::Key_Escape);
+        ui().waitUntilGone("exportLayers");
+        ToastManager::Instance().dismiss();
+    }
+}
+
 TEST_F(Exporting, TellsTheAnalyticsWhichDialogWasOpened) {
     openProject();
     for (const char* kind : {"gbr", "img", "pdf"}) {

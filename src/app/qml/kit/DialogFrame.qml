@@ -27,9 +27,14 @@ Popup {
     enter: null
     exit: null
 
-    // Toasts keep clear of the buttons at the panel's foot.
+    // Toasts keep clear of the whole panel where there is room above it. Over a panel that fills the window they
+    // keep clear of its head and its buttons, and lie over the foot of its content, which scrolls.
     readonly property real keptFoot: opened && parent ? (parent.height + panel.height) / 2 : 0
-    onKeptFootChanged: ToastManager.keepClear(root, keptFoot)
+    readonly property real keptButtons: opened && parent
+                                        ? keptFoot - (buttons.visible ? buttons.y : panel.height - Theme.spaceS)
+                                        : 0
+    onKeptFootChanged: ToastManager.keepClear(root, keptFoot, keptButtons)
+    onKeptButtonsChanged: ToastManager.keepClear(root, keptFoot, keptButtons)
 
     background: Rectangle {
         objectName: "dialogBackground"

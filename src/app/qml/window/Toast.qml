@@ -3,11 +3,17 @@ import QtQuick.Layouts
 import Lumetra.App
 
 // Shows the ToastManager's message above the foot of the window, or above what keeps the foot for itself, such as a
-// sheet or a dialog's buttons; on top when nothing is left below them. Only its button takes input.
+// sheet or a dialog; where that leaves no room, above the least that it keeps, such as the dialog's buttons; on top
+// when nothing is left below them. Only its button takes input.
 Rectangle {
     objectName: "toast"
     x: Math.round((parent.width - width) / 2)
-    y: Math.max(Theme.spaceM, parent.height - height - Math.max(88, ToastManager.clearance + Theme.spaceS))
+    y: {
+        const above = parent.height - height - Math.max(88, ToastManager.clearance + Theme.spaceS);
+        return above >= Theme.spaceM
+            ? above
+            : Math.max(Theme.spaceM, parent.height - height - Math.max(88, ToastManager.tightClearance + Theme.spaceS));
+    }
     width: Math.min(Math.ceil(row.implicitWidth) + 2 * Theme.spaceM, parent.width - 2 * Theme.spaceM, 560)
     height: Math.max(Theme.touchTarget, message.implicitHeight + Theme.spaceL)
     visible: ToastManager.text !== ""
