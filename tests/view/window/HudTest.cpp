@@ -32,10 +32,12 @@ protected:
     void drawThrough(const CoordList& points) {
         for (const MetricCoord point : points)
             ui().tap(at(point));
-        if (isTouch())
+        if (isTouch()) {
             ui().tap("bt_upper_menu_apply");
-        else
+        } else {
+            EXPECT_EQ(ui().text("selectionText"), "Right-click or press Enter to finish");
             ui().click(at(points.back()), Qt::RightButton);
+        }
     }
 
     void drawArc(MetricCoord start, MetricCoord end, MetricCoord bend) {
@@ -46,8 +48,10 @@ protected:
             ui().tap(at(end));
         }
         ui().tap(at(bend));
-        if (!isTouch())
+        if (!isTouch()) {
+            EXPECT_EQ(ui().text("selectionText"), "Right-click or press Enter to finish");
             ui().click(at(bend), Qt::RightButton);
+        }
     }
 };
 

@@ -10,11 +10,15 @@ EditorFrame {
     // Gets the keyboard back from the properties panel.
     required property Item view
     readonly property bool editable: !ReadOnlyHandler.isReadOnly
+    // A mouse has no Finish button for the shapes that are drawn click by click, so the status bar says how.
+    readonly property bool tellsHowToFinish: !EditorSession.touchInput
+                                             && ["bt_track", "bt_area", "bt_arc", "bt_filled_arc"].includes(hud.activeTool)
 
     exit: hud.exit
     positionText: status.mousePositionText
     gridText: status.gridInfoText
-    selectionText: status.selectionInfo
+    selectionText: status.selectionInfo !== "" || !tellsHowToFinish ? status.selectionInfo
+                                                                     : Strings.get("editor_finish_hint")
 
     tools: [
         ToolGroup {
