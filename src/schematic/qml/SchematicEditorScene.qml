@@ -36,7 +36,8 @@ FocusScope {
         height: scene.height
         exit: EditorExit {}
         positionText: sheetHud.mousePositionText
-        gridText: sheetHud.activeTool === "bt_macro" ? Strings.get("schematic_placing_hint") : ""
+        gridText: sheetHud.activeTool !== "bt_macro" ? ""
+                  : Strings.get(EditorSession.touchInput ? "schematic_placing_hint" : "schematic_placing_hint_mouse")
         selectionText: sheetHud.selectionInfo
 
         tools: [

@@ -29,6 +29,7 @@ protected:
     /// Leaves the selection tool active.
     void placeParts(const CoordList& positions) {
         SchematicEditorInputHandler::Instance().placePart(twoPinPart());
+        placingHint = ui().text("gridText");
         for (const MetricCoord position : positions)
             ui().tap(at(position));
         ui().tap("bt_deselect");
@@ -62,6 +63,9 @@ protected:
     }
 
     static ElementList parts() { return store().getSchematicElements(); }
+
+    /// What the status bar said while the parts were being placed.
+    QString placingHint;
 };
 
 TEST_F(SheetScreen, ShowsAndKeepsWhatFingersDraw) {
@@ -69,6 +73,7 @@ TEST_F(SheetScreen, ShowsAndKeepsWhatFingersDraw) {
     ui().drag(at({0, 0}), at({5, 0}));
     EXPECT_LT(boardView().viewport().center.x, -4) << "the view tool pans";
     placeParts({{-20, -10}, {-20, 10}, {0, 0}, {0, -12}});
+    EXPECT_EQ(placingHint, "Tap the sheet to place the part");
     EXPECT_THAT(titles(), ElementsAre("R1 ", "R2 ", "R3 ", "R4 "));
 
     ui().tap("bt_rubberwire");
@@ -99,6 +104,7 @@ TEST_F(SheetScreen, ShowsAndKeepsWhatFingersDraw) {
 TEST_F(SheetScreen, WorksWithMouseAndKeysAndIsUndoneFromTheLayout) {
     openNewSheet(InputMode::Mouse);
     placeParts({{-10, 0}, {10, 10}});
+    EXPECT_EQ(placingHint, "Click the sheet to place the part");
     ui().tap("bt_rubberwire");
     for (const MetricCoord point : CoordList{{-5, 0}, {0, -5}, {5, 10}})
         ui().tap(at(point));
