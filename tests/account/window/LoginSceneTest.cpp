@@ -81,6 +81,29 @@ TEST_F(LoginScene, SaysWhatTheServerRefusedAndStaysUsable) {
     waitForScene(PcbLevels::MAIN_MENU_PG);
 }
 
+TEST_F(LoginScene, AToastOnAPhoneLeavesTheFormInSight) {
+    start();
+    ui().resize(WindowDriver::PHONE);
+    registerAccount("Ada");
+    const auto expectInSight = [this](const QString& toast, const QStringList& controls) {
+        ui().waitFor("toast > =" + toast);
+        ui().screenshot("login-toast-over-" + controls.front());
+        for (const QString& control : controls)
+            EXPECT_FALSE(ui().rectOf("toast").intersects(ui().rectOf(control))) << control.toStdString();
+        ToastManager::Instance().dismiss();
+    };
+
+    ui().tap("showRegistration > link");
+    fillRegistration(ada, ada.password);
+    ui().tap("register");
+    expectInSight("1006 ...  User is exist!",
+                  {"registrationName", "registrationRepeatPassword", "register", "showLogin"});
+    ui().key(Qt::Key_Escape);
+    submitLogin(ada.email, "wrong");
+    expectInSight(uiText("login_failed_incorrect_email_or_password"),
+                  {"loginEmail", "loginPassword", "signIn", "showRegistration"});
+}
+
 TEST_F(LoginScene, EachFormSaysWhenTheServerIsDown) {
     start();
     registerAccount("Ada");

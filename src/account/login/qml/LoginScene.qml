@@ -48,4 +48,10 @@ FocusScope {
         }
         LegalLinks { Layout.alignment: Qt.AlignHCenter }
     }
+
+    // Below the picture the form reaches the foot, so toasts keep above it, over the picture.
+    FootClearance {
+        item: form
+        active: !root.sideBySide
+    }
 }
