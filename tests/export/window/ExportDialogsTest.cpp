@@ -104,6 +104,19 @@ TEST_F(Exporting, AToastOverADialogThatFillsTheWindowLeavesItsTitleAndButtonsInS
     }
 }
 
+TEST_F(Exporting, APdfOnAPhoneHasItsSwitchesInEvenRowsAboveTheLayers) {
+    openProject();
+    ui().resize(WindowDriver::PHONE);
+    openDialog("pdf");
+    ui().settle();
+    const QRectF layers = ui().rectOf("exportLayers");
+    for (const char* name : {"colorSwitch", "invertedSwitch", "mirrorSwitch", "outlineSwitch"}) {
+        EXPECT_EQ(ui().rectOf(name).height(), ui().rectOf("colorSwitch").height()) << name;
+        EXPECT_LE(ui().rectOf(name).bottom(), layers.top()) << name;
+    }
+    ui().screenshot("export-pdf-switches-phone");
+}
+
 TEST_F(Exporting, TellsTheAnalyticsWhichDialogWasOpened) {
     openProject();
     for (const char* kind : {"gbr", "img", "pdf"}) {
