@@ -152,6 +152,23 @@ TEST_F(Hud, AToolButtonFirstFinishesTheWorkInHand) {
     EXPECT_FALSE(ui().isShown("bt_upper_menu_apply"));
 }
 
+TEST_F(Hud, ATooltipOfTheToolbarComesBesideItsButton) {
+    openNewProject(InputMode::Mouse);
+    ui().hover(ui().reach("bt_track"));
+    QObject* tip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        tip = ui().item("bt_track")->findChild<QObject*>("toolTip");
+        return tip && tip->property("opened").toBool();
+    }));
+    ui().settle();
+    const auto* shown = tip->property("contentItem").value<QQuickItem*>();
+    const QRectF rect = shown->mapRectToScene(shown->boundingRect());
+    ui().screenshot("hud-tooltip");
+    EXPECT_GE(rect.left(), ui().rectOf("toolbar").right());
+    EXPECT_GT(rect.bottom(), ui().rectOf("bt_track").top());
+    EXPECT_LT(rect.top(), ui().rectOf("bt_track").bottom());
+}
+
 TEST_F(Hud, APickedToolTakesItsGroupsPlaceOnTheToolbar) {
     openNewProject();
     ui().tap("bt_area");

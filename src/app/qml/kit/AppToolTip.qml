@@ -5,7 +5,12 @@ import Lumetra.App
 ToolTip {
     id: root
 
+    // To the side of its button, as for the buttons of a column, rather than above it over the one before.
+    property bool beside: false
+
     objectName: "toolTip"
+    x: beside ? parent.width + Theme.spaceS : Math.round((parent.width - implicitWidth) / 2)
+    y: beside ? Math.round((parent.height - implicitHeight) / 2) : -implicitHeight - Theme.spaceXS
     delay: 600
     horizontalPadding: Theme.spaceS
     verticalPadding: 6

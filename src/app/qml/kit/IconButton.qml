@@ -11,6 +11,8 @@ AbstractButton {
     // The tool or panel that it stands for is in use.
     property bool active: checked
     property color iconColor: active ? Theme.accent : Theme.text
+    // For a button in a column: the tooltip comes beside it.
+    property bool tipBeside: false
 
     implicitWidth: Theme.touchTarget
     implicitHeight: Theme.touchTarget
@@ -47,6 +49,7 @@ AbstractButton {
         sourceComponent: Item {
             AppToolTip {
                 text: root.text
+                beside: root.tipBeside
                 Component.onCompleted: open()
             }
         }

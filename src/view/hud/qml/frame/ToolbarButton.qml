@@ -11,6 +11,8 @@ IconButton {
 
     implicitWidth: Theme.compact ? 51 : 68
     implicitHeight: Theme.compact ? 56 : 60
+    // Beside the column of a wide window's toolbar, where a tooltip above would hide the button before.
+    tipBeside: !Theme.compact
 
     contentItem: Item {
         Icon {
