@@ -57,6 +57,10 @@ private:
         QPointer<QObject> context;
         std::function<void()> action;
     };
+    struct Clearance {
+        qreal height = 0;
+        qreal tightHeight = 0;
+    };
 
     void enqueue(Toast toast);
     void showFirst();
@@ -65,11 +69,6 @@ private:
     std::deque<Toast> m_queue;
     QString m_lastText;
     QTimer m_timer;
-    struct Clearance {
-        qreal height = 0;
-        qreal tightHeight = 0;
-    };
-
     QHash<QObject*, Clearance> m_clearances;
     qreal m_clearance = 0;
     qreal m_tightClearance = 0;
