@@ -1,3 +1,5 @@
+#include "support/RunTests.h"
+
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>
@@ -6,5 +8,5 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return lumetra::test::runSelectedTests();
 }

@@ -1,3 +1,4 @@
+#include "support/RunTests.h"
 #include "support/VirtualDisplay.h"
 
 #include <QGuiApplication>
@@ -20,5 +21,5 @@ int main(int argc, char** argv) {
 
     const lumetra::test::VirtualDisplay display;
     const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return lumetra::test::runSelectedTests();
 }

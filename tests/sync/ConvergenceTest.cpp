@@ -1,5 +1,7 @@
 #include "OpenProjectTest.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -179,6 +181,17 @@ TEST_P(Convergence, ThreeDevicesEndWithTheBoardOfAFreshLoadAndEveryEditStoredOnc
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Convergence, testing::ValuesIn(seeds()));
+
+// ctest may still hold the names of a longer list of seeds.
+TEST(ConvergenceSeeds, ANameBeyondThePresentSeedsFails) {
+    QProcess run;
+    run.start(QCoreApplication::applicationFilePath(),
+              {QString("--gtest_filter=Seed/Convergence.*/%1").arg(seeds().size())});
+    ASSERT_TRUE(run.waitForFinished());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 1);
+    EXPECT_THAT(run.readAllStandardError().toStdString(), testing::HasSubstr("No test is named by the filter"));
+}
 
 } // namespace
 } // namespace lumetra::test
