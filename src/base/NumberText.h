@@ -19,6 +19,9 @@ void appendGeneral(std::string& text, float value);
 QString fixed(float value, int decimals, int integerDigits = 1);
 QString fixed(double value, int decimals, int integerDigits = 1);
 void appendFixed(std::string& text, float value, int decimals, int integerDigits = 1);
+/// The same without the decimal point, as coordinates are written in Gerber and drill files: -1.5 with 3 decimals and
+/// 3 integer digits is "-001500".
+void appendFixedDigits(std::string& text, float value, int decimals, int integerDigits);
 
 /// A pattern such as "####0.00" or "0.###": "0" is a digit that is always written, "#" one written when significant.
 QString pattern(float value, QStringView pattern);

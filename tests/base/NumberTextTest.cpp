@@ -47,6 +47,20 @@ TEST(NumberText, PatternsRoundHalfAwayFromZeroAndNeverShowANegativeZero) {
         EXPECT_EQ(NumberText::pattern(value, pattern), text) << value << " as " << pattern;
 }
 
+TEST(NumberText, CoordinateDigitsAreTheFixedFormWithoutItsPoint) {
+    const std::tuple<float, int, std::string> cases[] = {
+        {1.5f, 4, "0015000"},    {-1.5f, 3, "-001500"},   {0.00049f, 3, "000000"},
+        {-0.0004f, 3, "000000"}, {2.675f, 2, "00268"},    {199.99995f, 4, "2000000"},
+        {1234.5f, 3, "1234500"}, {2e6f, 3, "2000000000"}, {1e-6f, 4, "0000000"},
+        {NAN, 4, "NaN"},
+    };
+    for (const auto& [value, decimals, digits] : cases) {
+        std::string text = "X";
+        NumberText::appendFixedDigits(text, value, decimals, 3);
+        EXPECT_EQ(text, "X" + digits) << value;
+    }
+}
+
 TEST(NumberText, ReadsOnlyFiniteNumbersWithAPointWhateverTheLocale) {
     QLocale::setDefault(QLocale(QLocale::German));
     EXPECT_EQ(NumberText::parseFloat(u" -1.5 "), -1.5f);
