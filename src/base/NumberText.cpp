@@ -313,6 +313,10 @@ void appendPattern(std::string& text, float value, QStringView pattern) {
     writeRounded(text, value, shapeOf(pattern));
 }
 
+void appendUpTo(std::string& text, float value, int decimals) {
+    writeRounded(text, value, {1, 0, decimals});
+}
+
 std::optional<double> parseDouble(QStringView text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);

@@ -27,6 +27,8 @@ void appendFixedDigits(std::string& text, float value, int decimals, int integer
 QString pattern(float value, QStringView pattern);
 QString pattern(double value, QStringView pattern);
 void appendPattern(std::string& text, float value, QStringView pattern);
+/// The pattern "0.###" with `decimals` times "#": as many decimals as are significant, up to that many.
+void appendUpTo(std::string& text, float value, int decimals);
 
 /// A finite number, with blanks around it allowed; nothing for any other text.
 std::optional<float> parseFloat(QStringView text);

@@ -45,6 +45,14 @@ TEST(NumberText, PatternsRoundHalfAwayFromZeroAndNeverShowANegativeZero) {
     };
     for (const auto& [value, pattern, text] : cases)
         EXPECT_EQ(NumberText::pattern(value, pattern), text) << value << " as " << pattern;
+    const std::pair<float, std::string> upToSix[] = {{0.5f, "0.5"},       {1.0f / 3, "0.333333"},
+                                                     {-2.0000004f, "-2"}, {1234.5678f, "1234.568"},
+                                                     {0.0000004f, "0"},   {3e6f, "3000000"}};
+    for (const auto& [value, text] : upToSix) {
+        std::string written;
+        NumberText::appendUpTo(written, value, 6);
+        EXPECT_EQ(written, text) << value;
+    }
 }
 
 TEST(NumberText, CoordinateDigitsAreTheFixedFormWithoutItsPoint) {
