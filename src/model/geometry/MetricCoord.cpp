@@ -25,9 +25,12 @@ QString coordinateWord(char xLetter, char yLetter, MetricCoord point, int decima
     NumberText::appendFixedDigits(x, point.x, decimals, 3);
     std::string y(1, yLetter);
     NumberText::appendFixedDigits(y, point.y, decimals, 3);
-    QString word;
-    word.reserve(qsizetype(x.size() + y.size()) + COMMAND_ROOM);
-    return word.append(QLatin1StringView(x)).append(QLatin1StringView(y));
+    // Both are plain ASCII, so each character widens as it stands.
+    QString word(qsizetype(x.size() + y.size()) + COMMAND_ROOM, Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(word.data());
+    const char16_t* const last = std::copy(y.begin(), y.end(), std::copy(x.begin(), x.end(), first));
+    word.truncate(last - first);
+    return word;
 }
 
 } // namespace
