@@ -37,6 +37,27 @@ std::optional<QString> getStringValue(const json::object& jo, json::string_view 
 /// Nothing when the member is absent or not a number.
 std::optional<double> getNumberValue(const json::object& jo, json::string_view key);
 
+/// Looks up members of one object as `if_contains` does, but tries the member after the last one found first: records
+/// are mostly read in the order in which they were written, which then costs one comparison a member.
+class MemberCursor {
+public:
+    explicit MemberCursor(const json::object& object) : m_object(&object) {}
+
+    const json::value* find(json::string_view key) {
+        if (m_next < m_object->size() && m_object->begin()[m_next].key() == key)
+            return &m_object->begin()[m_next++].value();
+        const auto found = m_object->find(key);
+        if (found == m_object->end())
+            return nullptr;
+        m_next = size_t(found - m_object->begin()) + 1;
+        return &found->value();
+    }
+
+private:
+    const json::object* m_object;
+    size_t m_next = 0;
+};
+
 } // namespace JsonUtil
 
 } // namespace lumetra

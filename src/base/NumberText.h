@@ -19,11 +19,16 @@ void appendGeneral(std::string& text, float value);
 QString fixed(float value, int decimals, int integerDigits = 1);
 QString fixed(double value, int decimals, int integerDigits = 1);
 void appendFixed(std::string& text, float value, int decimals, int integerDigits = 1);
+/// The same without the decimal point, as coordinates are written in Gerber and drill files: -1.5 with 3 decimals and
+/// 3 integer digits is "-001500".
+void appendFixedDigits(std::string& text, float value, int decimals, int integerDigits);
 
 /// A pattern such as "####0.00" or "0.###": "0" is a digit that is always written, "#" one written when significant.
 QString pattern(float value, QStringView pattern);
 QString pattern(double value, QStringView pattern);
 void appendPattern(std::string& text, float value, QStringView pattern);
+/// The pattern "0.###" with `decimals` times "#": as many decimals as are significant, up to that many.
+void appendUpTo(std::string& text, float value, int decimals);
 
 /// A finite number, with blanks around it allowed; nothing for any other text.
 std::optional<float> parseFloat(QStringView text);

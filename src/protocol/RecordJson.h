@@ -139,9 +139,12 @@ struct JsonMapping<T> {
 
     static bool read(const json::value& source, T& record) {
         const json::object* object = source.if_object();
-        bool converts = object != nullptr;
+        if (!object)
+            return false;
+        JsonUtil::MemberCursor members(*object);
+        bool converts = true;
         boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) {
-            if (const json::value* value = converts ? object->if_contains(field.name) : nullptr)
+            if (const json::value* value = converts ? members.find(field.name) : nullptr)
                 converts = readJson(*value, record.*field.pointer);
         });
         return converts;

@@ -45,6 +45,28 @@ TEST(NumberText, PatternsRoundHalfAwayFromZeroAndNeverShowANegativeZero) {
     };
     for (const auto& [value, pattern, text] : cases)
         EXPECT_EQ(NumberText::pattern(value, pattern), text) << value << " as " << pattern;
+    const std::pair<float, std::string> upToSix[] = {{0.5f, "0.5"},       {1.0f / 3, "0.333333"},
+                                                     {-2.0000004f, "-2"}, {1234.5678f, "1234.568"},
+                                                     {0.0000004f, "0"},   {3e6f, "3000000"}};
+    for (const auto& [value, text] : upToSix) {
+        std::string written;
+        NumberText::appendUpTo(written, value, 6);
+        EXPECT_EQ(written, text) << value;
+    }
+}
+
+TEST(NumberText, CoordinateDigitsAreTheFixedFormWithoutItsPoint) {
+    const std::tuple<float, int, std::string> cases[] = {
+        {1.5f, 4, "0015000"},    {-1.5f, 3, "-001500"},   {0.00049f, 3, "000000"},
+        {-0.0004f, 3, "000000"}, {2.675f, 2, "00268"},    {199.99995f, 4, "2000000"},
+        {1234.5f, 3, "1234500"}, {2e6f, 3, "2000000000"}, {1e-6f, 4, "0000000"},
+        {NAN, 4, "NaN"},
+    };
+    for (const auto& [value, decimals, digits] : cases) {
+        std::string text = "X";
+        NumberText::appendFixedDigits(text, value, decimals, 3);
+        EXPECT_EQ(text, "X" + digits) << value;
+    }
 }
 
 TEST(NumberText, ReadsOnlyFiniteNumbersWithAPointWhateverTheLocale) {

@@ -30,7 +30,7 @@ void BaseAperture::setTemplate(char type, std::initializer_list<float> sizes) {
     for (const float& size : sizes) {
         text += &size == sizes.begin() ? ',' : 'X';
         // Gerber has no exponent form.
-        NumberText::appendPattern(text, size, u"0.######");
+        NumberText::appendUpTo(text, size, 6);
     }
     m_template = QString::fromLatin1(text);
 }

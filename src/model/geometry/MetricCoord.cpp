@@ -20,20 +20,17 @@ constexpr qsizetype COMMAND_ROOM = 8;
 /// Each coordinate after its letter, with three integer digits and without a decimal point. The word has room for the
 /// command that follows it, so that adding that allocates nothing.
 QString coordinateWord(char xLetter, char yLetter, MetricCoord point, int decimals) {
-    // Each number alone fits in the string's own buffer.
-    const auto digits = [decimals](float value) {
-        std::string number;
-        NumberText::appendFixed(number, value, decimals, 3);
-        if (const size_t point = number.find('.'); point != std::string::npos)
-            number.erase(point, 1);
-        return number;
-    };
-    const std::string x = digits(point.x);
-    const std::string y = digits(point.y);
-    QString word;
-    word.reserve(qsizetype(x.size() + y.size()) + 2 + COMMAND_ROOM);
-    word.append(QLatin1Char(xLetter)).append(QLatin1StringView(x)).append(QLatin1Char(yLetter));
-    return word.append(QLatin1StringView(y));
+    // Each letter and number alone fits in the string's own buffer.
+    std::string x(1, xLetter);
+    NumberText::appendFixedDigits(x, point.x, decimals, 3);
+    std::string y(1, yLetter);
+    NumberText::appendFixedDigits(y, point.y, decimals, 3);
+    // Both are plain ASCII, so each character widens as it stands.
+    QString word(qsizetype(x.size() + y.size()) + COMMAND_ROOM, Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(word.data());
+    const char16_t* const last = std::copy(y.begin(), y.end(), std::copy(x.begin(), x.end(), first));
+    word.truncate(last - first);
+    return word;
 }
 
 } // namespace

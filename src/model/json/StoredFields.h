@@ -52,7 +52,7 @@ public:
                 m_target->emplace(key, toJson(field));
             return true;
         }
-        if (const json::value* member = m_source->if_contains(key); member && fromJson(*member, field))
+        if (const json::value* member = m_source->find(key); member && fromJson(*member, field))
             return true;
         if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, QString>) {
             if (m_zeroMissing)
@@ -70,7 +70,7 @@ public:
     /// Makes the state that is being read unreadable unless the condition holds.
     void require(bool condition) { m_isComplete = m_isComplete && condition; }
 
-    bool isReading() const { return m_source != nullptr; }
+    bool isReading() const { return m_source.has_value(); }
     /// While reading: a damaged value was replaced, and the user should know.
     void reportRepair(const QString& message) { m_repairs->append(message); }
 
@@ -79,7 +79,7 @@ private:
 
     explicit StoredFields(json::object& target) : m_target(&target) {}
     StoredFields(const json::object& source, QStringList& repairs, bool zeroMissing)
-        : m_source(&source), m_repairs(&repairs), m_zeroMissing(zeroMissing) {}
+        : m_source(source), m_repairs(&repairs), m_zeroMissing(zeroMissing) {}
 
     static bool isPresent(const auto&) { return true; }
     static bool isPresent(PCBLayer layer) { return layer.isValid(); }
@@ -169,7 +169,7 @@ private:
     }
 
     json::object* m_target = nullptr;
-    const json::object* m_source = nullptr;
+    std::optional<JsonUtil::MemberCursor> m_source;
     QStringList* m_repairs = nullptr;
     bool m_zeroMissing = false;
     bool m_isComplete = true;
