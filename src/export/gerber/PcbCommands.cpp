@@ -28,7 +28,7 @@ QString processTrack(const Track& track, ApertureDictionary& dictionary) {
 }
 
 QString processOutline(const OutlineObject& outline, ApertureDictionary& dictionary) {
-    const QString fill = outline.isFilled() ? drawRegion(outline.coordList) : QString();
+    QString fill = outline.isFilled() ? drawRegion(outline.coordList) : QString();
     if (outline.isFilled() && outline.width <= 0)
         return fill;
     return fill + drawLineShape(outline.width, outline.getCoordListForRender(), dictionary);

@@ -3,6 +3,8 @@
 #include "model/font/LetterDatabase.h"
 #include "model/geometry/CoordListHelper.h"
 
+#include <QList>
+
 namespace lumetra {
 namespace {
 

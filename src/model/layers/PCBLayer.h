@@ -33,7 +33,8 @@ public:
     /// No layer: what an element has until its layer is read.
     constexpr PCBLayer() = default;
     constexpr bool isValid() const { return m_number != 0; }
-    auto operator<=>(const PCBLayer&) const = default;
+    // clang-tidy takes the pointer comparison that the compiler writes here for a literal 0.
+    auto operator<=>(const PCBLayer&) const = default; // NOLINT(modernize-use-nullptr)
 
     /// The layers that elements can lie on, with the copper from top to bottom. The layers of the HUD, the selection,
     /// the previews and the raster are not among them.

@@ -16,8 +16,9 @@ QStringList numberedNames(const ElementList& parts) {
 
     QHash<QString, int> countsByPrefix;
     for (QString& name : names) {
-        for (const qsizetype length : std::ranges::subrange(lengths.begin(), lengths.upper_bound(name.size())))
-            ++countsByPrefix[name.left(length)];
+        const auto end = lengths.upper_bound(name.size());
+        for (auto length = lengths.begin(); length != end; ++length)
+            ++countsByPrefix[name.left(*length)];
         name += QString::number(countsByPrefix[name]);
     }
     return names;

@@ -280,6 +280,9 @@ private:
                 });
             });
         };
+        // The analyzer cannot follow the coroutine's resumption, which sets the frame's resume context before it runs
+        // the frame, and so takes that context to be unset when the frame suspends.
+        // NOLINTNEXTLINE(clang-analyzer-core.NullDereference)
         return asio::async_initiate<decltype(use_awaitable), void(HttpResponse)>(start, use_awaitable);
     }
 

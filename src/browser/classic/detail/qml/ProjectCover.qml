@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Lumetra.App
-import Lumetra.Browser
 
 // A project's cover, with the button that opens its gallery.
 ServerImage {

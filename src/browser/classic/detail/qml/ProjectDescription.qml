@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Lumetra.App
-import Lumetra.Browser
 
 // A project's description, or the note that it has none.
 BodyText {
