@@ -23,6 +23,8 @@ public:
     QString playOne();
     /// The seed and the steps so far, for a failure message.
     QString steps() const;
+    /// Something that happened meanwhile, shown in brackets among the steps.
+    void note(const QString& event) { m_steps.append('[' + event + ']'); }
 
     /// From 0 to under `limit`.
     int number(int limit) { return m_random.bounded(limit); }

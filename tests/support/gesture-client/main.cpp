@@ -5,14 +5,19 @@
 //   ["play", COUNT]           plays that many, and gives their names
 //   ["edits", null]           {"made": uuids, "dropped": uuids}: every edit that this device has queued for the
 //                             server, under its present uuid, and those that it gave up on
-//   ["steps", null]           the seed and the gestures so far, for a failure message
+//   ["steps", null]           the seed and the gestures so far, with what the sync did among them, for a failure
+//                             message
 //   ["clock", null]           the milliseconds since 1970 by this process's clock
 
+#include "model/store/PCBElementsHolder.h"
 #include "schematic/SchematicServices.h"
 #include "support/EditorDriver.h"
 #include "support/GesturePlayer.h"
 #include "support/HeadlessEditor.h"
 #include "support/Wait.h"
+#include "sync/ProjectDrawer.h"
+#include "sync/PushableContainer.h"
+#include "sync/SmartProjectManager.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -53,11 +58,26 @@ int main(int argc, char** argv) {
     QObject::connect(&queue, &PushableContainer::dropped,
                      [&](const SnippetPtr& snippet) { dropped.push_back(snippet); });
 
+    // Where a board differs from its replay, what the sync did between the gestures tells which road led there.
+    const auto note = [&](const QString& event) {
+        if (player)
+            player->note(event);
+    };
+    QObject::connect(&client.sync.projects, &SmartProjectManager::syncFinished, [&] {
+        note(QString("synced, %1 in history").arg(client.sync.projects.container().snippets().size()));
+    });
+    QObject::connect(&client.sync.drawer, &ProjectDrawer::replayAboutToStart, [&] { note("drawn"); });
+    QObject::connect(&client.model.store, &PCBElementsHolder::elementsCleared, [&] { note("from nothing"); });
+    QObject::connect(&queue, &PushableContainer::pushed, [&] { note("pushed"); });
+    QObject::connect(&queue, &PushableContainer::dropped, [&] { note("dropped"); });
+    QObject::connect(&queue, &PushableContainer::uuidTaken, [&] { note("uuid renewed"); });
+
     // Now and then the network has its turn while a finger is down: a reply arrives, or a heartbeat starts a download.
     QRandomGenerator pauses;
     test::InputDriver::setMeanwhile([&] {
         if (pauses.bounded(5) > 0)
             return;
+        note("mid-gesture");
         if (pauses.bounded(2) == 0)
             client.sync.network.watcher().checkConnectivity();
         test::runEventsFor(std::chrono::milliseconds(pauses.bounded(30)));
