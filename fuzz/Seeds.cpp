@@ -3,14 +3,9 @@
 
 #include "base/JsonText.h"
 #include "model/ModelServices.h"
-#include "model/elements/Arc.h"
-#include "model/elements/Circle.h"
 #include "model/elements/ElementGroup.h"
 #include "model/elements/Junction.h"
-#include "model/elements/MeasurementObject.h"
 #include "model/elements/Pad.h"
-#include "model/elements/Polygon.h"
-#include "model/elements/Rectangle.h"
 #include "model/elements/SMDPad.h"
 #include "model/elements/SettingsElement.h"
 #include "model/elements/Text.h"
@@ -24,10 +19,13 @@
 #include "protocol/RecordJson.h"
 #include "protocol/SnippetRecord.h"
 #include "protocol/SyncRecords.h"
+#include "support/PlainShapes.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 
 namespace lumetra {
 namespace {
@@ -45,8 +43,6 @@ QByteArray textOf(const json::value& value) {
 
 ElementList oneOfEachKind() {
     const PCBLayer layer = PCBLayer::COPPER_TOP_0;
-    const Wire bow{MetricCoord{1, 2}, MetricCoord{3.25f, 4}, -120};
-    const CoordList corners{{0, 0}, {0, 2}, {3.1f, 2}, {3.1f, 0}};
     auto pad = Pad::createFromPrototype();
     pad->position = {1.27f, -2};
     auto smd = SMDPad::createFromPrototype();
@@ -55,21 +51,15 @@ ElementList oneOfEachKind() {
     part->schPosition = {10, 10};
     auto loosePad = Pad::createFromPrototype();
     loosePad->position = {20, 5};
-    return {std::make_shared<SettingsElement>(2, 100, 60, 0.5f),
-            part,
-            loosePad,
-            SMDPad::createFromPrototype(),
-            std::make_shared<Junction>(MetricCoord{30, 20}, Pin(0, "", {}, 0, 0, 0)),
-            std::make_shared<Track>(CoordList{{1, 1}, {5, 1}, {5, 4}}, 0.3f, PCBLayer::COPPER_BOTTOM_0),
-            std::make_shared<Text>(MetricCoord{1, 2}, 45, 3, "R1 \"5\"", true, layer),
-            std::make_shared<Arc>(bow, 0.3f, layer),
-            std::make_shared<FilledArc>(bow, 0.3f, layer),
-            std::make_shared<Circle>(MetricCoord{1, 2}, 3, 0.3f, layer),
-            std::make_shared<FilledCircle>(MetricCoord{1, 2}, 3, 0.3f, layer),
-            std::make_shared<MeasurementObject>(corners[0], corners[3], corners[1], corners[2], 1, 0.1f, layer),
-            std::make_shared<Rectangle>(corners, 0.3f, layer),
-            std::make_shared<FilledRectangle>(corners, 0.3f, layer),
-            std::make_shared<Polygon>(corners, 0.3f, layer)};
+    ElementList all{std::make_shared<SettingsElement>(2, 100, 60, 0.5f),
+                    part,
+                    loosePad,
+                    SMDPad::createFromPrototype(),
+                    std::make_shared<Junction>(MetricCoord{30, 20}, Pin(0, "", {}, 0, 0, 0)),
+                    std::make_shared<Track>(CoordList{{1, 1}, {5, 1}, {5, 4}}, 0.3f, PCBLayer::COPPER_BOTTOM_0),
+                    std::make_shared<Text>(MetricCoord{1, 2}, 45, 3, "R1 \"5\"", true, layer)};
+    std::ranges::move(test::plainShapes(layer), std::back_inserter(all));
+    return all;
 }
 
 void writeElementSeeds(const QString& folder, const ElementList& elements) {

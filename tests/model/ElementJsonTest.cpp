@@ -1,16 +1,14 @@
 #include "ModelTest.h"
-#include "model/elements/Arc.h"
 #include "model/elements/Board.h"
-#include "model/elements/Circle.h"
-#include "model/elements/MeasurementObject.h"
-#include "model/elements/Polygon.h"
-#include "model/elements/Rectangle.h"
 #include "model/elements/SMDPad.h"
 #include "model/elements/SettingsElement.h"
 #include "model/elements/Text.h"
 #include "model/json/PcbSerialDifferencer.h"
 #include "model/svg/ExporterConfig.h"
+#include "support/PlainShapes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <set>
 
@@ -25,8 +23,6 @@ class ElementJson : public ModelTest {
 protected:
     ElementList oneOfEachKind() {
         const PCBLayer layer = PCBLayer::COPPER_TOP_0;
-        const Wire bow{MetricCoord{1, 2}, MetricCoord{3.25f, 4}, -120};
-        const CoordList corners{{0, 0}, {0, 2}, {3.1f, 2}, {3.1f, 0}};
         const auto part = add(partAt({10, 10}));
         const auto junction = add(junctionAt({30, 20}));
         const auto track = wire({2, *part}, PinSelectionHolder(*junction));
@@ -35,22 +31,16 @@ protected:
         pad->connectedUuids = {AWKWARD_TEXT, "b"};
         pad->setRotation(-30);
         part->schName = AWKWARD_TEXT;
-        return {std::make_shared<Board>("board", 80, 50),
-                std::make_shared<SettingsElement>(2, 100, 60, 0.5f),
-                part,
-                junction,
-                track,
-                pad,
-                SMDPad::createFromPrototype(),
-                std::make_shared<Text>(MetricCoord{1, 2}, 45, 3, AWKWARD_TEXT, true, layer),
-                std::make_shared<Arc>(bow, 0.3f, layer),
-                std::make_shared<FilledArc>(bow, 0.3f, layer),
-                std::make_shared<Circle>(MetricCoord{1, 2}, 3, 0.3f, layer),
-                std::make_shared<FilledCircle>(MetricCoord{1, 2}, 3, 0.3f, layer),
-                std::make_shared<MeasurementObject>(corners[0], corners[3], corners[1], corners[2], 1, 0.1f, layer),
-                std::make_shared<Rectangle>(corners, 0.3f, layer),
-                std::make_shared<FilledRectangle>(corners, 0.3f, layer),
-                std::make_shared<Polygon>(corners, 0.3f, layer)};
+        ElementList all{std::make_shared<Board>("board", 80, 50),
+                        std::make_shared<SettingsElement>(2, 100, 60, 0.5f),
+                        part,
+                        junction,
+                        track,
+                        pad,
+                        SMDPad::createFromPrototype(),
+                        std::make_shared<Text>(MetricCoord{1, 2}, 45, 3, AWKWARD_TEXT, true, layer)};
+        std::ranges::move(plainShapes(layer), std::back_inserter(all));
+        return all;
     }
 
     static std::string keysOf(const json::value& object) {
