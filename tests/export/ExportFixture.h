@@ -36,23 +36,23 @@ protected:
         return add<Pad>(position, rotation, false, shape.layer, Hole(drill), shape, shape, shape);
     }
 
-    QString layerFile(PCBLayer layer) const {
+    QByteArray layerFile(PCBLayer layer) const {
         ExcellonProcessor drills(m_config.gerberSettings, store.board());
         return GerberProcessor::getCopperLayer(store.elementList(), store.board(), layer, m_config, drills);
     }
 
-    QString drillFile(const LayerList& exportedLayers) const {
+    QByteArray drillFile(const LayerList& exportedLayers) const {
         ExcellonProcessor drills(m_config.gerberSettings, store.board());
         for (const PCBLayer layer : exportedLayers)
             GerberProcessor::getCopperLayer(store.elementList(), store.board(), layer, m_config, drills);
         return drills.getProcessedExcellonII();
     }
 
-    QString maskFile(PCBLayer layer) const {
+    QByteArray maskFile(PCBLayer layer) const {
         return GerberProcessor::getSolderMask(store.elementList(), store.board(), layer, m_config);
     }
 
-    QString pasteFile(PCBLayer layer) const {
+    QByteArray pasteFile(PCBLayer layer) const {
         return GerberProcessor::getSmdMask(store.elementList(), store.board(), layer, m_config);
     }
 
@@ -60,8 +60,8 @@ protected:
         return SVGGenerator(store.elementList(), store.board()).generate(config);
     }
 
-    Picture gerbv(const QString& file) const {
-        return Picture::ofGerber(file.toUtf8(), {store.board().width, store.board().height});
+    Picture gerbv(const QByteArray& file) const {
+        return Picture::ofGerber(file, {store.board().width, store.board().height});
     }
 
     GerberExporterConfigPackage m_config{.smdMaskConfig = {0.3f}, .solderMaskConfig = {0.3f, 0.3f}};

@@ -17,8 +17,10 @@ using testing::HasSubstr;
 class GerberFiles : public ExportFixture {
 protected:
     /// Without the comments and the line breaks.
-    static std::string commandsOf(const QString& file) {
-        return file.mid(file.indexOf("%FS")).remove('\n').toStdString();
+    static std::string commandsOf(const QByteArray& file) {
+        std::string commands = file.mid(file.indexOf("%FS")).toStdString();
+        std::erase(commands, '\n');
+        return commands;
     }
 };
 
@@ -33,7 +35,7 @@ TEST_F(GerberFiles, BeginWithTheirOriginFormatAndApertures) {
     add<Track>(CoordList{{12.5f, -3.2f}, {120, 0}}, 0.25f, TOP);
     add<Track>(CoordList{{1, 1}, {2, 2}}, 1, BOTTOM);
 
-    QStringList lines = layerFile(TOP).split('\n');
+    QByteArrayList lines = layerFile(TOP).split('\n');
     EXPECT_THAT(lines.takeAt(3).toStdString(), testing::MatchesRegex(R"(G04 Creation Date: .*2024.* 14:03:22.*\*)"));
     EXPECT_EQ(lines.join('\n'), R"(G04 Creator application: Lumetra*
 G04 Title: a_b_100_*
@@ -58,7 +60,7 @@ M02*)");
 
 TEST_F(GerberFiles, DeclareTheFormatOfTheirSettings) {
     const auto headOf = [this](const GerberSettingsBuilder& builder) {
-        return GerberHeaderGenerator::generateHead(builder.build(), store.board()).toStdString();
+        return GerberHeaderGenerator::generateHead(builder.build(), store.board());
     };
     EXPECT_THAT(headOf({}), HasSubstr("%FSLAX24Y24*%"));
     EXPECT_THAT(headOf(GerberSettingsBuilder()
@@ -80,7 +82,7 @@ TEST_F(GerberFiles, NoteTheFormatThatTheMaskOrDrillFileWrittenLastDeclares) {
 
     addPad({1, 1}, 0.8f, {TOP, 1.6f, 1.6f, ShapeType::Rounded});
     m_config.gerberSettings = GerberSettingsBuilder().setFormat(FORMAT_4_5).build();
-    const QString mask = maskFile(TOP);
+    const QByteArray mask = maskFile(TOP);
     EXPECT_EQ(CoordinateFormatter::getActualFormat(), FORMAT_4_5);
     drillFile({TOP});
     EXPECT_EQ(CoordinateFormatter::getActualFormat(), FORMAT_3_3);
@@ -98,12 +100,12 @@ TEST(Apertures, FormatTheirNumbersWithAtLeastTwoDigits) {
 TEST(GerberWords, ThatNoFileWritesYetAreWellFormed) {
     ApertureDictionary dictionary;
     const ApertureDictionaryItem& wide = dictionary.addIfNew(CircleAperture(2));
-    const std::pair<QString, const char*> words[] = {
-        {Commands::getCommand_setUnit_deprecated(GerberSettings::Unit::IMPERIAL), "G70*"},
-        {Commands::getCommand_setUnit_deprecated(GerberSettings::Unit::METRIC), "G71*"},
+    const std::pair<std::string, const char*> words[] = {
+        {std::string(Commands::getCommand_setUnit_deprecated(GerberSettings::Unit::IMPERIAL)), "G70*"},
+        {std::string(Commands::getCommand_setUnit_deprecated(GerberSettings::Unit::METRIC)), "G71*"},
         {Commands::getCommand_LayerName(PCBLayer::SILKSCREEN_TOP), "%Silkscreen Top*%"},
         {Commands::getCommand_Select_Aperture_with_G54(wide), "G54D11*"},
-        {Commands::getCommand_setInterpolationMode_Single_Quadrant_Mode(), "G74*"},
+        {std::string(Commands::getCommand_setInterpolationMode_Single_Quadrant_Mode()), "G74*"},
     };
     for (const auto& [word, text] : words)
         EXPECT_EQ(word, text);
@@ -118,14 +120,22 @@ TEST(GerberWords, ThatNoFileWritesYetAreWellFormed) {
 }
 
 TEST(Apertures, ShareANumberWhenTheyPrintAlikeAndNeverHaveAnExponent) {
-    const std::pair<BaseAperture, const char*> cases[] = {{CircleAperture(0.25f), "%ADD11C,0.25*%"},
-                                                          {RectangleAperture(1.5f, 2), "%ADD12R,1.5X2*%"},
-                                                          {CircleAperture(0.2500001f), "%ADD11C,0.25*%"},
-                                                          {CircleAperture(0.00001f), "%ADD13C,0.00001*%"},
-                                                          {CircleAperture(-1), "%ADD14C,0*%"},
-                                                          {CircleAperture(1, 2), "%ADD14C,0*%"},
-                                                          {CircleAperture(2, 1), "%ADD15C,2X1*%"},
-                                                          {RectangleAperture(3, 2, 1), "%ADD16R,3X2X1*%"}};
+    const std::pair<BaseAperture, const char*> cases[] = {
+        {CircleAperture(0.25f), "%ADD11C,0.25*%"},
+        {RectangleAperture(1.5f, 2), "%ADD12R,1.5X2*%"},
+        {CircleAperture(0.2500001f), "%ADD11C,0.25*%"},
+        {CircleAperture(0.00001f), "%ADD13C,0.00001*%"},
+        {CircleAperture(-1), "%ADD14C,0*%"},
+        {CircleAperture(1, 2), "%ADD14C,0*%"},
+        {CircleAperture(2, 1), "%ADD15C,2X1*%"},
+        {RectangleAperture(3, 2, 1), "%ADD16R,3X2X1*%"},
+        // Found again by their sizes, which differ in letter or count.
+        {CircleAperture(0.2500001f), "%ADD11C,0.25*%"},
+        {RectangleAperture(2, 1), "%ADD17R,2X1*%"},
+        {RectangleAperture(3, 2), "%ADD18R,3X2*%"},
+        {CircleAperture(2), "%ADD19C,2*%"},
+        {CircleAperture(2, -0.0f), "%ADD20C,2X0*%"},
+        {CircleAperture(2, 0), "%ADD20C,2X0*%"}};
     ApertureDictionary dictionary;
     for (const auto& [aperture, definition] : cases)
         EXPECT_EQ(Commands::getCommand_Aperture_Add(dictionary.addIfNew(aperture)), definition);
@@ -199,7 +209,7 @@ TEST_F(GerberFiles, ListTheHolesOfTheExportedCopperByTool) {
     addPad({5, 5}, 2, round(BOTTOM));
     addPad({6, 6}, 3, round(PCBLayer::SILKSCREEN_TOP));
 
-    const QString file = drillFile({TOP, PCBLayer::SILKSCREEN_TOP});
+    const QByteArray file = drillFile({TOP, PCBLayer::SILKSCREEN_TOP});
     EXPECT_THAT(file.toStdString(), testing::StartsWith(";Creator application: Lumetra\n;Title: demo\n"));
     EXPECT_EQ(file.mid(file.indexOf(";Excellon")), R"(;Excellon drill file
 ;Format: 3.3 (000.000)

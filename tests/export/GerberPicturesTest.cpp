@@ -86,7 +86,7 @@ TEST_F(GerberPictures, OfInvertedMasksCoverAllButThePads) {
     add<SMDPad>(MetricCoord{10, 10}, 0, TOP, PositionableBasicShape(TOP, 4.4f, 1.4f, ShapeType::Rectangular));
     m_config.solderMaskConfig.isInverted = true;
     m_config.smdMaskConfig.isInverted = true;
-    for (const QString& file : {maskFile(TOP), pasteFile(TOP)}) {
+    for (const QByteArray& file : {maskFile(TOP), pasteFile(TOP)}) {
         const Picture mask = gerbv(file);
         EXPECT_FALSE(mask.hasInkAt({10, 10}));
         EXPECT_NEAR(mask.inkArea(), 80 * 50 - 5 * 2, 1);
@@ -107,11 +107,11 @@ TEST_F(GerberPictures, KeepATrackWholeUnderALaterLetterWithAHole) {
 
 TEST_F(GerberPictures, AreTheSameWhateverTheProjectIsCalled) {
     addPad({10, 10}, 1, {TOP, 2, 2, ShapeType::Rounded});
-    const auto files = [this] { return QStringList{layerFile(TOP), maskFile(TOP), drillFile({TOP})}; };
-    const QStringList plain = files();
+    const auto files = [this] { return QByteArrayList{layerFile(TOP), maskFile(TOP), drillFile({TOP})}; };
+    const QByteArrayList plain = files();
     for (const char* title : {"a*b/../100%", "x\nM02*\r\nM30\n%LPC*%", "Trükk ✓"}) {
         setTitle(title);
-        const QStringList named = files();
+        const QByteArrayList named = files();
         for (int i = 0; i < plain.size(); ++i) {
             EXPECT_EQ(gerbv(named[i]).image(), gerbv(plain[i]).image()) << title;
             EXPECT_THAT(named[i].toStdString(), testing::MatchesRegex("[ -~\n]*"));
@@ -120,7 +120,7 @@ TEST_F(GerberPictures, AreTheSameWhateverTheProjectIsCalled) {
 }
 
 TEST_F(GerberPictures, OfALayerWithoutElementsAreBlank) {
-    for (const QString& file : {layerFile(TOP), maskFile(TOP), pasteFile(TOP)})
+    for (const QByteArray& file : {layerFile(TOP), maskFile(TOP), pasteFile(TOP)})
         EXPECT_EQ(gerbv(file).inkArea(), 0);
 }
 

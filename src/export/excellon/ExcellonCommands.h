@@ -1,43 +1,55 @@
 #pragma once
 
+#include "base/NumberText.h"
 #include "export/gerber/CoordinateConfig.h"
 #include "export/gerber/HeaderComments.h"
 #include "model/geometry/MetricCoord.h"
 
-/// The command words of an Excellon drill file. None ends with a line break.
+#include <string>
+#include <string_view>
+
+/// The command words of an Excellon drill file, in ASCII. None ends with a line break.
 namespace lumetra::ExcellonCommands {
 
 /// Whatever the text holds, it stays a comment.
-inline QString getCommand_Comment(const QString& text) {
-    return ';' + HeaderComments::harmless(text);
+inline std::string getCommand_Comment(const QString& text) {
+    // Nothing but printable ASCII is left.
+    return ';' + HeaderComments::harmless(text).toStdString();
 }
-inline QString getCommand_ToBeIgnored_Start() {
+constexpr std::string_view getCommand_ToBeIgnored_Start() {
     return "M48";
 }
 /// With the number format: left to guess, a reader may put every hole at a tenth of its distance from the origin.
-inline QString getCommand_SetUnit_Metric() {
+constexpr std::string_view getCommand_SetUnit_Metric() {
     return "METRIC,LZ,000.000";
 }
-inline QString getCommand_ToBeIgnored_Stop() {
+constexpr std::string_view getCommand_ToBeIgnored_Stop() {
     return "%";
 }
-inline QString getCommand_SetMode_Drill() {
+constexpr std::string_view getCommand_SetMode_Drill() {
     return "G05";
 }
-inline QString getCommand_SetCoordinateMode_Absolut() {
+constexpr std::string_view getCommand_SetCoordinateMode_Absolut() {
     return "G90";
 }
-inline QString getCommand_SetCoordinateMode_Incremental() {
+constexpr std::string_view getCommand_SetCoordinateMode_Incremental() {
     return "G91";
 }
-inline QString getCommand_DrillAtPoint(MetricCoord point) {
+/// In units of 0.001 mm with three integer digits, as in "X012500Y-001500": short enough to need no allocation.
+inline std::string getCommand_DrillAtPoint(MetricCoord point) {
+    constexpr int DECIMALS = 3;
+    constexpr int INTEGER_DIGITS = 3;
     CoordinateFormatter::setActualFormat(CoordinateConfig::Format::FORMAT_3_3);
-    return point.getAsExcellonString();
+    std::string word(1, 'X');
+    NumberText::appendFixedDigits(word, point.x, DECIMALS, INTEGER_DIGITS);
+    word += 'Y';
+    NumberText::appendFixedDigits(word, point.y, DECIMALS, INTEGER_DIGITS);
+    return word;
 }
-inline QString getCommand_UnloadTool() {
+constexpr std::string_view getCommand_UnloadTool() {
     return "T00";
 }
-inline QString getCommand_EndOfFile() {
+constexpr std::string_view getCommand_EndOfFile() {
     return "M30";
 }
 

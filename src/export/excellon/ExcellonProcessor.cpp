@@ -1,21 +1,24 @@
 #include "export/excellon/ExcellonProcessor.h"
 
 #include "export/excellon/ExcellonCommands.h"
-#include "export/gerber/Commands.h"
 
 namespace lumetra {
 namespace {
 
 using namespace ExcellonCommands;
-using Commands::lines;
 
-QString getExcellonHeader(const GerberSettings& settings, const Board& board) {
+/// Each command followed by a line break.
+void lines(std::string& text, const auto&... commands) {
+    ((text.append(std::string_view(commands)) += '\n'), ...);
+}
+
+std::string getExcellonHeader(const GerberSettings& settings, const Board& board) {
     QStringList comments = HeaderComments::describe(settings, board);
     comments << "Excellon drill file"
              << "Format: 3.3 (000.000)";
-    QString header;
+    std::string header;
     for (const QString& comment : comments)
-        header += lines(getCommand_Comment(comment));
+        lines(header, getCommand_Comment(comment));
     return header;
 }
 
@@ -28,28 +31,32 @@ void ExcellonProcessor::addDrill(MetricCoord coord, float diameter) {
     m_drillsByToolId[m_toolDictionary.addIfNew(diameter).id].push_back(coord);
 }
 
-QString ExcellonProcessor::getProcessedExcellonII() const {
-    return lines(m_header, getCommand_ToBeIgnored_Start(), getCommand_SetUnit_Metric(), getExcellonToolSet(),
-                 getCommand_ToBeIgnored_Stop(), getCommand_SetMode_Drill(), getCommand_SetCoordinateMode_Absolut(),
-                 getExcellonBody(), getCommand_EndOfFile());
+QByteArray ExcellonProcessor::getProcessedExcellonII() const {
+    std::string file;
+    lines(file, m_header, getCommand_ToBeIgnored_Start(), getCommand_SetUnit_Metric(), getExcellonToolSet(),
+          getCommand_ToBeIgnored_Stop(), getCommand_SetMode_Drill(), getCommand_SetCoordinateMode_Absolut(),
+          getExcellonBody(), getCommand_EndOfFile());
+    return QByteArray(file.data(), qsizetype(file.size()));
 }
 
-QString ExcellonProcessor::getExcellonToolSet() const {
-    QString toolSet;
+std::string ExcellonProcessor::getExcellonToolSet() const {
+    std::string toolSet;
     for (const ToolDictionaryItem& tool : m_toolDictionary.toolList())
-        toolSet += lines(tool.getFormattedToolSet());
+        lines(toolSet, tool.getFormattedToolSet().toStdString());
     return toolSet;
 }
 
-QString ExcellonProcessor::getExcellonBody() const {
+std::string ExcellonProcessor::getExcellonBody() const {
+    std::string body;
     // A reader may not take a file for a drill file unless it names a tool.
-    if (m_drillsByToolId.empty())
-        return lines(getCommand_UnloadTool());
-    QString body;
+    if (m_drillsByToolId.empty()) {
+        lines(body, getCommand_UnloadTool());
+        return body;
+    }
     for (const ToolDictionaryItem& tool : m_toolDictionary.toolList()) {
-        body += lines('T' + tool.getFormattedId());
+        lines(body, ('T' + tool.getFormattedId()).toStdString());
         for (const MetricCoord coord : m_drillsByToolId.at(tool.id))
-            body += lines(getCommand_DrillAtPoint(coord));
+            lines(body, getCommand_DrillAtPoint(coord));
     }
     return body;
 }

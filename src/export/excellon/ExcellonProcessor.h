@@ -5,7 +5,10 @@
 #include "model/elements/ElementFwd.h"
 #include "model/geometry/MetricCoord.h"
 
+#include <QByteArray>
+
 #include <map>
+#include <string>
 
 namespace lumetra {
 
@@ -16,13 +19,14 @@ public:
 
     void addDrill(MetricCoord coord, float diameter);
 
-    QString getProcessedExcellonII() const;
+    /// In ASCII.
+    QByteArray getProcessedExcellonII() const;
 
 private:
-    QString getExcellonToolSet() const;
-    QString getExcellonBody() const;
+    std::string getExcellonToolSet() const;
+    std::string getExcellonBody() const;
 
-    QString m_header;
+    std::string m_header;
     ToolDictionary m_toolDictionary;
     std::map<int, CoordList> m_drillsByToolId;
 };

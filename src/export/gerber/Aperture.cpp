@@ -3,6 +3,9 @@
 #include "base/NumberText.h"
 #include "base/PcbLog.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace lumetra {
 namespace {
 
@@ -26,13 +29,26 @@ bool checkSides(float x, float y) {
 } // namespace
 
 void BaseAperture::setTemplate(char type, std::initializer_list<float> sizes) {
-    std::string text(1, type);
-    for (const float& size : sizes) {
-        text += &size == sizes.begin() ? ',' : 'X';
+    m_type = type;
+    m_count = std::uint8_t(std::min(sizes.size(), m_sizes.size()));
+    std::copy_n(sizes.begin(), m_count, m_sizes.begin());
+}
+
+std::string BaseAperture::getCommand_Aperture_Template() const {
+    std::string text(1, m_type);
+    for (std::uint8_t index = 0; index < m_count; ++index) {
+        text += index == 0 ? ',' : 'X';
         // Gerber has no exponent form.
-        NumberText::appendUpTo(text, size, 6);
+        NumberText::appendUpTo(text, m_sizes[index], 6);
     }
-    m_template = QString::fromLatin1(text);
+    return text;
+}
+
+BaseAperture::Exact BaseAperture::exact() const {
+    Exact exact{m_type, m_count, {}};
+    for (std::uint8_t index = 0; index < m_count; ++index)
+        exact.sizes[index] = std::bit_cast<std::uint32_t>(m_sizes[index]);
+    return exact;
 }
 
 CircleAperture::CircleAperture(float diameter) {

@@ -2,9 +2,10 @@
 
 #include "export/gerber/Aperture.h"
 
-#include <QHash>
+#include <QString>
 
 #include <deque>
+#include <unordered_map>
 
 namespace lumetra {
 
@@ -33,8 +34,16 @@ public:
     void clear();
 
 private:
+    struct HashExact {
+        size_t operator()(const BaseAperture::Exact& exact) const;
+    };
+
     std::deque<ApertureDictionaryItem> m_items;
-    QHash<QString, size_t> m_indexByTemplate;
+    /// What decides which apertures share a number.
+    std::unordered_map<std::string, size_t> m_indexByTemplate;
+    /// Every aperture that was asked for, so that the next one of the same sizes needs no template: each element
+    /// asks for one.
+    std::unordered_map<BaseAperture::Exact, size_t, HashExact> m_indexByExact;
 };
 
 } // namespace lumetra

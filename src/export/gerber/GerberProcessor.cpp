@@ -1,96 +1,117 @@
 #include "export/gerber/GerberProcessor.h"
 
 #include "export/gerber/Commands.h"
+#include "export/gerber/GerberCode.h"
 #include "export/gerber/GerberHeaderGenerator.h"
 #include "export/gerber/PcbCommands.h"
 #include "model/elements/ElementGroup.h"
 #include "model/elements/Pad.h"
 #include "model/elements/SMDPad.h"
 
+#include <numeric>
+
 namespace lumetra::GerberProcessor {
 namespace {
 
 using namespace Commands;
-using DrawElement = std::function<QString(const PCBElement&)>;
 
-/// The commands of the elements on one layer, with a blank line after each element.
+/// The commands of the elements on one layer, with a blank line after each element that has any.
 struct Body {
     /// These are written first, so that a clear hole in a letter cannot erase the copper of another element.
-    QString texts;
-    QString others;
+    GerberCode texts;
+    GerberCode others;
 
-    void add(const ElementList& elements, PCBLayer layer, const DrawElement& draw) {
+    /// `draw` adds the commands of one element to the code that it is given.
+    void add(const ElementList& elements, PCBLayer layer, const auto& draw) {
         for (const ElementPtr& element : elements) {
             if (const auto* group = element->as<ElementGroup>()) {
                 add(group->elements(), layer, draw);
             } else if (element->isOnLayer(layer)) {
-                if (const QString code = draw(*element); !code.isEmpty())
-                    (element->kind() == ElementKind::Text ? texts : others).append(code).append(u'\n');
+                GerberCode& code = element->kind() == ElementKind::Text ? texts : others;
+                const size_t before = code.size();
+                draw(code, *element);
+                if (code.size() != before)
+                    code.append("\n");
             }
         }
     }
 };
 
-/// `preamble` lies between the aperture definitions and the elements.
-QString assemble(const QString& head, const ApertureDictionary& dictionary, const QString& preamble, const Body& body) {
-    QString file = head;
+/// `preamble` lies between the aperture definitions and the elements. The parts are copied once, into the file.
+QByteArray assemble(std::string_view head, const ApertureDictionary& dictionary, std::string_view preamble,
+                    const Body& body) {
+    GerberCode definitions;
     for (const ApertureDictionaryItem& item : dictionary.items())
-        file += lines(getCommand_Aperture_Add(item));
-    file += lines(getCommand_setInterpolationMode_Linear()) + preamble;
-    return QStringList{file, body.texts, body.others, getCommand_EndOfFile()}.join(QString());
+        definitions.lines(getCommand_Aperture_Add(item));
+    definitions.lines(getCommand_setInterpolationMode_Linear()).append(preamble);
+
+    const std::string_view parts[] = {head, definitions.text(), body.texts.text(), body.others.text(),
+                                      getCommand_EndOfFile()};
+    QByteArray file;
+    file.reserve(std::accumulate(std::begin(parts), std::end(parts), qsizetype(0),
+                                 [](qsizetype size, std::string_view part) { return size + qsizetype(part.size()); }));
+    for (const std::string_view part : parts)
+        file.append(part.data(), qsizetype(part.size()));
+    return file;
 }
 
-QString maskFile(const GerberSettings& settings, const Board& board, bool isInverted,
-                 const ApertureDictionary& dictionary, const Body& openings) {
+QByteArray maskFile(const GerberSettings& settings, const Board& board, bool isInverted,
+                    const ApertureDictionary& dictionary, const Body& openings) {
     using enum GerberSettings::LevelPolarity;
     CoordinateFormatter::setActualFormat(settings.getFormat());
-    const QString head = GerberHeaderGenerator::generateHead(settings, board) + lines(getCommand_setBoardSizes(board));
-    const QString polarity = isInverted
-                                 ? lines(getCommand_drawBoardBackGround(board), getCommand_SetLevelPolarity(CLEAR))
-                                 : lines(getCommand_SetLevelPolarity(DARK));
-    return assemble(head, dictionary, polarity, openings);
+    GerberCode head;
+    head.append(GerberHeaderGenerator::generateHead(settings, board)).lines(getCommand_setBoardSizes(board));
+    GerberCode polarity;
+    if (isInverted)
+        polarity.lines(getCommand_drawBoardBackGround(board), getCommand_SetLevelPolarity(CLEAR));
+    else
+        polarity.lines(getCommand_SetLevelPolarity(DARK));
+    return assemble(head.text(), dictionary, polarity.text(), openings);
 }
 
-QString drawIfSmdPad(const PCBElement& element, ApertureDictionary& dictionary, float offset) {
-    const auto* pad = element.as<SMDPad>();
-    return pad ? PcbCommands::processSmdPad(*pad, dictionary, offset) : QString();
+void drawIfSmdPad(GerberCode& code, const PCBElement& element, ApertureDictionary& dictionary, float offset) {
+    if (const auto* pad = element.as<SMDPad>())
+        PcbCommands::processSmdPad(code, *pad, dictionary, offset);
 }
 
 } // namespace
 
-QString getCopperLayer(const ElementList& elements, const Board& board, PCBLayer layer,
-                       const GerberExporterConfigPackage& config, ExcellonProcessor& drills) {
+QByteArray getCopperLayer(const ElementList& elements, const Board& board, PCBLayer layer,
+                          const GerberExporterConfigPackage& config, ExcellonProcessor& drills) {
     ApertureDictionary dictionary;
     Body body;
-    body.add(elements, layer,
-             [&](const PCBElement& element) { return PcbCommands::processElement(element, dictionary, drills); });
+    body.add(elements, layer, [&](GerberCode& code, const PCBElement& element) {
+        PcbCommands::processElement(code, element, dictionary, drills);
+    });
     return assemble(GerberHeaderGenerator::generateHead(config.gerberSettings, board), dictionary, {}, body);
 }
 
-QString getSolderMask(const ElementList& elements, const Board& board, PCBLayer basisLayer,
-                      const GerberExporterConfigPackage& config) {
+QByteArray getSolderMask(const ElementList& elements, const Board& board, PCBLayer basisLayer,
+                         const GerberExporterConfigPackage& config) {
     if (elements.empty())
         return {};
     const SolderMaskConfig& mask = config.solderMaskConfig;
     ApertureDictionary dictionary;
     Body openings;
-    openings.add(elements, basisLayer, [&](const PCBElement& element) {
-        const auto* pad = element.as<Pad>();
-        return pad ? PcbCommands::processPad(*pad, dictionary, nullptr, mask.offsetPad)
-                   : drawIfSmdPad(element, dictionary, mask.offsetSmdPad);
+    openings.add(elements, basisLayer, [&](GerberCode& code, const PCBElement& element) {
+        if (const auto* pad = element.as<Pad>())
+            PcbCommands::processPad(code, *pad, dictionary, nullptr, mask.offsetPad);
+        else
+            drawIfSmdPad(code, element, dictionary, mask.offsetSmdPad);
     });
     return maskFile(config.gerberSettings, board, mask.isInverted, dictionary, openings);
 }
 
-QString getSmdMask(const ElementList& elements, const Board& board, PCBLayer basisLayer,
-                   const GerberExporterConfigPackage& config) {
+QByteArray getSmdMask(const ElementList& elements, const Board& board, PCBLayer basisLayer,
+                      const GerberExporterConfigPackage& config) {
     if (elements.empty())
         return {};
     const SmdMaskConfig& paste = config.smdMaskConfig;
     ApertureDictionary dictionary;
     Body openings;
-    openings.add(elements, basisLayer,
-                 [&](const PCBElement& element) { return drawIfSmdPad(element, dictionary, paste.offsetSmdMask); });
+    openings.add(elements, basisLayer, [&](GerberCode& code, const PCBElement& element) {
+        drawIfSmdPad(code, element, dictionary, paste.offsetSmdMask);
+    });
     return maskFile(config.gerberSettings, board, paste.isInverted, dictionary, openings);
 }
 

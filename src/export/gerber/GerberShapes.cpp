@@ -1,6 +1,7 @@
 #include "export/gerber/GerberShapes.h"
 
 #include "export/gerber/Commands.h"
+#include "export/gerber/GerberCode.h"
 #include "model/geometry/MathLogic.h"
 
 namespace lumetra::GerberShapes {
@@ -12,24 +13,30 @@ using namespace Commands;
 constexpr float TOLERANCE = 0.001f;
 constexpr float MOST_SEGMENTS = 1000;
 
-QString select(const BaseAperture& aperture, ApertureDictionary& dictionary) {
-    return getCommand_Select_Aperture(dictionary.addIfNew(aperture));
+void select(GerberCode& code, const BaseAperture& aperture, ApertureDictionary& dictionary) {
+    code.select(dictionary.addIfNew(aperture));
 }
 
-QString flash(const BaseAperture& aperture, MetricCoord position, ApertureDictionary& dictionary) {
-    return lines(select(aperture, dictionary), getCommand_Move_Shutter_Flash(position));
+void flash(GerberCode& code, const BaseAperture& aperture, MetricCoord position, ApertureDictionary& dictionary) {
+    select(code, aperture, dictionary);
+    code.flashAt(position);
 }
 
-QString asRegion(const QString& contour) {
-    return lines(getCommand_RegionMode_On()) + contour + lines(getCommand_RegionMode_Off());
+/// The region that `drawContour` outlines.
+void asRegion(GerberCode& code, const auto& drawContour) {
+    code.lines(getCommand_RegionMode_On());
+    drawContour();
+    code.lines(getCommand_RegionMode_Off());
 }
 
 /// Equal ends give a full circle.
-QString arcPath(MetricCoord start, MetricCoord end, MetricCoord center, bool clockwise) {
-    return lines(getCommand_Move_Shutter_Closed(start), getCommand_setInterpolationMode_Multi_Quadrant_Mode(),
-                 clockwise ? getCommand_setInterpolationMode_Clockwise()
-                           : getCommand_setInterpolationMode_CounterClockwise(),
-                 getCommand_CreateArc(end, center.minus(start)), getCommand_setInterpolationMode_Linear());
+void arcPath(GerberCode& code, MetricCoord start, MetricCoord end, MetricCoord center, bool clockwise) {
+    code.moveTo(start)
+        .lines(getCommand_setInterpolationMode_Multi_Quadrant_Mode(),
+               clockwise ? getCommand_setInterpolationMode_Clockwise()
+                         : getCommand_setInterpolationMode_CounterClockwise())
+        .arcTo(end, center.minus(start))
+        .lines(getCommand_setInterpolationMode_Linear());
 }
 
 /// Points along the arc, worked out from its chord because a far centre is too inexact.
@@ -47,71 +54,82 @@ CoordList flatten(const Wire& wire) {
     return points;
 }
 
-QString pathOf(const Wire& wire) {
+void pathOf(GerberCode& code, const Wire& wire) {
     if (wire.isStraight() || wire.calculateCircleRadius() > CoordinateConfig::LARGEST_NUMBER)
-        return pathThrough(flatten(wire));
-    return arcPath(*wire.start, *wire.end, *wire.calculateCircleCenter(), wire.angle < 0);
+        code.pathThrough(flatten(wire));
+    else
+        arcPath(code, *wire.start, *wire.end, *wire.calculateCircleCenter(), wire.angle < 0);
 }
 
-QString drawRoundedShape(MetricCoord position, float rotation, const PositionableBasicShape& shape, float offset,
-                         ApertureDictionary& dictionary) {
+void drawRoundedShape(GerberCode& code, MetricCoord position, float rotation, const PositionableBasicShape& shape,
+                      float offset, ApertureDictionary& dictionary) {
     const CircleAperture pen(std::min(shape.width, shape.height) + offset);
     if (MathLogic::isEqual(shape.width, shape.height))
-        return flash(pen, position.add(shape.offset), dictionary);
+        return flash(code, pen, position.add(shape.offset), dictionary);
     const LinePrimitive axis = shape.roundedAxis(position, rotation);
-    return lines(select(pen, dictionary)) + pathThrough({axis.Start, axis.End});
+    select(code, pen, dictionary);
+    code.moveTo(axis.Start).drawTo(axis.End);
 }
 
 } // namespace
 
-QString drawLineShape(float width, const CoordList& points, ApertureDictionary& dictionary) {
+void drawLineShape(GerberCode& code, float width, const CoordList& points, ApertureDictionary& dictionary) {
     if (points.empty())
-        return {};
-    QString code = lines(getCommand_Move_Shutter_Closed(points.front()), select(CircleAperture(width), dictionary));
+        return;
+    code.moveTo(points.front());
+    select(code, CircleAperture(width), dictionary);
     for (const MetricCoord point : points)
-        code.append(getCommand_Move_Shutter_Open(point)).append(u'\n');
-    return code;
+        code.drawTo(point);
 }
 
-QString drawRegion(CoordList outline) {
+void drawRegion(GerberCode& code, const CoordList& outline) {
     if (outline.size() < 3)
-        return {};
-    if (const MetricCoord first = outline.front(); outline.back() != first)
-        outline.push_back(first);
-    return asRegion(pathThrough(outline));
+        return;
+    asRegion(code, [&] {
+        code.pathThrough(outline);
+        if (const MetricCoord first = outline.front(); outline.back() != first)
+            code.drawTo(first);
+    });
 }
 
-QString drawCircleShape(float width, ApertureDictionary& dictionary, MetricCoord center, float radius, bool filled) {
+void drawCircleShape(GerberCode& code, float width, ApertureDictionary& dictionary, MetricCoord center, float radius,
+                     bool filled) {
     if (radius < TOLERANCE)
-        return flash(CircleAperture(width), center, dictionary);
+        return flash(code, CircleAperture(width), center, dictionary);
     const MetricCoord start = center.add({radius, 0});
-    const QString rim = arcPath(start, start, center, false);
-    return lines(select(CircleAperture(width), dictionary), getCommand_setInterpolationMode_Linear()) +
-           (filled ? asRegion(rim) : QString()) + rim;
+    const auto rim = [&] { arcPath(code, start, start, center, false); };
+    select(code, CircleAperture(width), dictionary);
+    code.lines(getCommand_setInterpolationMode_Linear());
+    if (filled)
+        asRegion(code, rim);
+    rim();
 }
 
-QString drawArcShape(float width, ApertureDictionary& dictionary, const Wire& wire, bool filled) {
+void drawArcShape(GerberCode& code, float width, ApertureDictionary& dictionary, const Wire& wire, bool filled) {
     if (!wire.isComplete())
-        return {};
-    const QString pen = lines(select(CircleAperture(width), dictionary));
-    const QString rim = pathOf(wire);
+        return;
+    select(code, CircleAperture(width), dictionary);
     if (!filled || wire.isStraight())
-        return pen + rim;
-    const QString ring = rim + lines(getCommand_Move_Shutter_Open(*wire.start));
-    return pen + asRegion(ring) + ring;
+        return pathOf(code, wire);
+    const auto ring = [&] {
+        pathOf(code, wire);
+        code.drawTo(*wire.start);
+    };
+    asRegion(code, ring);
+    ring();
 }
 
-QString drawPadShape(MetricCoord position, float rotation, const PositionableBasicShape& shape, float offset,
-                     ApertureDictionary& dictionary) {
+void drawPadShape(GerberCode& code, MetricCoord position, float rotation, const PositionableBasicShape& shape,
+                  float offset, ApertureDictionary& dictionary) {
     if (shape.shape == ShapeType::Rounded)
-        return drawRoundedShape(position, rotation, shape, offset, dictionary);
+        return drawRoundedShape(code, position, rotation, shape, offset, dictionary);
     PositionableBasicShape grown = shape;
     grown.width += 2 * offset;
     grown.height += 2 * offset;
     const bool isUpright = MathLogic::isEqual(std::remainder(rotation + shape.rotationOffset, 360.0f), 0);
     if (shape.shape == ShapeType::Rectangular && isUpright)
-        return flash(RectangleAperture(grown.width, grown.height), position.add(shape.offset), dictionary);
-    return drawRegion(grown.corners(position, rotation));
+        return flash(code, RectangleAperture(grown.width, grown.height), position.add(shape.offset), dictionary);
+    drawRegion(code, grown.corners(position, rotation));
 }
 
 } // namespace lumetra::GerberShapes

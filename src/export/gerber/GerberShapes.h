@@ -4,19 +4,26 @@
 #include "model/elements/BasicShape.h"
 #include "model/geometry/Wire.h"
 
-/// Plain shapes as Gerber commands, each on a line. Lines have round ends.
-namespace lumetra::GerberShapes {
+namespace lumetra {
 
-QString drawLineShape(float width, const CoordList& points, ApertureDictionary& dictionary);
+class GerberCode;
+
+/// Plain shapes as Gerber commands, each on a line, added to `code`. Lines have round ends.
+namespace GerberShapes {
+
+void drawLineShape(GerberCode& code, float width, const CoordList& points, ApertureDictionary& dictionary);
 /// Closes the outline if it is open.
-QString drawRegion(CoordList outline);
+void drawRegion(GerberCode& code, const CoordList& outline);
 
 /// The filled forms have their line too.
-QString drawCircleShape(float width, ApertureDictionary& dictionary, MetricCoord center, float radius, bool filled);
-QString drawArcShape(float width, ApertureDictionary& dictionary, const Wire& wire, bool filled);
+void drawCircleShape(GerberCode& code, float width, ApertureDictionary& dictionary, MetricCoord center, float radius,
+                     bool filled);
+void drawArcShape(GerberCode& code, float width, ApertureDictionary& dictionary, const Wire& wire, bool filled);
 
 /// `position` and `rotation` are the pad's, and `offset` is its growth in a mask.
-QString drawPadShape(MetricCoord position, float rotation, const PositionableBasicShape& shape, float offset,
-                     ApertureDictionary& dictionary);
+void drawPadShape(GerberCode& code, MetricCoord position, float rotation, const PositionableBasicShape& shape,
+                  float offset, ApertureDictionary& dictionary);
 
-} // namespace lumetra::GerberShapes
+} // namespace GerberShapes
+
+} // namespace lumetra

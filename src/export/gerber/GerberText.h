@@ -2,10 +2,16 @@
 
 #include "model/font/TextLayout.h"
 
-namespace lumetra::GerberText {
+namespace lumetra {
 
-/// The letters as regions, each after its polarity. A hole that is a region of its own is clear, and erases whatever
-/// was drawn there before.
-QString getGerberCode(const TextLayout& text);
+class GerberCode;
 
-} // namespace lumetra::GerberText
+namespace GerberText {
+
+/// Adds the letters as regions, each after its polarity. A hole that is a region of its own is clear, and erases
+/// whatever was drawn there before.
+void getGerberCode(GerberCode& code, const TextLayout& text);
+
+} // namespace GerberText
+
+} // namespace lumetra

@@ -6,19 +6,23 @@
 namespace lumetra {
 
 class ExcellonProcessor;
+class GerberCode;
 class Pad;
 class SMDPad;
 
-/// Elements as Gerber commands, each on a line. They need dark polarity and linear interpolation, and leave both so.
+/// Elements as Gerber commands, each on a line, added to `code`. They need dark polarity and linear interpolation,
+/// and leave both so.
 namespace PcbCommands {
 
-/// Any element but a group, whatever its layer; empty for a kind that is not manufactured.
-QString processElement(const PCBElement& element, ApertureDictionary& dictionary, ExcellonProcessor& drills);
+/// Any element but a group, whatever its layer; nothing for a kind that is not manufactured.
+void processElement(GerberCode& code, const PCBElement& element, ApertureDictionary& dictionary,
+                    ExcellonProcessor& drills);
 
 /// A rounded pad grows by `offset` in diameter, the other shapes by `offset` on every side. A pad on copper adds its
 /// hole to `drills`, which may be null.
-QString processPad(const Pad& pad, ApertureDictionary& dictionary, ExcellonProcessor* drills, float offset);
-QString processSmdPad(const SMDPad& pad, ApertureDictionary& dictionary, float offset);
+void processPad(GerberCode& code, const Pad& pad, ApertureDictionary& dictionary, ExcellonProcessor* drills,
+                float offset);
+void processSmdPad(GerberCode& code, const SMDPad& pad, ApertureDictionary& dictionary, float offset);
 
 } // namespace PcbCommands
 

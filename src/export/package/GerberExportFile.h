@@ -2,6 +2,8 @@
 
 #include "model/layers/PCBLayer.h"
 
+#include <QByteArray>
+
 namespace lumetra {
 
 /// `COPPER` is an inner layer, and `SMD` the solder paste.
@@ -12,7 +14,8 @@ struct GerberExportFile {
     GerberExportFileType fileType;
     /// No layer for the drill file.
     PCBLayer layer;
-    QString content;
+    /// ASCII, without the line break that ends the file on the disk.
+    QByteArray content;
 };
 
 } // namespace lumetra

@@ -38,7 +38,7 @@ GerberExportPack::GerberExportPack(ProjectMeta project, ComplexityLevel level)
     m_project.getNameNotNull();
 }
 
-void GerberExportPack::addFile(GerberExportFileType type, PCBLayer layer, QString content) {
+void GerberExportPack::addFile(GerberExportFileType type, PCBLayer layer, QByteArray content) {
     m_exportFiles.push_back(
         {GerberFileNameGenerator::getFileName(m_project.name, type, layer), type, layer, std::move(content)});
 }
@@ -59,7 +59,7 @@ void GerberExportPack::deliver(const GerberExporterConfigPackage& config, QObjec
 
 bool GerberExportPack::generateFilesFromPack(const GerberExporterConfigPackage& config) const {
     const auto toFile = [](const GerberExportFile& file) {
-        return DIR_EXPORTED_TEMP.write(file.fileName, file.content.toUtf8() + '\n');
+        return DIR_EXPORTED_TEMP.write(file.fileName, file.content + '\n');
     };
     const bool isWritten =
         DIR_EXPORTED_TEMP.create() && DIR_EXPORTED_TEMP.empty() &&

@@ -29,7 +29,7 @@ public:
     /// Without an open project, give an empty record.
     GerberExportPack(ProjectMeta project, ComplexityLevel level);
 
-    void addFile(GerberExportFileType type, PCBLayer layer, QString content);
+    void addFile(GerberExportFileType type, PCBLayer layer, QByteArray content);
     const std::vector<GerberExportFile>& exportFiles() const { return m_exportFiles; }
 
     /// Writes, zips and uploads, and stops at the first failure. `onFinished` runs once, before this returns or, as

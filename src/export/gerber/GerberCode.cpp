@@ -1,0 +1,51 @@
+#include "export/gerber/GerberCode.h"
+
+#include "base/NumberText.h"
+#include "export/gerber/CoordinateConfig.h"
+
+#include <charconv>
+
+namespace lumetra {
+namespace {
+
+static_assert(CoordinateConfig::WRITTEN_FORMAT == CoordinateConfig::Format::FORMAT_3_4,
+              "coordinates are written with three integer digits and four decimals");
+constexpr int INTEGER_DIGITS = 3;
+constexpr int DECIMALS = 4;
+
+} // namespace
+
+void GerberCode::coordinates(char xLetter, char yLetter, MetricCoord point) {
+    m_text += xLetter;
+    NumberText::appendFixedDigits(m_text, point.x, DECIMALS, INTEGER_DIGITS);
+    m_text += yLetter;
+    NumberText::appendFixedDigits(m_text, point.y, DECIMALS, INTEGER_DIGITS);
+}
+
+GerberCode& GerberCode::word(MetricCoord point, std::string_view operation) {
+    coordinates('X', 'Y', point);
+    return append(operation);
+}
+
+GerberCode& GerberCode::arcTo(MetricCoord end, MetricCoord offsetToCenter) {
+    coordinates('X', 'Y', end);
+    coordinates('I', 'J', offsetToCenter);
+    return append(DRAW).lineBreak();
+}
+
+GerberCode& GerberCode::pathThrough(const CoordList& points) {
+    for (auto point = points.begin(); point != points.end(); ++point)
+        point == points.begin() ? moveTo(*point) : drawTo(*point);
+    return *this;
+}
+
+GerberCode& GerberCode::select(const ApertureDictionaryItem& aperture) {
+    // Every line and flash selects its aperture, so the number is written here, without a text of its own.
+    char number[16];
+    const char* const end = std::to_chars(std::begin(number), std::end(number), aperture.dictionaryID).ptr;
+    m_text += 'D';
+    m_text.append(number, size_t(end - number));
+    return append("*").lineBreak();
+}
+
+} // namespace lumetra
