@@ -40,12 +40,13 @@ GerberCode& GerberCode::pathThrough(const CoordList& points) {
 }
 
 GerberCode& GerberCode::select(const ApertureDictionaryItem& aperture) {
-    // Every line and flash selects its aperture, so the number is written here, without a text of its own.
-    char number[16];
-    const char* const end = std::to_chars(std::begin(number), std::end(number), aperture.dictionaryID).ptr;
-    m_text += 'D';
-    m_text.append(number, size_t(end - number));
-    return append("*").lineBreak();
+    // Every line and flash selects its aperture, so the line is put together here and added in one step.
+    char line[16] = {'D'};
+    char* end = std::to_chars(line + 1, std::end(line) - 2, aperture.dictionaryID).ptr;
+    *end++ = '*';
+    *end++ = '\n';
+    m_text.append(line, size_t(end - line));
+    return *this;
 }
 
 } // namespace lumetra
