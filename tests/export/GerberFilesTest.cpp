@@ -34,6 +34,9 @@ TEST_F(GerberFiles, BeginWithTheirOriginFormatAndApertures) {
                                   .build();
     add<Track>(CoordList{{12.5f, -3.2f}, {120, 0}}, 0.25f, TOP);
     add<Track>(CoordList{{1, 1}, {2, 2}}, 1, BOTTOM);
+    // These draw nothing, and leave no blank line.
+    add<Track>(0.5f, TOP);
+    add<Polygon>(TOP);
 
     QByteArrayList lines = layerFile(TOP).split('\n');
     EXPECT_THAT(lines.takeAt(3).toStdString(), testing::MatchesRegex(R"(G04 Creation Date: .*2024.* 14:03:22.*\*)"));
@@ -169,6 +172,19 @@ TEST_F(GerberFiles, GrowRoundPadsInDiameterAndOthersOnEverySideInMasks) {
                                                              "D11*X0010000Y0010000D03*D12*X0020000Y0020000D03*"
                                                              "D13*X0035000Y0030000D02*X0025000Y0030000D01*M02*"));
     EXPECT_THAT(commandsOf(pasteFile(TOP)), HasSubstr("%ADD11C,1.3*%G01*"));
+}
+
+TEST_F(GerberFiles, OfMasksMoveRoundTheBoardAndPaintItWhenInvertedEachOnOneLine) {
+    add<SMDPad>(MetricCoord{3, 3}, 0, TOP, PositionableBasicShape(TOP, 2, 1, ShapeType::Rectangular));
+    m_config.solderMaskConfig.isInverted = true;
+    const std::string head = "%MOMM*%\n"
+                             "X0000000Y0500000D02*X0800000Y0500000D02*X0800000Y0000000D02*X0000000Y0000000D02*"
+                             "X0000000Y0500000D02*\n"
+                             "%ADD10C,0.5*%\n%ADD11R,2.6X1.6*%\nG01*\n";
+    EXPECT_THAT(pasteFile(TOP).toStdString(), HasSubstr(head + "%LPD*%\nD11*\nX0030000Y0030000D03*\n\nM02*"));
+    EXPECT_THAT(maskFile(TOP).toStdString(),
+                HasSubstr(head + "%LPD*%G36*X0000000Y0500000D02*X0800000Y0500000D01*X0800000Y0000000D01*"
+                                 "X0000000Y0000000D01*X0000000Y0500000D01*G37*\n%LPC*%\nD11*\n"));
 }
 
 TEST_F(GerberFiles, CloseEveryRegion) {
