@@ -15,19 +15,28 @@ GerberExporter::GerberExporter(const ElementList& elements, const Board& board, 
       m_config(std::move(config)), m_complexityLevel{board.complexityLevelId} {}
 
 GerberExportPack GerberExporter::makePack() const {
+    const SolderMaskConfig& mask = m_config.solderMaskConfig;
+    const SmdMaskConfig& paste = m_config.smdMaskConfig;
+    const LayerList maskBases = basisForMasks(mask.isBottomNeeded, mask.isTopNeeded);
+    const LayerList pasteBases = basisForMasks(paste.isBottomSmdNeeded, paste.isTopSmdNeeded);
+    LayerList layers = maskBases;
+    layers.insert(layers.end(), pasteBases.begin(), pasteBases.end());
+    for (const PCBLayer layer : m_config.layerList) {
+        if (fileTypeOf(layer))
+            layers.push_back(layer);
+    }
+    const LayerElements elements(m_elements, layers);
+
     GerberExportPack pack(m_project, m_complexityLevel);
     ExcellonProcessor drills(m_config.gerberSettings, m_board);
     for (const PCBLayer layer : m_config.layerList) {
         if (const auto type = fileTypeOf(layer))
-            pack.addFile(*type, layer, GerberProcessor::getCopperLayer(m_elements, m_board, layer, m_config, drills));
+            pack.addFile(*type, layer, GerberProcessor::getCopperLayer(elements, m_board, layer, m_config, drills));
     }
-
-    const SolderMaskConfig& mask = m_config.solderMaskConfig;
-    for (const PCBLayer basis : basisForMasks(mask.isBottomNeeded, mask.isTopNeeded))
-        pack.addFile(SOLDERMASK, basis, GerberProcessor::getSolderMask(m_elements, m_board, basis, m_config));
-    const SmdMaskConfig& paste = m_config.smdMaskConfig;
-    for (const PCBLayer basis : basisForMasks(paste.isBottomSmdNeeded, paste.isTopSmdNeeded))
-        pack.addFile(SMD, basis, GerberProcessor::getSmdMask(m_elements, m_board, basis, m_config));
+    for (const PCBLayer basis : maskBases)
+        pack.addFile(SOLDERMASK, basis, GerberProcessor::getSolderMask(elements, m_board, basis, m_config));
+    for (const PCBLayer basis : pasteBases)
+        pack.addFile(SMD, basis, GerberProcessor::getSmdMask(elements, m_board, basis, m_config));
 
     if (m_config.excellonConfig.isDrillFileNeeded)
         pack.addFile(DRILL, {}, drills.getProcessedExcellonII());

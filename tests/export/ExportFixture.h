@@ -36,24 +36,27 @@ protected:
         return add<Pad>(position, rotation, false, shape.layer, Hole(drill), shape, shape, shape);
     }
 
+    LayerElements elementsOn(const LayerList& layers) const { return {store.elementList(), layers}; }
+
     QByteArray layerFile(PCBLayer layer) const {
         ExcellonProcessor drills(m_config.gerberSettings, store.board());
-        return GerberProcessor::getCopperLayer(store.elementList(), store.board(), layer, m_config, drills);
+        return GerberProcessor::getCopperLayer(elementsOn({layer}), store.board(), layer, m_config, drills);
     }
 
     QByteArray drillFile(const LayerList& exportedLayers) const {
         ExcellonProcessor drills(m_config.gerberSettings, store.board());
+        const LayerElements elements = elementsOn(exportedLayers);
         for (const PCBLayer layer : exportedLayers)
-            GerberProcessor::getCopperLayer(store.elementList(), store.board(), layer, m_config, drills);
+            GerberProcessor::getCopperLayer(elements, store.board(), layer, m_config, drills);
         return drills.getProcessedExcellonII();
     }
 
     QByteArray maskFile(PCBLayer layer) const {
-        return GerberProcessor::getSolderMask(store.elementList(), store.board(), layer, m_config);
+        return GerberProcessor::getSolderMask(elementsOn({layer}), store.board(), layer, m_config);
     }
 
     QByteArray pasteFile(PCBLayer layer) const {
-        return GerberProcessor::getSmdMask(store.elementList(), store.board(), layer, m_config);
+        return GerberProcessor::getSmdMask(elementsOn({layer}), store.board(), layer, m_config);
     }
 
     QString svg(const ExporterConfig& config) const {

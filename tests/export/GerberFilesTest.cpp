@@ -187,6 +187,14 @@ TEST_F(GerberFiles, OfMasksMoveRoundTheBoardAndPaintItWhenInvertedEachOnOneLine)
                                  "X0000000Y0000000D01*X0000000Y0500000D01*G37*\n%LPC*%\nD11*\n"));
 }
 
+TEST_F(GerberFiles, AreNotWrittenWithoutTheElementsOfTheirLayer) {
+    addPad({1, 1}, 0.8f, {TOP, 1.6f, 1.6f, ShapeType::Rounded});
+    ExcellonProcessor drills(m_config.gerberSettings, store.board());
+    const LayerElements bottom = elementsOn({BOTTOM});
+    EXPECT_THROW(GerberProcessor::getCopperLayer(bottom, store.board(), TOP, m_config, drills), std::logic_error);
+    EXPECT_THROW(GerberProcessor::getSolderMask(bottom, store.board(), TOP, m_config), std::logic_error);
+}
+
 TEST_F(GerberFiles, CloseEveryRegion) {
     add<Polygon>(CoordList{{1, 1}, {2, 1}, {2, 2}}, 0.8f, TOP);
     add<FilledArc>(Wire{MetricCoord{4, 0}, MetricCoord{6, 0}, -180}, 0.5f, TOP);

@@ -4,7 +4,6 @@
 #include "export/gerber/GerberCode.h"
 #include "export/gerber/GerberHeaderGenerator.h"
 #include "export/gerber/PcbCommands.h"
-#include "model/elements/ElementGroup.h"
 #include "model/elements/Pad.h"
 #include "model/elements/SMDPad.h"
 
@@ -22,17 +21,13 @@ struct Body {
     GerberCode others;
 
     /// `draw` adds the commands of one element to the code that it is given.
-    void add(const ElementList& elements, PCBLayer layer, const auto& draw) {
-        for (const ElementPtr& element : elements) {
-            if (const auto* group = element->as<ElementGroup>()) {
-                add(group->elements(), layer, draw);
-            } else if (element->isOnLayer(layer)) {
-                GerberCode& code = element->kind() == ElementKind::Text ? texts : others;
-                const size_t before = code.size();
-                draw(code, *element);
-                if (code.size() != before)
-                    code.append("\n");
-            }
+    void add(const LayerElements& elements, PCBLayer layer, const auto& draw) {
+        for (const PCBElement* element : elements.on(layer)) {
+            GerberCode& code = element->kind() == ElementKind::Text ? texts : others;
+            const size_t before = code.size();
+            draw(code, *element);
+            if (code.size() != before)
+                code.append("\n");
         }
     }
 };
@@ -76,7 +71,7 @@ void drawIfSmdPad(GerberCode& code, const PCBElement& element, ApertureDictionar
 
 } // namespace
 
-QByteArray getCopperLayer(const ElementList& elements, const Board& board, PCBLayer layer,
+QByteArray getCopperLayer(const LayerElements& elements, const Board& board, PCBLayer layer,
                           const GerberExporterConfigPackage& config, ExcellonProcessor& drills) {
     ApertureDictionary dictionary;
     Body body;
@@ -86,9 +81,9 @@ QByteArray getCopperLayer(const ElementList& elements, const Board& board, PCBLa
     return assemble(GerberHeaderGenerator::generateHead(config.gerberSettings, board), dictionary, {}, body);
 }
 
-QByteArray getSolderMask(const ElementList& elements, const Board& board, PCBLayer basisLayer,
+QByteArray getSolderMask(const LayerElements& elements, const Board& board, PCBLayer basisLayer,
                          const GerberExporterConfigPackage& config) {
-    if (elements.empty())
+    if (elements.isBoardEmpty())
         return {};
     const SolderMaskConfig& mask = config.solderMaskConfig;
     ApertureDictionary dictionary;
@@ -102,9 +97,9 @@ QByteArray getSolderMask(const ElementList& elements, const Board& board, PCBLay
     return maskFile(config.gerberSettings, board, mask.isInverted, dictionary, openings);
 }
 
-QByteArray getSmdMask(const ElementList& elements, const Board& board, PCBLayer basisLayer,
+QByteArray getSmdMask(const LayerElements& elements, const Board& board, PCBLayer basisLayer,
                       const GerberExporterConfigPackage& config) {
-    if (elements.empty())
+    if (elements.isBoardEmpty())
         return {};
     const SmdMaskConfig& paste = config.smdMaskConfig;
     ApertureDictionary dictionary;
