@@ -38,7 +38,7 @@ std::string_view getCommand_SetLevelPolarity(GerberSettings::LevelPolarity polar
 }
 
 std::string getCommand_Aperture_Add(const ApertureDictionaryItem& item) {
-    return "%ADD" + std::to_string(item.dictionaryID) + item.aperture.getCommand_Aperture_Template() + "*%";
+    return "%ADD" + item.getFormattedId().toStdString() + item.aperture.getCommand_Aperture_Template() + "*%";
 }
 
 std::string getCommand_Select_Aperture(const ApertureDictionaryItem& item) {
