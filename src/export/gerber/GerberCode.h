@@ -40,7 +40,6 @@ public:
     GerberCode& pathThrough(const CoordList& points);
     GerberCode& select(const ApertureDictionaryItem& aperture);
 
-    bool isEmpty() const { return m_text.empty(); }
     size_t size() const { return m_text.size(); }
     std::string_view text() const { return m_text; }
     /// Leaves this empty.
