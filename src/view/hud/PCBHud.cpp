@@ -16,6 +16,7 @@
 #include "editor/undo/UndoRedoManager.h"
 #include "export/ExportDialogs.h"
 #include "sync/SmartProjectManager.h"
+#include "sync/net/ClientErrors.h"
 #include "view/hud/ToolButton.h"
 #include "view/hud/layers/LayerDialogs.h"
 
@@ -28,6 +29,12 @@ bool isMouseInput() {
 
 void showUnderDevelopment() {
     ToastManager::Instance().show(uiText("editor_under_development"));
+}
+
+QString pullOutcome(qsizetype received) {
+    if (received <= 0)
+        return uiText("editor_pull_up_to_date");
+    return received == 1 ? uiText("editor_pull_received_one") : uiText("editor_pull_received", received);
 }
 
 } // namespace
@@ -210,8 +217,27 @@ void PCBHud::onCenterCameraClicked() {
     CameraUtil::jumpToBoardCenterAndZoomToFit();
 }
 
+/// Whatever synchronisation ends next answers the click, as a request is dropped while another one runs. The history
+/// only grows by what came from elsewhere: an own edit that comes back takes the place it already has.
 void PCBHud::onPullClicked() {
-    SmartProjectManager::Instance().syncProjectNow();
+    SmartProjectManager& projects = SmartProjectManager::Instance();
+    if (!projects.project())
+        return;
+    if (!m_pull) {
+        m_pull = std::make_unique<QObject>();
+        m_pullFailure.clear();
+        const qsizetype known = projects.container().snippets().size();
+        connect(&projects, &SmartProjectManager::syncFailed, m_pull.get(), [this](qint64 code, const QString& text) {
+            m_pullFailure = ClientErrors::describe(code, text);
+        });
+        connect(&projects, &SmartProjectManager::syncFinished, m_pull.get(), [this, &projects, known] {
+            ToastManager::Instance().show(m_pullFailure.isEmpty()
+                                              ? pullOutcome(projects.container().snippets().size() - known)
+                                              : uiText("editor_pull_failed", m_pullFailure));
+            m_pull.release()->deleteLater();
+        });
+    }
+    projects.syncProjectNow();
 }
 
 bool PCBHud::closePanelsIfNeeded() {

@@ -2,6 +2,8 @@
 
 #include "view/hud/EditorExit.h"
 
+#include <memory>
+
 namespace lumetra {
 
 /// What the layout editor's buttons do, in every design. A tool button or a selection action is first offered to the
@@ -79,6 +81,9 @@ Q_SIGNALS:
 private:
     EditorExit m_exit{this};
     bool m_panelOpen = false;
+    /// Listens for the end of the synchronisation that the user asked for.
+    std::unique_ptr<QObject> m_pull;
+    QString m_pullFailure;
 };
 
 } // namespace lumetra
