@@ -51,6 +51,7 @@ PCBHud::PCBHud(QObject* parent) : QObject(parent) {
 
     connect(&ActionManager::Instance(), &ActionManager::historyChanged, this, &PCBHud::historyChanged);
     connect(&SmartProjectManager::Instance(), &SmartProjectManager::syncFinished, this, &PCBHud::historyChanged);
+    connect(&SmartProjectManager::Instance(), &SmartProjectManager::projectChanged, this, &PCBHud::projectChanged);
     connect(&Selector::Instance(), &Selector::selectionChanged, this, &PCBHud::selectionChanged);
     // Grouping changes what the selection is made of, but not which elements are in it.
     connect(this, &PCBHud::historyChanged, this, &PCBHud::selectionChanged);
@@ -81,6 +82,10 @@ bool PCBHud::canGroup() {
 
 bool PCBHud::canUngroup() {
     return Selector::Instance().canBeUngrouped();
+}
+
+bool PCBHud::canPull() {
+    return SmartProjectManager::Instance().project() != nullptr;
 }
 
 QVariantMap PCBHud::describeTool(const QString& name) const {
@@ -221,7 +226,7 @@ void PCBHud::onCenterCameraClicked() {
 /// only grows by what came from elsewhere: an own edit that comes back takes the place it already has.
 void PCBHud::onPullClicked() {
     SmartProjectManager& projects = SmartProjectManager::Instance();
-    if (!projects.project())
+    if (!canPull())
         return;
     if (!m_pull) {
         m_pull = std::make_unique<QObject>();

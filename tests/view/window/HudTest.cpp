@@ -215,11 +215,13 @@ TEST_F(Hud, FetchingTheLatestChangesSaysWhatCameOrWhyNothingCould) {
     signUp("Ada");
     project = createProject("Amplifier");
     open(project);
+    auto& toasts = ToastManager::Instance();
     const auto fetch = [&](const QString& toast) {
+        while (!toasts.text().isEmpty())
+            toasts.dismiss();
         ui().tap("settings");
         ui().tap("pull");
-        EXPECT_TRUE(waitUntil([&] { return ToastManager::Instance().lastText() == toast; }))
-            << ToastManager::Instance().lastText().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return toasts.text() == toast; })) << toasts.lastText().toStdString();
     };
 
     ClientProcess otherDevice(server().address(), "Ada", project.uuid);
@@ -368,6 +370,10 @@ TEST_F(Hud, TheOfflineEditorClosesToTheLoginScreen) {
     ui().tap(at({20, 20}));
     EXPECT_EQ(store().elementList().size(), 2);
     EXPECT_FALSE(ui().isShown("onlineUser"));
+    ui().tap("settings");
+    EXPECT_TRUE(ui().isShown("fitBoard"));
+    EXPECT_FALSE(ui().isShown("pull")) << "nothing to fetch from";
+    ui().key(Qt::Key_Escape);
     ui().tap("bt_close");
     waitForScene(PcbLevels::LOGIN_PG);
     EXPECT_EQ(store().elementList().size(), 1);
