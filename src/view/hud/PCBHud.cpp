@@ -232,9 +232,8 @@ void PCBHud::onPullClicked() {
         m_pull = std::make_unique<QObject>();
         m_pullFailure.clear();
         const qsizetype known = projects.container().snippets().size();
-        connect(&projects, &SmartProjectManager::syncFailed, m_pull.get(), [this](qint64 code, const QString& text) {
-            m_pullFailure = ClientErrors::describe(code, text);
-        });
+        connect(&projects, &SmartProjectManager::syncFailed, m_pull.get(),
+                [this](qint64 code, const QString& text) { m_pullFailure = ClientErrors::describe(code, text); });
         connect(&projects, &SmartProjectManager::syncFinished, m_pull.get(), [this, &projects, known] {
             ToastManager::Instance().show(m_pullFailure.isEmpty()
                                               ? pullOutcome(projects.container().snippets().size() - known)

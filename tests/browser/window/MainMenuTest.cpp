@@ -116,7 +116,8 @@ TEST_F(MainMenuScene, AnInvitationGoesOutOnlyToAnAddressThatCanBeSomebodys) {
     createProjectOnScreen(ui(), "Amp");
     chooseFromCardMenu(ui(), "Amp", "projectSettings");
     ui().tap("inviteSomeone");
-    for (const char* typed : {"", "bob", "bob@", "bob@example", "@example.org", "bob@@example.org", "bob smith@x.org"}) {
+    for (const char* typed :
+         {"", "bob", "bob@", "bob@example", "@example.org", "bob@@example.org", "bob smith@x.org"}) {
         ui().fill("inviteEmail", typed);
         ui().tap("invite");
         EXPECT_EQ(ui().text("inviteEmail > error"), uiText("validation_text_email")) << typed;
