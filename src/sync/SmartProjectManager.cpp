@@ -202,8 +202,11 @@ void SmartProjectManager::syncProjectNow() {
         ProjectDrawer::Instance().draw();
         onSyncFinished();
     };
-    SmartProjectLoader::reloadProject(m_project->uuid,
-                                      {onSyncStarted(), finish, [finish](qint64, const QString&) { finish(); }});
+    const auto fail = [this, finish](qint64 code, const QString& text) {
+        Q_EMIT syncFailed(code, text);
+        finish();
+    };
+    SmartProjectLoader::reloadProject(m_project->uuid, {onSyncStarted(), finish, fail});
 }
 
 QObject* SmartProjectManager::onSyncStarted() {

@@ -86,6 +86,8 @@ Q_SIGNALS:
     /// However the load ended.
     void loadingFinished();
     void syncFinished();
+    /// A re-synchronisation could not reach the server or was refused; `syncFinished` follows.
+    void syncFailed(qint64 code, const QString& text);
     void onlineStateListChanged();
     /// A text for a toast.
     void statusMessage(const QString& text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/StoredEditorSettings.h"
+#include "view/hud/ToolGroupChoices.h"
 #include "view/render/mesh/BoardFont.h"
 #include "view/render/mesh/LabelFont.h"
 
@@ -11,6 +12,7 @@ struct ViewServices {
     BoardFont boardFont;
     LabelFont labelFont;
     StoredEditorSettings storedEditorSettings;
+    ToolGroupChoices toolGroupChoices;
 };
 
 } // namespace lumetra

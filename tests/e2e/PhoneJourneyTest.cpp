@@ -73,10 +73,7 @@ TEST_F(PhoneJourney, DrawsAWholeBoardByTouchAndGetsTheFactorysFiles) {
     createProjectOnScreen(ui(), PROJECT);
     openProjectOnScreen(ui(), PROJECT);
 
-    ui().tap("settings");
-    ui().tap("boardSettings");
-    changePropertyOnScreen(ui(), "width", QString::number(BOARD_SIZE.x));
-    changePropertyOnScreen(ui(), "height", QString::number(BOARD_SIZE.y));
+    resizeBoardOnScreen(ui(), BOARD_SIZE.x, BOARD_SIZE.y);
     ui().tap("settings");
     ui().tap("fitBoard");
     ui().settle();

@@ -41,6 +41,13 @@ void changePropertyOnScreen(WindowDriver& ui, const QString& row, const QString&
     ui.key(Qt::Key_Return);
 }
 
+void resizeBoardOnScreen(WindowDriver& ui, float width, float height) {
+    ui.tap("settings");
+    ui.tap("boardSettings");
+    changePropertyOnScreen(ui, "width", QString::number(width));
+    changePropertyOnScreen(ui, "height", QString::number(height));
+}
+
 void exportOnScreen(WindowDriver& ui, const QString& format) {
     ui.tap("export");
     ui.tap("bt_export_" + format);

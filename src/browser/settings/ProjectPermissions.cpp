@@ -69,8 +69,13 @@ void ProjectPermissions::cancelInvitation() {
     Q_EMIT changed();
 }
 
+TextValidator ProjectPermissions::inviteAddressValidator() {
+    return [isAddress = NewPcbEmailValidator()](const QString& text) { return isAddress(text.trimmed()); };
+}
+
 void ProjectPermissions::AddNewCollaborator() {
-    if (m_busy || !m_inviteActive)
+    // An address that cannot be anybody's would only come back as "nobody has an account".
+    if (m_busy || !m_inviteActive || !m_inviteEmail.IsValid())
         return;
     const auto onAnswer = [this, uuid = m_projectUuid](const std::optional<ProjectCollaborator>& added,
                                                        const QString& failure) {

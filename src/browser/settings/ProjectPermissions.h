@@ -60,6 +60,8 @@ Q_SIGNALS:
     void userLeftProject();
 
 private:
+    /// The address goes out trimmed, so a space typed around it is no fault.
+    static TextValidator inviteAddressValidator();
     AccessControll ownAccess() const;
     void showLevel(const ProjectCollaborator& collaborator, AccessControll level);
     void remove(const ProjectCollaborator& collaborator);
@@ -67,7 +69,7 @@ private:
 
     QString m_projectUuid;
     std::vector<ProjectCollaborator> m_collaborators;
-    PcbInputField m_inviteEmail{{}, PcbInputField::ContentType::EmailAddress};
+    PcbInputField m_inviteEmail{inviteAddressValidator(), PcbInputField::ContentType::EmailAddress};
     int m_inviteOption = 0;
     bool m_inviteActive = false;
     bool m_busy = false;

@@ -35,10 +35,12 @@ Q_SIGNALS:
 protected:
     GraphicalExportDialog(const QString& view, const LayerList& layers);
 
-    /// Runs when the server has accepted an export, by which time the dialog may have gone.
-    std::function<void()> onExportAccepted;
+    /// Runs when the server has accepted an export, by which time the dialog may have gone. The file takes a while, so
+    /// by default a toast says where it will be.
+    std::function<void()> onExportAccepted = showWhereTheFileWillBe;
 
 private:
+    static void showWhereTheFileWillBe();
     void requestPreview();
     void setPreviewState(PreviewState state);
     void setExporting(bool exporting);

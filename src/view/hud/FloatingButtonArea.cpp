@@ -1,9 +1,14 @@
 #include "view/hud/FloatingButtonArea.h"
 
+#include "view/hud/ToolGroupChoices.h"
+
 namespace lumetra {
 
 void FloatingButtonArea::setToolbarButtons(const QStringList& names) {
     m_buttons = names;
+    m_group = names.value(0);
+    // The active tool wins over the one that the group showed last.
+    ReplaceButtonWithNewSelection(ToolGroupChoices::Instance().shownIn(m_group));
     ReplaceButtonWithNewSelection(m_selectedButton);
 }
 
@@ -22,8 +27,10 @@ void FloatingButtonArea::OnButtonClicked(const QString& name) {
 }
 
 void FloatingButtonArea::ReplaceButtonWithNewSelection(const QString& newSelection) {
-    if (const qsizetype index = m_buttons.indexOf(newSelection); index > 0)
+    if (const qsizetype index = m_buttons.indexOf(newSelection); index > 0) {
         m_buttons.swapItemsAt(0, index);
+        ToolGroupChoices::Instance().remember(m_group, newSelection);
+    }
     Q_EMIT buttonsChanged();
 }
 

@@ -44,6 +44,8 @@ private:
     void setOpen(bool open);
 
     QStringList m_buttons;
+    /// The first of the names as given, which stays when the order changes.
+    QString m_group;
     QString m_selectedButton;
     bool m_isOpen = false;
 };

@@ -16,6 +16,7 @@
 #include "editor/undo/UndoRedoManager.h"
 #include "export/ExportDialogs.h"
 #include "sync/SmartProjectManager.h"
+#include "sync/net/ClientErrors.h"
 #include "view/hud/ToolButton.h"
 #include "view/hud/layers/LayerDialogs.h"
 
@@ -28,6 +29,12 @@ bool isMouseInput() {
 
 void showUnderDevelopment() {
     ToastManager::Instance().show(uiText("editor_under_development"));
+}
+
+QString pullOutcome(qsizetype received) {
+    if (received <= 0)
+        return uiText("editor_pull_up_to_date");
+    return received == 1 ? uiText("editor_pull_received_one") : uiText("editor_pull_received", received);
 }
 
 } // namespace
@@ -44,6 +51,7 @@ PCBHud::PCBHud(QObject* parent) : QObject(parent) {
 
     connect(&ActionManager::Instance(), &ActionManager::historyChanged, this, &PCBHud::historyChanged);
     connect(&SmartProjectManager::Instance(), &SmartProjectManager::syncFinished, this, &PCBHud::historyChanged);
+    connect(&SmartProjectManager::Instance(), &SmartProjectManager::projectChanged, this, &PCBHud::projectChanged);
     connect(&Selector::Instance(), &Selector::selectionChanged, this, &PCBHud::selectionChanged);
     // Grouping changes what the selection is made of, but not which elements are in it.
     connect(this, &PCBHud::historyChanged, this, &PCBHud::selectionChanged);
@@ -74,6 +82,10 @@ bool PCBHud::canGroup() {
 
 bool PCBHud::canUngroup() {
     return Selector::Instance().canBeUngrouped();
+}
+
+bool PCBHud::canPull() {
+    return SmartProjectManager::Instance().project() != nullptr;
 }
 
 QVariantMap PCBHud::describeTool(const QString& name) const {
@@ -210,8 +222,26 @@ void PCBHud::onCenterCameraClicked() {
     CameraUtil::jumpToBoardCenterAndZoomToFit();
 }
 
+/// Whatever synchronisation ends next answers the click, as a request is dropped while another one runs. The history
+/// only grows by what came from elsewhere: an own edit that comes back takes the place it already has.
 void PCBHud::onPullClicked() {
-    SmartProjectManager::Instance().syncProjectNow();
+    SmartProjectManager& projects = SmartProjectManager::Instance();
+    if (!canPull())
+        return;
+    if (!m_pull) {
+        m_pull = std::make_unique<QObject>();
+        m_pullFailure.clear();
+        const qsizetype known = projects.container().snippets().size();
+        connect(&projects, &SmartProjectManager::syncFailed, m_pull.get(),
+                [this](qint64 code, const QString& text) { m_pullFailure = ClientErrors::describe(code, text); });
+        connect(&projects, &SmartProjectManager::syncFinished, m_pull.get(), [this, &projects, known] {
+            ToastManager::Instance().show(m_pullFailure.isEmpty()
+                                              ? pullOutcome(projects.container().snippets().size() - known)
+                                              : uiText("editor_pull_failed", m_pullFailure));
+            m_pull.release()->deleteLater();
+        });
+    }
+    projects.syncProjectNow();
 }
 
 bool PCBHud::closePanelsIfNeeded() {

@@ -2,6 +2,8 @@
 
 #include "view/hud/EditorExit.h"
 
+#include <memory>
+
 namespace lumetra {
 
 /// What the layout editor's buttons do, in every design. A tool button or a selection action is first offered to the
@@ -17,6 +19,8 @@ class PCBHud : public QObject {
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
     Q_PROPERTY(bool canGroup READ canGroup NOTIFY selectionChanged)
     Q_PROPERTY(bool canUngroup READ canUngroup NOTIFY selectionChanged)
+    /// The offline editor has no server to fetch from.
+    Q_PROPERTY(bool canPull READ canPull NOTIFY projectChanged)
     /// Set by the scene while a panel is open that keeps the back key from leaving the editor.
     Q_PROPERTY(bool panelOpen MEMBER m_panelOpen)
 
@@ -30,6 +34,7 @@ public:
     static bool canRedo();
     static bool canGroup();
     static bool canUngroup();
+    static bool canPull();
 
     /// `{icon, label, hint}` of a `ToolButton`. With a mouse the view button is the one that selects.
     Q_INVOKABLE QVariantMap describeTool(const QString& name) const;
@@ -75,10 +80,14 @@ Q_SIGNALS:
     void applyButtonVisibleChanged();
     void historyChanged();
     void selectionChanged();
+    void projectChanged();
 
 private:
     EditorExit m_exit{this};
     bool m_panelOpen = false;
+    /// Listens for the end of the synchronisation that the user asked for.
+    std::unique_ptr<QObject> m_pull;
+    QString m_pullFailure;
 };
 
 } // namespace lumetra

@@ -112,6 +112,25 @@ TEST_F(MainMenuScene, RenamesAndSharesAProjectOnAPhone) {
     ui().screenshotBothSizes("browser-shared-empty");
 }
 
+TEST_F(MainMenuScene, AnInvitationGoesOutOnlyToAnAddressThatCanBeSomebodys) {
+    createProjectOnScreen(ui(), "Amp");
+    chooseFromCardMenu(ui(), "Amp", "projectSettings");
+    ui().tap("inviteSomeone");
+    for (const char* typed :
+         {"", "bob", "bob@", "bob@example", "@example.org", "bob@@example.org", "bob smith@x.org"}) {
+        ui().fill("inviteEmail", typed);
+        ui().tap("invite");
+        EXPECT_EQ(ui().text("inviteEmail > error"), uiText("validation_text_email")) << typed;
+    }
+    ui().screenshotBothSizes("browser-invitation-malformed");
+    EXPECT_EQ(proxy.count(ApiPaths::ADD_COLLABORATOR), 0);
+
+    ui().fill("inviteEmail", " nobody@example.org ");
+    ui().tap("invite");
+    EXPECT_TRUE(waitUntil([&] { return ui().text("inviteEmail > error") == uiText("project_error_unknown_address"); }));
+    EXPECT_EQ(proxy.exchanges(ApiPaths::ADD_COLLABORATOR).at(0).parameter("email"), "nobody@example.org");
+}
+
 TEST_F(MainMenuScene, MilsSurviveARestartAndNothingSignsInAfterLogout) {
     const auto unit = [] { return PcbEditorSettings::Instance().ActiveUnitSystem(); };
     const auto saves = [&] {

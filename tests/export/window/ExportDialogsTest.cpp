@@ -1,6 +1,7 @@
 #include "export/ExportDialogs.h"
 
 #include "ExportScreenTest.h"
+#include "base/PcbResourceManager.h"
 #include "model/layers/ComplexityManager.h"
 #include "protocol/ApiPaths.h"
 #include "support/Browser.h"
@@ -159,6 +160,7 @@ TEST_F(Exporting, AnImageShowsPreviewsAndOutlivesItsDialog) {
     ui().tap("invertedSwitch");
     ui().tap("dialogAffirmative");
     ui().waitUntilGone("imageExport");
+    EXPECT_TRUE(toastComes(uiText("project_export_confirmation_dialog_body")));
     const QImage image = QImage::fromData(download(nextFile().url()), "jpeg");
     EXPECT_EQ(image.size(), QSize(1890, 1181));
     EXPECT_THAT(sent({"svgRaw"}).toStdString(),

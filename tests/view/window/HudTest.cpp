@@ -1,10 +1,13 @@
 #include "app/dialogs/DialogManager.h"
 #include "app/dialogs/ToastManager.h"
+#include "base/PcbResourceManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"
 #include "model/layers/LayerManager.h"
+#include "protocol/ApiPaths.h"
 #include "support/ClientProcess.h"
+#include "support/FaultProxy.h"
 #include "support/LayoutEditorTest.h"
 #include "support/Outcome.h"
 #include "support/TestServer.h"
@@ -184,6 +187,59 @@ TEST_F(Hud, APickedToolTakesItsGroupsPlaceOnTheToolbar) {
     EXPECT_TRUE(ui().item("toolbar > bt_smd")->property("active").toBool());
 }
 
+TEST_F(Hud, AGroupKeepsItsLastToolWhileTheOtherEditorIsOpen) {
+    openNewProject();
+    ui().tap("bt_throughhole");
+    ui().tap("bt_smd");
+    ui().tap("bt_area");
+    ui().tap("bt_circle");
+    chooseTool("bt_track");
+    ui().tap("editorSwitch > =Schematic");
+    waitForScene(PcbLevels::SCHEMATIC_EDITOR);
+    ui().tap("editorSwitch > =Layout");
+    waitForScene(PcbLevels::LAYOUT_EDITOR_PG);
+    for (const char* shown : {"toolbar > bt_smd", "toolbar > bt_circle", "toolbar > bt_track"})
+        EXPECT_TRUE(ui().isShown(shown)) << shown;
+    EXPECT_FALSE(ui().isShown("bt_throughhole") || ui().isShown("bt_area"));
+    ui().tap("toolbar > bt_smd");
+    EXPECT_TRUE(ui().isShown("floatingButtonArea > bt_throughhole"));
+}
+
+/// Ada's other device draws while the heartbeat is held, so that only the menu entry can fetch it.
+TEST_F(Hud, FetchingTheLatestChangesSaysWhatCameOrWhyNothingCould) {
+    startServer();
+    FaultProxy proxy{configuration.serverUrl};
+    configuration.serverUrl = proxy.url();
+    proxy.inject(FaultProxy::Fault::HoldRequest, ApiPaths::HEARTBEAT);
+    start();
+    signUp("Ada");
+    project = createProject("Amplifier");
+    open(project);
+    auto& toasts = ToastManager::Instance();
+    const auto fetch = [&](const QString& toast) {
+        while (!toasts.text().isEmpty())
+            toasts.dismiss();
+        ui().tap("settings");
+        ui().tap("pull");
+        EXPECT_TRUE(waitUntil([&] { return toasts.text() == toast; })) << toasts.lastText().toStdString();
+    };
+
+    ClientProcess otherDevice(server().address(), "Ada", project.uuid);
+    otherDevice.commit({creationOf(*newPad({10, 10}))});
+    otherDevice.commit({creationOf(*newPad({20, 10}))});
+    otherDevice.waitUntilSent();
+    fetch(uiText("editor_pull_received", 2));
+    ui().screenshotBothSizes("hud-pulled");
+    EXPECT_EQ(store().elementList().size(), 3);
+    otherDevice.commit({creationOf(*newPad({30, 10}))});
+    otherDevice.waitUntilSent();
+    fetch(uiText("editor_pull_received_one"));
+    fetch(uiText("editor_pull_up_to_date"));
+
+    proxy.inject(FaultProxy::Fault::DropRequest, ApiPaths::GET_SYNC_INFO);
+    fetch(uiText("editor_pull_failed", uiText("net_error_unreachable")));
+}
+
 TEST_F(Hud, TheContextToolbarActsOnTheSelection) {
     openNewProject();
     const auto pad = elementCast<Pad>(add(newPad({20, 20})));
@@ -314,6 +370,10 @@ TEST_F(Hud, TheOfflineEditorClosesToTheLoginScreen) {
     ui().tap(at({20, 20}));
     EXPECT_EQ(store().elementList().size(), 2);
     EXPECT_FALSE(ui().isShown("onlineUser"));
+    ui().tap("settings");
+    EXPECT_TRUE(ui().isShown("fitBoard"));
+    EXPECT_FALSE(ui().isShown("pull")) << "nothing to fetch from";
+    ui().key(Qt::Key_Escape);
     ui().tap("bt_close");
     waitForScene(PcbLevels::LOGIN_PG);
     EXPECT_EQ(store().elementList().size(), 1);

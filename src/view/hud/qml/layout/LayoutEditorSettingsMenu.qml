@@ -40,6 +40,7 @@ GeneralPopupMenu {
     }
     PopupMenuRow {
         objectName: "pull"
+        visible: root.hud.canPull
         iconName: "sync"
         text: Strings.get("editor_pull")
         onClicked: root.hud.onPullClicked()
