@@ -132,9 +132,8 @@ T& makeShared(std::shared_ptr<T>& holder) {
 
 template <typename T>
 struct VectorKind {
-    static constexpr FrameKind frame{.element = [](void* target) {
-        return slotOf(static_cast<std::vector<T>*>(target)->emplace_back());
-    }};
+    static constexpr FrameKind frame{
+        .element = [](void* target) { return slotOf(static_cast<std::vector<T>*>(target)->emplace_back()); }};
 
     static constexpr SlotKind kind{
         [](void*, const json::value&) { return false; },
@@ -174,7 +173,9 @@ struct RecordKind {
                 result[index++] = {
                     field.name,
                     [](void* record) { return slotOf(static_cast<T*>(record)->*Descriptor::pointer); },
-                    [](void* record) { static_cast<T*>(record)->*Descriptor::pointer = defaults().*Descriptor::pointer; },
+                    [](void* record) {
+                        static_cast<T*>(record)->*Descriptor::pointer = defaults().*Descriptor::pointer;
+                    },
                 };
             });
             return result;

@@ -1,6 +1,7 @@
+#include "protocol/ReplyReader.h"
+
 #include "protocol/BasePcbResponse.h"
 #include "protocol/ProjectMeta.h"
-#include "protocol/ReplyReader.h"
 #include "protocol/SnippetRecord.h"
 #include "protocol/SyncRecords.h"
 #include "support/Printers.h"
@@ -56,11 +57,13 @@ TEST(ReplyReader, ReadsEveryReplyAsItsTreeDoes) {
     const QByteArray author = R"("user": {"id": 3, "uuid": "u-1", "name": "Ada", "email": "ada@example.org"})";
     const QByteArray bodies[]{
         // Pages as the server writes them.
-        R"({"data": [{"snippet": ")" + longSnippetText() + R"(", "created": "2026-01-02 03:04:05.678", )"
+        R"({"data": [{"snippet": ")" + longSnippetText() +
+            R"(", "created": "2026-01-02 03:04:05.678", )"
             R"("createdMillis": 1767323045678, "uuid": "s-1", "head": false, "undoPair": {"uuid": "s-0"}, )" +
             author + R"(}, {"snippet": "", "uuid": "s-2", "head": true, "pushState": 1, )" + author + "}]}",
         R"({"data": []})",
-        R"( {"data": [null, {}]} )" "\n",
+        R"( {"data": [null, {}]} )"
+        "\n",
         // Repeated keys: the last counts alone, also where the first did not convert.
         R"({"data": [{"uuid": "a", "uuid": "b"}]})",
         R"({"data": [{"head": 1, "head": true}]})",
