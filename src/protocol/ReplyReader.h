@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // Reads a reply's envelope straight into the record that its data should become, while the parser reads it, instead
-// of first building the reply's tree and then converting that. A page of snippets is read about twice as fast so.
+// of first building the reply's tree and then converting that, which takes a quarter off the work of reading a page.
 //
 // The outcome is that of `BasePcbResponse::parse` followed by `readJson`, to the last detail: a missing key or a null
 // leaves the default, unknown keys are ignored, a value of the wrong kind fails the whole conversion, and of a key that
