@@ -6,6 +6,7 @@
 #include "protocol/OnlineState.h"
 #include "protocol/ProjectCollaborator.h"
 #include "protocol/ProjectMeta.h"
+#include "protocol/ReplyReader.h"
 #include "protocol/SnippetRecord.h"
 #include "protocol/SyncRecords.h"
 #include "protocol/UserPreference.h"
@@ -17,7 +18,7 @@
 #include <cmath>
 
 // The bytes as the body of a reply: the envelope is opened as the client opens it, and its data converted into each
-// of the records that the endpoints expect.
+// of the records that the endpoints expect, both from its tree and straight from the text, which must agree.
 
 namespace lumetra {
 namespace {
@@ -62,42 +63,61 @@ bool isFinite(const json::value& value) {
     return true;
 }
 
+/// Reading the text straight into the record gives what converting the envelope's tree gives.
 template <typename T>
-void convert(const json::value& data, const std::function<void(const T&)>& received = {}) {
+void requireSameStraight(QByteArrayView body, const std::optional<BasePcbResponse>& response) {
+    const std::optional<RecordReply<T>> reply = readReply<T>(body);
+    LUMETRA_FUZZ_REQUIRE(reply.has_value() == response.has_value());
+    if (!response)
+        return;
+    LUMETRA_FUZZ_REQUIRE(toJson(reply->error) == toJson(response->error));
+    std::optional<T> data;
+    const bool converts = response->data.is_null() || readJson(response->data, data.emplace());
+    LUMETRA_FUZZ_REQUIRE(reply->dataConverts == converts);
+    if (converts)
+        LUMETRA_FUZZ_REQUIRE(toJson(reply->data) == toJson(data));
+}
+
+template <typename T>
+void convert(QByteArrayView body, const std::optional<BasePcbResponse>& response,
+             const std::function<void(const T&)>& received = {}) {
+    requireSameStraight<T>(body, response);
+    if (!response)
+        return;
     const Callbacks<T> callbacks{&context(),
                                  [&received](T result) {
                                      if (received)
                                          received(result);
                                  },
                                  [](qint64, const QString&) {}};
-    ResponseConverter::convertingFor(callbacks).succeed(data);
+    ResponseConverter::convertingFor(callbacks).succeed(response->data);
 }
 
-void convertToEveryRecord(const json::value& data) {
-    convert<QString>(data);
-    convert<std::optional<QString>>(data);
-    convert<LoginObject>(data);
-    convert<PcbUser>(data);
-    convert<std::vector<AssociatedUserDto>>(data);
-    convert<ProjectMeta>(data);
-    convert<std::vector<ProjectMeta>>(data);
-    convert<DeletionState>(data);
-    convert<ProjectCollaborator>(data);
-    convert<std::vector<ProjectCollaborator>>(data);
-    convert<std::vector<OnlineState>>(data);
-    convert<Macro>(data);
-    convert<std::vector<Macro>>(data);
-    convert<std::vector<MacroCategory>>(data);
-    convert<DownloadableMeta>(data);
-    convert<std::vector<Downloadable>>(data);
-    convert<UserPreference>(data);
-    convert<std::optional<UserPreference>>(data);
-    convert<SyncInfoV2>(data);
-    convert<SnippetPageInfo>(data);
-    convert<UndoRedoResponseDto>(data);
-    convert<SnapedaSearchResponse>(data);
-    convert<SnapedaDownloadPartResponse>(data);
-    convert<std::vector<SnippetRecord>>(data, [](const std::vector<SnippetRecord>& records) {
+void convertToEveryRecord(QByteArrayView body, const std::optional<BasePcbResponse>& response) {
+    convert<QString>(body, response);
+    convert<std::optional<QString>>(body, response);
+    convert<LoginObject>(body, response);
+    convert<PcbUser>(body, response);
+    convert<std::vector<AssociatedUserDto>>(body, response);
+    convert<ProjectMeta>(body, response);
+    convert<std::vector<ProjectMeta>>(body, response);
+    convert<DeletionState>(body, response);
+    convert<ProjectCollaborator>(body, response);
+    convert<std::vector<ProjectCollaborator>>(body, response);
+    convert<std::vector<OnlineState>>(body, response);
+    convert<Macro>(body, response);
+    convert<std::vector<Macro>>(body, response);
+    convert<std::vector<MacroCategory>>(body, response);
+    convert<DownloadableMeta>(body, response);
+    convert<std::vector<Downloadable>>(body, response);
+    convert<UserPreference>(body, response);
+    convert<std::optional<UserPreference>>(body, response);
+    convert<SyncInfoV2>(body, response);
+    convert<SnippetPageInfo>(body, response);
+    convert<UndoRedoResponseDto>(body, response);
+    convert<SnapedaSearchResponse>(body, response);
+    convert<SnapedaDownloadPartResponse>(body, response);
+    convert<std::vector<SnippetRecord>>(body, response, [](const std::vector<SnippetRecord>& records) {
         for (const SnippetRecord& record : records)
             Snippet(record).partials();
     });
@@ -111,16 +131,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray body = FuzzInput::bytes(data, size).toByteArray();
     RequestProcessor::loggableText(body);
     std::optional<BasePcbResponse> response = BasePcbResponse::parse(body);
+    convertToEveryRecord(body, response);
     if (!response)
         return 0;
     if (response->hasError())
         response->error->ToString();
 
     // What the server writes of an envelope reads back as the same envelope.
-    if (!isFinite(response->data)) {
-        convertToEveryRecord(response->data);
+    if (!isFinite(response->data))
         return 0;
-    }
     const std::optional<BasePcbResponse> again = BasePcbResponse::parse(response->serialize());
     LUMETRA_FUZZ_REQUIRE(again);
     LUMETRA_FUZZ_REQUIRE(alike(again->data, response->data));
@@ -129,7 +148,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LUMETRA_FUZZ_REQUIRE(again->error->status == response->error->status);
         LUMETRA_FUZZ_REQUIRE(again->error->message == response->error->message);
     }
-
-    convertToEveryRecord(response->data);
     return 0;
 }

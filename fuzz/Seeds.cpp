@@ -98,7 +98,7 @@ void writeSnippetSeeds(const QString& folder, const ElementList& elements) {
     write(folder, "history", QStringList{created, changed, grouped, ungrouped, deleted}.join('\n').toUtf8());
 }
 
-void writeReplySeeds(const QString& folder) {
+void writeReplySeeds(const QString& folder, const ElementList& elements) {
     ProjectMeta project;
     project.uuid = "4a3c";
     project.name = "Amplifier";
@@ -106,6 +106,16 @@ void writeReplySeeds(const QString& folder) {
     SnippetRecord snippet{.snippet = R"({"objects":null})", .uuid = "e1", .head = true};
     write(folder, "project", BasePcbResponse::success(toJson(project)).serialize());
     write(folder, "snippets", BasePcbResponse::success(toJson(std::vector{snippet, snippet})).serialize());
+    // A page as the server sends it: real snippet texts, which are full of escapes, and the author with each.
+    const PcbUser author{.id = 3, .uuid = "u-1", .name = "Ada", .email = "ada@example.org"};
+    std::vector<SnippetRecord> page;
+    for (size_t index = 0; index < 2; ++index) {
+        using namespace SnippetGenerator;
+        const QString text = transcodeSnippet({generatePartial({}, PcbSerializer::serialize(*elements.at(index)))});
+        page.push_back({.snippet = text, .createdMillis = 1772359200000 + std::ssize(page), .user = author});
+    }
+    page.back().undoPair = std::make_shared<SnippetRecord>(SnippetRecord{.uuid = "e1"});
+    write(folder, "page", BasePcbResponse::success(toJson(page)).serialize());
     write(folder, "pages",
           BasePcbResponse::success(toJson(SnippetPageInfo{2, true, {{"e1", "e2"}, {"e3"}}})).serialize());
     write(folder, "error", BasePcbResponse{{}, BasePcbError{12, "Not allowed.", {{"name", "too long"}}}}.serialize());
@@ -150,7 +160,7 @@ int main(int argc, char** argv) {
     const ElementList elements = oneOfEachKind();
     writeElementSeeds(root + "/element_json", elements);
     writeSnippetSeeds(root + "/snippet", elements);
-    writeReplySeeds(root + "/reply_envelope");
+    writeReplySeeds(root + "/reply_envelope", elements);
     writeRequestSeeds(root + "/http_request");
     writeLibrarySeeds(root + "/library_import");
     return 0;

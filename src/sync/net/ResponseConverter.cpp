@@ -14,17 +14,27 @@ void reportUnreadable(const char* logTag, const Callbacks<json::value>& callback
 
 } // namespace
 
+bool isSuccess(const char* logTag, bool isEnvelope, const std::optional<BasePcbError>& error,
+               const OnResponseError& fail) {
+    if (!isEnvelope) {
+        PcbLog::d(logTag, "response is null");
+        fail(ClientErrors::UNREADABLE_REPLY.code, ClientErrors::UNREADABLE_REPLY.message);
+        return false;
+    }
+    if (error && error->status != 0) {
+        PcbLog::d(logTag, "Error: {0}", error->ToString());
+        fail(error->status, error->message);
+        return false;
+    }
+    return true;
+}
+
 void sendForJson(const ServerCall& call, const Callbacks<json::value>& callbacks) {
     call.sendForText(callbacks.after<QByteArray>([logTag = call.logTag, callbacks](const QByteArray& body) {
         std::optional<BasePcbResponse> response = BasePcbResponse::parse(body);
-        if (!response) {
-            reportUnreadable(logTag, callbacks);
-        } else if (response->hasError()) {
-            PcbLog::d(logTag, "Error: {0}", response->error->ToString());
-            callbacks.fail(response->error->status, response->error->message);
-        } else {
+        const auto fail = [&callbacks](qint64 code, const QString& text) { callbacks.fail(code, text); };
+        if (isSuccess(logTag, response.has_value(), response ? response->error : std::nullopt, fail))
             callbacks.succeed(std::move(response->data));
-        }
     }));
 }
 

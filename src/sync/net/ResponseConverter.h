@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/RecordJson.h"
+#include "protocol/ReplyReader.h"
 #include "sync/net/ClientErrors.h"
 #include "sync/net/ServerCall.h"
 
@@ -17,21 +18,38 @@ void sendForPlainJson(const ServerCall& call, const Callbacks<json::value>& call
 /// Ignores the envelope's data.
 void send(const ServerCall& call, const Callbacks<>& callbacks);
 
-/// The step that maps a JSON value onto the result. Only a text or an optional result may be absent.
+/// Only a text or an optional result may be absent.
+template <typename T>
+inline constexpr bool takesAbsentData = std::same_as<T, QString> || std::assignable_from<T&, std::nullopt_t>;
+
+/// The step that maps a JSON value onto the result.
 template <typename T>
 Callbacks<json::value> convertingFor(const Callbacks<T>& callbacks) {
     return callbacks.template after<json::value>([callbacks](const json::value& data) {
-        constexpr bool mayBeAbsent = std::same_as<T, QString> || std::assignable_from<T&, std::nullopt_t>;
-        if (T result{}; (mayBeAbsent || !data.is_null()) && readJson(data, result))
+        if (T result{}; (takesAbsentData<T> || !data.is_null()) && readJson(data, result))
             callbacks.succeed(std::move(result));
         else
             callbacks.fail(ClientErrors::UNREADABLE_REPLY);
     });
 }
 
+/// False, having told the error callback, for a text that is no envelope or one with an error.
+bool isSuccess(const char* logTag, bool isEnvelope, const std::optional<BasePcbError>& error,
+               const OnResponseError& fail);
+
+/// As `sendForJson` with `convertingFor`, but the reply is read straight into the result, without its tree.
 template <typename T>
 void send(const ServerCall& call, const Callbacks<T>& callbacks) {
-    sendForJson(call, convertingFor(callbacks));
+    call.sendForText(callbacks.template after<QByteArray>([logTag = call.logTag, callbacks](const QByteArray& body) {
+        std::optional<RecordReply<T>> reply = readReply<T>(body);
+        const auto fail = [&callbacks](qint64 code, const QString& text) { callbacks.fail(code, text); };
+        if (!isSuccess(logTag, reply.has_value(), reply ? reply->error : std::nullopt, fail))
+            return;
+        if (reply->dataConverts && (reply->data || takesAbsentData<T>))
+            callbacks.succeed(reply->data ? std::move(*reply->data) : T{});
+        else
+            callbacks.fail(ClientErrors::UNREADABLE_REPLY);
+    }));
 }
 
 } // namespace lumetra::ResponseConverter

@@ -100,6 +100,34 @@ TEST_F(RequestRoad, ARefusalOrAnUnreadableReplyIsAnErrorAndIsNotRepeated) {
     EXPECT_EQ(server.requests.size(), std::ssize(cases));
 }
 
+TEST_F(RequestRoad, APageIsReadWholeOrNotAtAll) {
+    const qint64 unreadable = ClientErrors::UNREADABLE_REPLY.code;
+    struct Case {
+        const char* body;
+        std::optional<qint64> error;
+        std::vector<const char*> uuids;
+    };
+    const Case cases[]{
+        {R"({"data": [{"uuid": "a", "user": {"name": "Ada"}}, {"uuid": "x", "uuid": "b"}]})", std::nullopt, {"a", "b"}},
+        {R"({"data": [{"uuid": "a"}, {"uuid": "b"}])", unreadable, {}},
+        {R"({"data": [{"uuid": "a"}, {"head": "yes"}]})", unreadable, {}},
+        {R"({"data": {"uuid": "a"}})", unreadable, {}},
+        {R"({"data": null})", unreadable, {}},
+        {R"({"data": [{"head": "yes"}], "error": {"status": 3000, "message": "gone"}})", 3000, {}},
+        {R"({"data": [], "error": {"status": "3000"}})", unreadable, {}},
+    };
+    for (const auto& [body, error, uuids] : cases) {
+        answerAll(200, body);
+        Outcome<std::vector<SnippetRecord>> page;
+        PagedSnippetNetworkDataSource::getPage(0, page);
+        EXPECT_EQ(page.errorCode(), error) << body;
+        if (!error) {
+            EXPECT_TRUE(std::ranges::equal(page.value(), uuids, {}, &SnippetRecord::uuid)) << body;
+            EXPECT_EQ(page.value().front().user->name, "Ada");
+        }
+    }
+}
+
 TEST_F(RequestRoad, SomeRepliesMayBeEmptyOrStrange) {
     answerAll(200, "{}");
     EXPECT_FALSE(resultOf(UserPreferenceNetworkDataSource::get, UserPreferenceType::USER_PREFERENCE, ""));
