@@ -119,11 +119,12 @@ protected:
             if (random.bounded(4u) > 0) {
                 device.call("play", 1 + random.bounded(3));
             } else {
-                // Checked at once, since a later download could rebuild the board and hide the fault.
+                // Checked at once, since a later download could rebuild the board and hide the fault, and in one
+                // command, since the device takes in downloads between two: the replay would follow a longer history.
                 device.beat();
-                const QString board = device.board();
-                device.rebuild();
-                ASSERT_EQ(device.board(), board) << device.call("steps").as_string();
+                const json::value check = device.call("replay");
+                ASSERT_EQ(toQString(check.at("replayed").as_string()), toQString(check.at("shown").as_string()))
+                    << device.call("steps").as_string();
             }
         }
         if (std::exchange(killDue, false))

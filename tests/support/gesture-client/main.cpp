@@ -8,10 +8,13 @@
 //   ["steps", null]           the seed and the gestures so far, with what the sync did among them, for a failure
 //                             message
 //   ["clock", null]           the milliseconds since 1970 by this process's clock
+//   ["replay", null]          {"shown": board, "replayed": board}: the board as it stands, then as a replay of the
+//                             history from nothing gives it, both within this one command
 
 #include "model/store/PCBElementsHolder.h"
 #include "schematic/SchematicServices.h"
 #include "support/EditorDriver.h"
+#include "support/Edits.h"
 #include "support/GesturePlayer.h"
 #include "support/HeadlessEditor.h"
 #include "support/Wait.h"
@@ -103,6 +106,18 @@ int main(int argc, char** argv) {
     };
     const auto steps = [&](const json::value&) { return toJsonString(player ? player->steps() : QString()); };
     const auto clock = [](const json::value&) { return json::value(QDateTime::currentMSecsSinceEpoch()); };
-    return client.serve(
-        {{"startGestures", startGestures}, {"play", play}, {"edits", edits}, {"steps", steps}, {"clock", clock}});
+    // Replies are handled between two commands, and a collaborator's edit that arrived between taking the board and
+    // replaying would make the two differ with nothing wrong.
+    const auto replay = [&](const json::value&) {
+        const QString shown = test::describeBoard();
+        client.sync.drawer.rebuild();
+        return json::value(
+            json::object{{"shown", toJsonString(shown)}, {"replayed", toJsonString(test::describeBoard())}});
+    };
+    return client.serve({{"startGestures", startGestures},
+                         {"play", play},
+                         {"edits", edits},
+                         {"steps", steps},
+                         {"clock", clock},
+                         {"replay", replay}});
 }
