@@ -15,9 +15,11 @@ bool isGroupCommand(const json::object& state) {
 
 DiffResult compare(const json::object& left, const json::object& right) {
     DiffResult result;
+    // Both sides mostly come from one writer, with their members in the same order.
+    JsonUtil::MemberCursor inRight(right);
     for (const json::key_value_pair& member : left) {
         const json::value& before = member.value();
-        const json::value* after = right.if_contains(member.key());
+        const json::value* after = inRight.find(member.key());
         if (after && before.is_object() && after->is_object()) {
             if (DiffResult nested = compare(before.get_object(), after->get_object()); nested.hasDifferences()) {
                 result.beforeState.emplace(member.key(), JsonText::nullIfEmpty(std::move(nested.beforeState)));
@@ -28,8 +30,9 @@ DiffResult compare(const json::object& left, const json::object& right) {
             result.afterState.emplace(member.key(), after ? *after : json::value(REMOVED_NODE_VALUE));
         }
     }
+    JsonUtil::MemberCursor inLeft(left);
     for (const json::key_value_pair& member : right) {
-        if (!left.contains(member.key()))
+        if (!inLeft.find(member.key()))
             result.afterState.insert(member);
     }
     return result;
