@@ -62,7 +62,7 @@ SnippetPartial generatePartial(json::object before, json::object after) {
     QString uuid = extractUuid(before, after);
     if (before.empty() || after.empty())
         return {std::move(uuid), std::move(before), std::move(after)};
-    DiffResult difference = PcbSerialDifferencer::calculateDiff(before, after);
+    DiffResult difference = PcbSerialDifferencer::calculateDiff(std::move(before), std::move(after));
     return {std::move(uuid), std::move(difference.beforeState), std::move(difference.afterState)};
 }
 
