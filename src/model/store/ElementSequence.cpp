@@ -163,6 +163,8 @@ void ElementSequence::closeGaps() {
     m_elements.resize(kept);
     m_slots.resize(kept);
     m_gaps = 0;
+    // The stale slots keep their mark, and the rebuild looks at every slot.
+    m_staleBoxes.clear();
     m_isTreeStale = true;
 }
 
@@ -175,7 +177,6 @@ void ElementSequence::markBoxStale(size_t index) {
 
 void ElementSequence::refreshBoxes() {
     if (m_isTreeStale || m_staleBoxes.size() > std::max(MOST_BOXES_MOVED_SINGLY, m_slots.size() / 8)) {
-        // The stale list may name slots that have moved since, so every slot is looked at.
         std::vector<TreeEntry> entries;
         entries.reserve(m_slots.size());
         for (size_t index = 0; index < m_slots.size(); ++index) {
