@@ -82,7 +82,7 @@ SnippetPartials generateSnippet(std::vector<json::object> before, std::vector<js
     return partials;
 }
 
-QString transcodeSnippet(SnippetPartials partials) {
+QString transcodeSnippet(const SnippetPartials& partials) {
     // Printed straight from the pairs: a tree of the whole snippet would first copy every state into it.
     std::string text;
     const auto appendKey = [&text](std::string_view key) {

@@ -186,7 +186,7 @@ void ElementSequence::refreshBoxes() {
             if (slot.hitBox)
                 entries.emplace_back(treeBoxOf(*slot.hitBox), index);
         }
-        *m_tree = BoxTree(entries);
+        m_tree = std::make_unique<BoxTree>(entries);
         m_staleBoxes.clear();
         m_isTreeStale = false;
         return;

@@ -40,7 +40,8 @@ private:
         quint64 order = 0;
         /// The box that the tree holds for this slot; none for a gap, a box-less element or one that cannot be placed.
         std::optional<ContainerRectangle> hitBox;
-        /// The slot is among `m_staleBoxes`.
+        /// The box is looked at again at the next query. Such a slot is among `m_staleBoxes`, unless the whole tree
+        /// is to be built anew.
         bool isBoxStale = false;
         News news = News::None;
     };
