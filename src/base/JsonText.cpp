@@ -20,16 +20,20 @@ bool isControl(char character) {
 }
 
 void appendEscaped(std::string& out, std::string_view text) {
-    for (const char character : text) {
+    // Runs of plain characters are copied at once: keys and texts mostly have nothing to escape.
+    size_t plainFrom = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
         const bool isCandidate = isControl(character) || character == '\\' || character == '"';
         const size_t index = isCandidate ? ESCAPED_CHARACTERS.find(character) : std::string_view::npos;
-        if (index == std::string_view::npos) {
-            out += character;
-        } else {
-            out += '\\';
-            out += ESCAPE_LETTERS[index];
-        }
+        if (index == std::string_view::npos)
+            continue;
+        out.append(text.substr(plainFrom, at - plainFrom));
+        out += '\\';
+        out += ESCAPE_LETTERS[index];
+        plainFrom = at + 1;
     }
+    out.append(text.substr(plainFrom));
 }
 
 void appendQuoted(std::string& out, std::string_view text) {
@@ -40,6 +44,20 @@ void appendQuoted(std::string& out, std::string_view text) {
 
 const char* nameOfNonFinite(double value) {
     return std::isnan(value) ? "NaN" : "INFINITY";
+}
+
+void appendValue(std::string& out, const json::value& value);
+
+void appendObject(std::string& out, const json::object& object) {
+    out += '{';
+    for (const json::key_value_pair& member : object) {
+        if (&member != object.begin())
+            out += ',';
+        appendQuoted(out, member.key());
+        out += ':';
+        appendValue(out, member.value());
+    }
+    out += '}';
 }
 
 void appendValue(std::string& out, const json::value& value) {
@@ -75,15 +93,7 @@ void appendValue(std::string& out, const json::value& value) {
         out += ']';
         break;
     case json::kind::object:
-        out += '{';
-        for (const json::key_value_pair& member : value.get_object()) {
-            if (&member != value.get_object().begin())
-                out += ',';
-            appendQuoted(out, member.key());
-            out += ':';
-            appendValue(out, member.value());
-        }
-        out += '}';
+        appendObject(out, value.get_object());
         break;
     }
 }
@@ -139,6 +149,14 @@ std::string JsonText::print(const json::value& value) {
     std::string text;
     appendValue(text, value);
     return text;
+}
+
+void JsonText::append(std::string& text, const json::value& value) {
+    appendValue(text, value);
+}
+
+void JsonText::append(std::string& text, const json::object& object) {
+    appendObject(text, object);
 }
 
 QString JsonText::toString(const json::value& value) {

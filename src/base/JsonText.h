@@ -14,6 +14,9 @@ inline constexpr int MAX_DEPTH = 64;
 
 /// UTF-8. Every double is printed as a float. Empty containers print as "{}" and "[]"; see `nullIfEmpty`.
 std::string print(const json::value& value);
+/// Prints onto the end of a text.
+void append(std::string& text, const json::value& value);
+void append(std::string& text, const json::object& object);
 QString toString(const json::value& value);
 
 /// Reads what `print` writes, and standard JSON. Nothing for a damaged text or one nested beyond `MAX_DEPTH`.

@@ -11,6 +11,10 @@ namespace {
 
 TEST(StringEscape, QuotesTextAndCharacters) {
     EXPECT_EQ(StringEscape::StringLiteral("5\"\n"), R"(5\"\n)");
+    EXPECT_EQ(StringEscape::StringLiteral("a\\b\tc\x01"
+                                          "d"),
+              "a\\\\b\\tc\x01"
+              "d");
     EXPECT_EQ(StringEscape::CharLiteral('a'), "'a'");
     EXPECT_EQ(StringEscape::CharLiteral('\''), R"('\'')");
 }

@@ -106,6 +106,11 @@ TEST_F(ElementStore, IndexesBoxesAndAnnouncementsFollowAnyRunOfChanges) {
 
     for (int round = 0; round < 150; ++round) {
         std::optional<PCBElementsHolder::Batch> batch(std::in_place);
+        // Now and then so many boxes change at once that the spatial index is built anew rather than mended.
+        if (round % 50 == 25) {
+            for (int pad = 0; pad < 300; ++pad)
+                made.push_back(add(padAt(somewhere())));
+        }
         for (int step = 0; step < 4; ++step) {
             const ElementPtr one = made[random() % made.size()];
             const ElementPtr other = made[random() % made.size()];
@@ -117,7 +122,12 @@ TEST_F(ElementStore, IndexesBoxesAndAnnouncementsFollowAnyRunOfChanges) {
                 [&] { store.AddElement(one); },
                 [&] { store.RemoveElement(one); },
                 [&] { store.replaceElement(one, made.emplace_back(padAt(somewhere()))); },
-                [&] { one->moveWithOffset(somewhere().minus(somewhere())); }};
+                [&] { one->moveWithOffset(somewhere().minus(somewhere())); },
+                [&] {
+                    const MetricCoord offset = somewhere().minus(somewhere());
+                    for (const ElementPtr& element : ElementList(store.elementList()))
+                        element->moveWithOffset(offset);
+                }};
             changes[random() % changes.size()]();
         }
         batch.reset();

@@ -34,6 +34,9 @@ TEST(SnippetFormat, WritesEachKindOfPair) {
     EXPECT_THAT(kindsOf(transcodeSnippet(generateSnippet({before, before}, {after}, ActionType::DELETE))),
                 ElementsAre(ActionType::DELETE, ActionType::DELETE));
     EXPECT_EQ(transcodeSnippet({}), R"({"objects":null})");
+    EXPECT_EQ(transcodeSnippet({{{}, {}, state(R"({"name":"a\"b"})")}, {"c", state(R"({"d":[]})"), {}}}),
+              R"({"objects":[{"before_state":null,"after_state":{"name":"a\"b"}},)"
+              R"({"uuid":"c","before_state":{"d":[]},"after_state":null}]})");
 }
 
 TEST(SnippetFormat, TellsCommandsAndDamagedPairsApart) {

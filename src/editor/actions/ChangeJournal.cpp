@@ -8,11 +8,40 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace lumetra {
 namespace {
 
 using PcbSerializer::serialize;
 using SnippetGenerator::generatePartial;
+
+bool isSameState(const json::value& left, const json::value& right);
+
+/// What `==` says, but without looking each member up: two states of one element come from one writer, and so have
+/// their members in the same order.
+bool isSameState(const json::object& left, const json::object& right) {
+    if (left.size() != right.size())
+        return false;
+    for (auto first = left.begin(), second = right.begin(); first != left.end(); ++first, ++second) {
+        if (first->key() != second->key())
+            return left == right;
+        if (!isSameState(first->value(), second->value()))
+            return false;
+    }
+    return true;
+}
+
+bool isSameState(const json::value& left, const json::value& right) {
+    if (left.is_object() && right.is_object())
+        return isSameState(left.get_object(), right.get_object());
+    if (left.is_array() && right.is_array()) {
+        return std::ranges::equal(
+            left.get_array(), right.get_array(),
+            [](const json::value& first, const json::value& second) { return isSameState(first, second); });
+    }
+    return left == right;
+}
 
 bool adoptStoredState(PCBElement& element, const json::object& state, const QDateTime& now) {
     const ElementPtr stored = PcbDeserializer().deserialize(state);
@@ -80,7 +109,7 @@ std::optional<ChangeJournal::Changes> ChangeJournal::settle() {
             continue;
 
         json::object after = serialize(*element);
-        if (after == before) {
+        if (isSameState(after, before)) {
             element->takeStateOf(*entry.before);
             continue;
         }

@@ -13,24 +13,29 @@ bool isGroupCommand(const json::object& state) {
     return name && isGroupRelatedType(PcbEnumParser::parse<ActionType>(*name));
 }
 
-DiffResult compare(const json::object& left, const json::object& right) {
+/// Takes the values that it keeps out of both sides.
+DiffResult compare(json::object& left, json::object& right) {
     DiffResult result;
-    for (const json::key_value_pair& member : left) {
-        const json::value& before = member.value();
-        const json::value* after = right.if_contains(member.key());
+    // Both sides mostly come from one writer, with their members in the same order.
+    JsonUtil::MemberCursor inRight(right);
+    for (json::key_value_pair& member : left) {
+        json::value& before = member.value();
+        // The cursor only reads; the value is ours to take.
+        auto* after = const_cast<json::value*>(inRight.find(member.key()));
         if (after && before.is_object() && after->is_object()) {
             if (DiffResult nested = compare(before.get_object(), after->get_object()); nested.hasDifferences()) {
                 result.beforeState.emplace(member.key(), JsonText::nullIfEmpty(std::move(nested.beforeState)));
                 result.afterState.emplace(member.key(), JsonText::nullIfEmpty(std::move(nested.afterState)));
             }
         } else if (!after || isSpecialField(member.key()) || !JsonText::printAlike(before, *after)) {
-            result.beforeState.emplace(member.key(), before);
-            result.afterState.emplace(member.key(), after ? *after : json::value(REMOVED_NODE_VALUE));
+            result.beforeState.emplace(member.key(), std::move(before));
+            result.afterState.emplace(member.key(), after ? std::move(*after) : json::value(REMOVED_NODE_VALUE));
         }
     }
-    for (const json::key_value_pair& member : right) {
-        if (!left.contains(member.key()))
-            result.afterState.insert(member);
+    JsonUtil::MemberCursor inLeft(left);
+    for (json::key_value_pair& member : right) {
+        if (!inLeft.find(member.key()))
+            result.afterState.emplace(member.key(), std::move(member.value()));
     }
     return result;
 }
@@ -47,16 +52,18 @@ bool isSpecialField(json::string_view key) {
     return key == PcbSerializer::CLASS_NAME_TAG || key == "coordList";
 }
 
-DiffResult calculateDiff(const json::object& beforeState, const json::object& afterState) {
-    return isGroupCommand(beforeState) ? DiffResult{beforeState, afterState} : compare(beforeState, afterState);
+DiffResult calculateDiff(json::object beforeState, json::object afterState) {
+    if (isGroupCommand(beforeState))
+        return {std::move(beforeState), std::move(afterState)};
+    return compare(beforeState, afterState);
 }
 
 std::optional<DiffResult> calculateDiff(const QString& beforeState, const QString& afterState) {
-    const std::optional<json::value> before = JsonText::fromString(beforeState);
-    const std::optional<json::value> after = JsonText::fromString(afterState);
+    std::optional<json::value> before = JsonText::fromString(beforeState);
+    std::optional<json::value> after = JsonText::fromString(afterState);
     if (!before || !before->is_object() || !after || !after->is_object())
         return std::nullopt;
-    return calculateDiff(before->get_object(), after->get_object());
+    return calculateDiff(std::move(before->get_object()), std::move(after->get_object()));
 }
 
 void mergeChanges(json::object& state, const json::object& afterState) {

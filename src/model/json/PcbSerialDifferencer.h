@@ -23,7 +23,7 @@ bool isSpecialField(json::string_view key);
 
 /// Keeps what changed. Objects are compared member by member at any depth, and a side of one that has nothing left is
 /// null; arrays count as a whole. The states of a group command are kept as they are.
-DiffResult calculateDiff(const json::object& beforeState, const json::object& afterState);
+DiffResult calculateDiff(json::object beforeState, json::object afterState);
 /// Nothing when one of the texts is no object.
 std::optional<DiffResult> calculateDiff(const QString& beforeState, const QString& afterState);
 

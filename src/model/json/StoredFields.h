@@ -28,10 +28,14 @@ class StoredFields {
 public:
     template <typename Record>
     static json::object write(const Record& record) {
-        json::object target;
+        // Records of one type mostly have as many members as the last one, so room for them is made at once rather
+        // than by growing the object again and again.
+        static thread_local size_t lastSize = 0;
+        json::object target(lastSize);
         StoredFields fields(target);
         // Writing changes nothing; only reading needs the fields to be writable.
         const_cast<Record&>(record).storedFields(fields);
+        lastSize = target.size();
         return target;
     }
 

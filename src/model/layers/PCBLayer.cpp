@@ -24,6 +24,8 @@ struct PCBLayer::Row {
     Color color;
     unsigned traits = 0;
     Color selectedColor = PCBColorPalette::getColorOfSelection(color);
+    /// The name as it is stored, which every element state repeats for each of its layers.
+    std::string storedName = name.toStdString();
 
     /// Indexed by layer number.
     static std::vector<Row> makeTable();
@@ -160,7 +162,10 @@ QString PCBLayer::ToString() const {
 }
 
 json::object PCBLayer::ToJson() const {
-    return {{"number", m_number}, {"name", toJsonString(name())}};
+    json::object layer(2);
+    layer.emplace("number", m_number);
+    layer.emplace("name", json::string_view(row().storedName));
+    return layer;
 }
 
 json::object PCBLayer::ToJsonCustom() const {

@@ -62,7 +62,7 @@ SnippetPartial generatePartial(json::object before, json::object after) {
     QString uuid = extractUuid(before, after);
     if (before.empty() || after.empty())
         return {std::move(uuid), std::move(before), std::move(after)};
-    DiffResult difference = PcbSerialDifferencer::calculateDiff(before, after);
+    DiffResult difference = PcbSerialDifferencer::calculateDiff(std::move(before), std::move(after));
     return {std::move(uuid), std::move(difference.beforeState), std::move(difference.afterState)};
 }
 
@@ -82,20 +82,45 @@ SnippetPartials generateSnippet(std::vector<json::object> before, std::vector<js
     return partials;
 }
 
-QString transcodeSnippet(SnippetPartials partials) {
-    json::array pairs;
-    pairs.reserve(partials.size());
-    for (SnippetPartial& partial : partials) {
-        json::object pair(3);
-        if (!partial.uuid.isEmpty())
-            pair.emplace(UUID_NODE, toJsonString(partial.uuid));
-        pair.emplace(BEFORE_STATE_NODE, JsonText::nullIfEmpty(std::move(partial.beforeState)));
-        pair.emplace(AFTER_STATE_NODE, JsonText::nullIfEmpty(std::move(partial.afterState)));
-        pairs.push_back(std::move(pair));
+QString transcodeSnippet(const SnippetPartials& partials) {
+    // Printed straight from the pairs: a tree of the whole snippet would first copy every state into it.
+    std::string text;
+    const auto appendKey = [&text](std::string_view key) {
+        text += '"';
+        text += key;
+        text += "\":";
+    };
+    const auto appendState = [&](std::string_view key, const json::object& state) {
+        appendKey(key);
+        if (state.empty())
+            text += "null";
+        else
+            JsonText::append(text, state);
+    };
+    text += '{';
+    appendKey(ROOT_NODE);
+    if (partials.empty())
+        text += "null";
+    else
+        text += '[';
+    for (const SnippetPartial& partial : partials) {
+        if (&partial != &partials.front())
+            text += ',';
+        text += '{';
+        if (!partial.uuid.isEmpty()) {
+            appendKey(UUID_NODE);
+            JsonText::append(text, toJsonString(partial.uuid));
+            text += ',';
+        }
+        appendState(BEFORE_STATE_NODE, partial.beforeState);
+        text += ',';
+        appendState(AFTER_STATE_NODE, partial.afterState);
+        text += '}';
     }
-    json::value root = json::object();
-    root.get_object().emplace(ROOT_NODE, JsonText::nullIfEmpty(std::move(pairs)));
-    return JsonText::toString(root);
+    if (!partials.empty())
+        text += ']';
+    text += '}';
+    return QString::fromStdString(text);
 }
 
 std::optional<SnippetPartials> decodeSnippet(const QString& text) {

@@ -24,7 +24,7 @@ SnippetPartial generatePartial(json::object before, json::object after);
 SnippetPartials generateSnippet(std::vector<json::object> before, std::vector<json::object> after, ActionType type);
 
 /// The text that is stored and pushed.
-QString transcodeSnippet(SnippetPartials partials);
+QString transcodeSnippet(const SnippetPartials& partials);
 
 /// Nothing for a text that is no snippet. The empty text has no pairs.
 std::optional<SnippetPartials> decodeSnippet(const QString& text);

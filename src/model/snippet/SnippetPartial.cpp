@@ -20,22 +20,25 @@ json::string_view classNameOf(const SnippetPartial& partial) {
     return {};
 }
 
-DiffResult invertDifference(const json::object& before, const json::object& after) {
-    DiffResult inverse;
-    for (const auto& [key, newValue] : after) {
-        const json::value* oldValue = before.if_contains(key);
+/// Consumes both sides. The inverse is kept in their memory, so that taking their values over copies nothing.
+DiffResult invertDifference(json::object& before, json::object& after) {
+    DiffResult inverse{json::object(after.storage()), json::object(after.storage())};
+    for (auto& [key, newValue] : after) {
+        json::value* oldValue = before.if_contains(key);
         if (newValue == REMOVED_NODE_VALUE) {
             if (oldValue)
-                inverse.afterState[key] = *oldValue;
+                inverse.afterState.emplace(key, std::move(*oldValue));
         } else if (oldValue && newValue.is_object() && (oldValue->is_object() || oldValue->is_null())) {
             // The before-side of a nested difference is null when keys were only added.
+            json::object noKeys(after.storage());
             DiffResult nested =
-                invertDifference(oldValue->is_null() ? json::object() : oldValue->get_object(), newValue.get_object());
-            inverse.beforeState[key] = nested.beforeState.empty() ? json::value() : std::move(nested.beforeState);
-            inverse.afterState[key] = std::move(nested.afterState);
+                invertDifference(oldValue->is_null() ? noKeys : oldValue->get_object(), newValue.get_object());
+            inverse.beforeState.emplace(key, nested.beforeState.empty() ? json::value()
+                                                                        : json::value(std::move(nested.beforeState)));
+            inverse.afterState.emplace(key, std::move(nested.afterState));
         } else {
-            inverse.beforeState[key] = newValue;
-            inverse.afterState[key] = oldValue ? *oldValue : json::value(REMOVED_NODE_VALUE);
+            inverse.beforeState.emplace(key, std::move(newValue));
+            inverse.afterState.emplace(key, oldValue ? std::move(*oldValue) : json::value(REMOVED_NODE_VALUE));
         }
     }
     return inverse;

@@ -1,6 +1,49 @@
 #include "model/store/ElementSequence.h"
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <cmath>
+
 namespace lumetra {
+namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+using TreeBox = bg::model::box<bg::model::point<float, 2, bg::cs::cartesian>>;
+using TreeEntry = std::pair<TreeBox, size_t>;
+
+/// Up to this many changed boxes, or an eighth of them, are moved in the tree one by one; beyond that, building it
+/// anew from all boxes is quicker.
+constexpr size_t MOST_BOXES_MOVED_SINGLY = 256;
+
+TreeBox treeBoxOf(const ContainerRectangle& box) {
+    return {{box.left(), box.bottom()}, {box.right(), box.top()}};
+}
+
+/// A box with a NaN overlaps nothing, so it is left out of the tree.
+bool canBePlaced(const ContainerRectangle& box) {
+    return !std::isnan(box.left()) && !std::isnan(box.right()) && !std::isnan(box.top()) && !std::isnan(box.bottom());
+}
+
+std::optional<ContainerRectangle> placedBoxOf(const PCBElement* element) {
+    auto box = element ? element->hitBox() : std::nullopt;
+    return box && canBePlaced(*box) ? box : std::nullopt;
+}
+
+} // namespace
+
+class ElementSequence::BoxTree : public bgi::rtree<TreeEntry, bgi::rstar<16>> {
+public:
+    using rtree::rtree;
+};
+
+ElementSequence::ElementSequence() : m_tree(std::make_unique<BoxTree>()) {}
+
+ElementSequence::~ElementSequence() {
+    clear();
+}
 
 const ElementList& ElementSequence::list() {
     if (m_gaps > 0)
@@ -13,16 +56,22 @@ quint64 ElementSequence::orderOf(const PCBElement& element) const {
 }
 
 ElementList ElementSequence::overlapping(const ContainerRectangle& area) {
-    ElementList found;
-    for (size_t index = 0; index < m_slots.size(); ++index) {
-        Slot& slot = m_slots[index];
-        if (slot.isBoxStale) {
-            slot.hitBox = m_elements[index]->hitBox();
-            slot.isBoxStale = false;
-        }
-        if (slot.hitBox && slot.hitBox->doesOverlap(area))
-            found.push_back(m_elements[index]);
+    if (!canBePlaced(area))
+        return {};
+    refreshBoxes();
+    std::vector<TreeEntry> entries;
+    m_tree->query(bgi::intersects(treeBoxOf(area)), std::back_inserter(entries));
+    std::vector<size_t> hits;
+    hits.reserve(entries.size());
+    for (const auto& [box, index] : entries) {
+        if (const auto& hitBox = m_slots[index].hitBox; hitBox && hitBox->doesOverlap(area))
+            hits.push_back(index);
     }
+    std::ranges::sort(hits);
+    ElementList found;
+    found.reserve(hits.size());
+    for (const size_t index : hits)
+        found.push_back(m_elements[index]);
     return found;
 }
 
@@ -43,8 +92,8 @@ void ElementSequence::replace(PCBElement& element, const ElementPtr& replacement
 }
 
 void ElementSequence::markChanged(const PCBElement& element) {
+    markBoxStale(element.m_place.slot);
     Slot& slot = m_slots[element.m_place.slot];
-    slot.isBoxStale = true;
     if (slot.news == News::None) {
         slot.news = News::Changed;
         m_touched.push_back(m_elements[element.m_place.slot]);
@@ -59,6 +108,9 @@ void ElementSequence::clear() {
     m_removed.clear();
     m_touched.clear();
     m_wasCleared = true;
+    m_tree->clear();
+    m_staleBoxes.clear();
+    m_isTreeStale = false;
 }
 
 std::optional<ElementChanges> ElementSequence::takeChanges() {
@@ -78,7 +130,7 @@ std::optional<ElementChanges> ElementSequence::takeChanges() {
 
 void ElementSequence::occupy(size_t index, const ElementPtr& element) {
     m_elements[index] = element;
-    m_slots[index].isBoxStale = true;
+    markBoxStale(index);
     m_slots[index].news = News::Added;
     element->m_place.slot = index;
     m_touched.push_back(element);
@@ -89,7 +141,9 @@ size_t ElementSequence::vacate(PCBElement& element) {
     // The views need not hear of an element that they have never seen.
     if (m_slots[index].news != News::Added)
         m_removed.push_back(m_elements[index]);
-    m_slots[index] = {.order = m_slots[index].order};
+    m_slots[index].news = News::None;
+    // The tree still holds the box; the next query takes it out.
+    markBoxStale(index);
     m_elements[index].reset();
     return index;
 }
@@ -109,6 +163,43 @@ void ElementSequence::closeGaps() {
     m_elements.resize(kept);
     m_slots.resize(kept);
     m_gaps = 0;
+    // The stale slots keep their mark, and the rebuild looks at every slot.
+    m_staleBoxes.clear();
+    m_isTreeStale = true;
+}
+
+void ElementSequence::markBoxStale(size_t index) {
+    Slot& slot = m_slots[index];
+    if (std::exchange(slot.isBoxStale, true))
+        return;
+    m_staleBoxes.push_back(index);
+}
+
+void ElementSequence::refreshBoxes() {
+    if (m_isTreeStale || m_staleBoxes.size() > std::max(MOST_BOXES_MOVED_SINGLY, m_slots.size() / 8)) {
+        std::vector<TreeEntry> entries;
+        entries.reserve(m_slots.size());
+        for (size_t index = 0; index < m_slots.size(); ++index) {
+            Slot& slot = m_slots[index];
+            if (std::exchange(slot.isBoxStale, false))
+                slot.hitBox = placedBoxOf(m_elements[index].get());
+            if (slot.hitBox)
+                entries.emplace_back(treeBoxOf(*slot.hitBox), index);
+        }
+        m_tree = std::make_unique<BoxTree>(entries);
+        m_staleBoxes.clear();
+        m_isTreeStale = false;
+        return;
+    }
+    for (const size_t index : std::exchange(m_staleBoxes, {})) {
+        Slot& slot = m_slots[index];
+        if (slot.hitBox)
+            m_tree->remove(TreeEntry(treeBoxOf(*slot.hitBox), index));
+        slot.hitBox = placedBoxOf(m_elements[index].get());
+        if (slot.hitBox)
+            m_tree->insert(TreeEntry(treeBoxOf(*slot.hitBox), index));
+        slot.isBoxStale = false;
+    }
 }
 
 } // namespace lumetra

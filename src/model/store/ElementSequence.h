@@ -7,15 +7,20 @@ namespace lumetra {
 /// The store's top-level elements in drawing order, with their cached boxes and what has happened to them since the
 /// views were last told. Each element knows its slot, and a removal leaves a gap that is closed later, so that no
 /// single change walks the list.
+///
+/// The boxes are also kept in a spatial tree, brought up to date only when asked for what overlaps an area, so that a
+/// move of the whole board, which asks that once for every pad, does not walk the list each time.
 class ElementSequence {
 public:
-    ~ElementSequence() { clear(); }
+    ElementSequence();
+    ~ElementSequence();
 
     static bool isListed(const PCBElement& element) { return element.m_place.slot != PCBElement::Place::NO_SLOT; }
 
     const ElementList& list();
     /// 0 for an element that is not listed.
     quint64 orderOf(const PCBElement& element) const;
+    /// In drawing order.
     ElementList overlapping(const ContainerRectangle& area);
 
     void append(const ElementPtr& element);
@@ -33,20 +38,31 @@ private:
 
     struct Slot {
         quint64 order = 0;
+        /// The box that the tree holds for this slot; none for a gap, a box-less element or one that cannot be placed.
         std::optional<ContainerRectangle> hitBox;
+        /// The box is looked at again at the next query. Such a slot is among `m_staleBoxes`, unless the whole tree
+        /// is to be built anew.
         bool isBoxStale = false;
         News news = News::None;
     };
+    class BoxTree;
 
     void occupy(size_t index, const ElementPtr& element);
     size_t vacate(PCBElement& element);
     void closeGaps();
+    void markBoxStale(size_t index);
+    void refreshBoxes();
 
     /// These two run in parallel; a gap is a null element.
     ElementList m_elements;
     std::vector<Slot> m_slots;
     size_t m_gaps = 0;
     quint64 m_lastOrder = 0;
+
+    std::unique_ptr<BoxTree> m_tree;
+    std::vector<size_t> m_staleBoxes;
+    /// Slot numbers have moved, so the tree is built anew from all boxes at the next query.
+    bool m_isTreeStale = false;
 
     bool m_wasCleared = false;
     ElementList m_removed;
