@@ -8,7 +8,11 @@ Item {
 
     required property ProjectAndFileGridList grid
 
-    ExportListviewHandler { id: files }
+    ExportListviewHandler {
+        id: files
+
+        toastsEveryFailure: false
+    }
 
     Connections {
         target: root.grid

@@ -14,7 +14,8 @@ void ExportListviewHandler::loadData() {
     m_request = std::make_unique<QObject>();
     const auto onError = [this](qint64 code, const QString& text) {
         setState(false, ClientErrors::describe(code, text));
-        ToastManager::Instance().show(uiText("downloadable_error_loading_from_network"));
+        if (m_toastsEveryFailure || m_errorText.isEmpty())
+            ToastManager::Instance().show(uiText("downloadable_error_loading_from_network"));
     };
     DownloadableGetListNetworkDataSource::getList(
         {m_request.get(), [this](const std::vector<Downloadable>& files) { setupListItems(files); }, onError});

@@ -15,6 +15,9 @@ class ExportListviewHandler : public QObject {
     /// These two are for a list without items; one with items stays as it is during a load and after a failed one.
     Q_PROPERTY(bool loading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+    /// Whether a failed load also shows a toast when the list already says so in place. A page among others turns
+    /// this off: its toast would outlive the page and speak of files on the next one.
+    Q_PROPERTY(bool toastsEveryFailure MEMBER m_toastsEveryFailure)
 
 public:
     const QVariantList& items() const { return m_items; }
@@ -35,6 +38,7 @@ private:
     QVariantList m_items;
     bool m_loading = false;
     QString m_errorText;
+    bool m_toastsEveryFailure = true;
     std::unique_ptr<QObject> m_request;
 };
 

@@ -177,10 +177,13 @@ TEST_F(MainMenuScene, EachPageSaysWhenTheServerIsDownAndRecovers) {
         ui().tap(control);
         expectToast(unreachable);
     }
+    // The page says it in place; a toast as well would still be up on the next page, speaking of another list.
+    const QString filesFailed = uiText("downloadable_error_loading_from_network");
     for (const char* item : {"exportedFiles", "sharedWithMe", "myProjects"}) {
         ui().tap(item);
         ui().waitFor("failed > =" + unreachable);
         EXPECT_FALSE(ui().isShown(cardOf("Amp")));
+        EXPECT_NE(ToastManager::Instance().lastText(), filesFailed) << item;
     }
     ui().screenshotBothSizes("browser-failed");
 
@@ -198,6 +201,12 @@ TEST_F(MainMenuScene, ShowsTheExportedFiles) {
         EXPECT_TRUE(waitUntil([&] { return ui().findAll("exportedFileCard").size() == count; }));
     }
     ui().screenshotBothSizes("browser-files");
+
+    // The cards stay after a failed reload, so only a toast can tell that they may be out of date.
+    proxy.inject(FaultProxy::Fault::DropRequest);
+    ui().tap("exportedFiles");
+    expectToast(uiText("downloadable_error_loading_from_network"));
+    EXPECT_EQ(ui().findAll("exportedFileCard").size(), 2);
 }
 
 TEST_F(MainMenuScene, BackClosesWhatIsOpenAndQuitsOnlyWhenPressedTwice) {
