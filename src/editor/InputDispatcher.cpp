@@ -35,6 +35,7 @@ InputDispatcher::InputDispatcher() : m_inputMode(Configuration::Instance().input
 
 void InputDispatcher::setPointer(MetricCoord position) {
     m_pointer = position;
+    m_pointerSeen = true;
     Q_EMIT pointerMoved();
 }
 

@@ -49,8 +49,10 @@ public:
     bool IsShiftPressed() const { return m_modifiers.testFlag(Qt::ShiftModifier); }
     bool IsStickyModeActive() const { return IsCtrlPressed(); }
     bool IsFreeHandModeActive() const { return IsShiftPressed(); }
-    /// Where the pointer was last seen, unsnapped.
+    /// Where the pointer was last seen, unsnapped; the origin until it has been seen.
     MetricCoord pointerPosition() const { return m_pointer; }
+    /// False until the view has reported the pointer once: a mouse that has not been over the board yet.
+    bool hasSeenPointer() const { return m_pointerSeen; }
 
     /// While a panel is being dragged no input is dispatched.
     bool IsUiElementDraggingActive() const { return m_uiElementDragging; }
@@ -100,6 +102,7 @@ private:
     InputMode m_inputMode;
     Qt::KeyboardModifiers m_modifiers;
     MetricCoord m_pointer;
+    bool m_pointerSeen = false;
     bool m_pressed = false;
     bool m_uiElementDragging = false;
 

@@ -18,7 +18,8 @@ TextPlacementBehaviour::TextPlacementBehaviour() : PointPlacementBehaviour(Text:
 
 void PointPlacementBehaviour::Activate(MetricCoord coord) {
     preview<PositionablePcbElement>().position = coord;
-    if (!input().isTouchInput())
+    // A mouse that has not been over the board has no place for the preview yet; its first move shows it.
+    if (!input().isTouchInput() && input().hasSeenPointer())
         showPreview();
     PlacementBehaviour::Activate(coord);
 }

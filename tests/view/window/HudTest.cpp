@@ -313,6 +313,26 @@ TEST_F(Hud, HidingALayerRedrawsTheBoard) {
     EXPECT_FALSE(store().getLastElementByType(ElementKind::Text)) << "The click that closes a menu places nothing";
 }
 
+TEST_F(Hud, APadFollowsTheMouseOnlyOnceTheMouseIsOverTheBoard) {
+    openNewProject(InputMode::Mouse);
+    PcbEditorSettings::Instance().setRasterSize(1);
+    for (const char* tool : {"bt_throughhole", "bt_smd"}) {
+        chooseTool(tool);
+        EXPECT_EQ(store().temporaryElementList.size(), 0u) << tool << ": nothing to show at the origin";
+    }
+    ui().screenshotBothSizes("hud-pad-before-the-mouse");
+    ui().hover(at({12, 8}));
+    const ElementPtr pad = store().getTemporaryElementByType(ElementKind::SMDPad);
+    ASSERT_TRUE(pad);
+    EXPECT_EQ(pad->as<PositionablePcbElement>()->position, MetricCoord(12, 8));
+
+    // Once it has been over the board, the next tool starts where the mouse was last seen.
+    chooseTool("bt_throughhole");
+    const ElementPtr next = store().getTemporaryElementByType(ElementKind::Pad);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->as<PositionablePcbElement>()->position, MetricCoord(12, 8));
+}
+
 TEST_F(Hud, OnlyAnEscapeThatClosesNothingIsABackPress) {
     openNewProject();
     const QString hint = "Press again to exit the editor.";
