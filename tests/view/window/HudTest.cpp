@@ -254,6 +254,12 @@ TEST_F(Hud, TheContextToolbarActsOnTheSelection) {
     EXPECT_NEAR(bar.y(), at({20, 20}).y() - 150 + CameraController::Instance().getCameraSize(), 1);
     EXPECT_FALSE(ui().isShown("bt_group"));
     ui().screenshotBothSizes("hud-selection");
+    // A phone has no room for all three: what gives way is the grid and the position, not the uuid.
+    for (const QSize size : {WindowDriver::PHONE, WindowDriver::TABLET}) {
+        ui().resize(size);
+        EXPECT_FALSE(ui().item("selectionText")->property("truncated").toBool()) << size.width();
+        EXPECT_EQ(ui().isShown("positionText"), size == WindowDriver::TABLET);
+    }
     ui().tap("bt_rotate");
     EXPECT_FLOAT_EQ(pad->rotation, 315);
 
