@@ -187,6 +187,23 @@ TEST_F(Hud, APickedToolTakesItsGroupsPlaceOnTheToolbar) {
     EXPECT_TRUE(ui().item("toolbar > bt_smd")->property("active").toBool());
 }
 
+TEST_F(Hud, AGroupUnfoldedOnAPhoneLeavesThePropertiesSheetInSight) {
+    openNewProject();
+    ui().resize(WindowDriver::PHONE);
+    chooseTool("bt_text");
+    const QRectF sheet = ui().rectOf("properties");
+    ui().tap("bt_area");
+    ASSERT_TRUE(ui().isShown("floatingButtonArea"));
+    EXPECT_LE(ui().rectOf("properties").bottom(), ui().rectOf("floatingButtonArea").top());
+    EXPECT_EQ(ui().rectOf("properties").height(), sheet.height());
+    ui().screenshot("hud-group-above-sheet-phone");
+
+    ui().tap("floatingButtonArea > bt_circle");
+    EXPECT_FALSE(ui().isShown("floatingButtonArea"));
+    EXPECT_EQ(ui().rectOf("properties").bottom(), sheet.bottom()) << "The sheet goes back down";
+    ui().resize(WindowDriver::TABLET);
+}
+
 TEST_F(Hud, AGroupKeepsItsLastToolWhileTheOtherEditorIsOpen) {
     openNewProject();
     ui().tap("bt_throughhole");

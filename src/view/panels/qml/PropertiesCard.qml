@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Lumetra.App
+import Lumetra.View
 
 // The frame of a properties panel, for an EditorFrame: a card at the top right, or a sheet at the foot of a phone.
 // Its children are laid out in `columns`. It folds up to its title.
@@ -17,6 +18,13 @@ Panel {
     readonly property size room: Qt.size(visible && !Theme.compact ? x : parent.width,
                                          visible && Theme.compact ? y : parent.height)
     readonly property int margin: Theme.compact ? Theme.spaceS : 12
+    // As a sheet, it rises above a tool group that unfolds from the toolbar below it.
+    readonly property real lift: {
+        if (!Theme.compact || EditorPopups.footReach <= 0 || !parent || !Window.window)
+            return 0;
+        const bottom = parent.mapToItem(null, 0, parent.height).y - margin;
+        return Math.max(0, bottom - (Window.height - EditorPopups.footReach) + Theme.spaceS);
+    }
     // As a sheet, it keeps toasts above itself.
     readonly property FootClearance clearance: FootClearance {
         item: root
@@ -34,7 +42,7 @@ Panel {
     }
 
     x: parent.width - width - margin
-    y: Theme.compact ? parent.height - height - margin : margin
+    y: Theme.compact ? parent.height - height - margin - lift : margin
     width: Theme.compact ? parent.width - 2 * margin : 288
     height: Math.min(header.height + (collapsed ? 0 : body.contentHeight), parent.height - 2 * margin)
 

@@ -7,6 +7,12 @@ import Lumetra.View
 Popup {
     id: root
 
+    // It opens upwards from a button at the window's foot.
+    property bool fromFoot: false
+    readonly property real footReach: fromFoot && parent?.Window.window
+                                      ? parent.Window.height - parent.mapToItem(null, 0, y).y
+                                      : 0
+
     margins: Theme.spaceXS
     padding: Theme.spaceXS
     dim: false

@@ -30,6 +30,7 @@ ToolbarButton {
     EditorPopup {
         x: Theme.compact ? (root.width - width) / 2 : root.width + Theme.spaceS
         y: Theme.compact ? -height - Theme.spaceS : (root.height - height) / 2
+        fromFoot: Theme.compact
         visible: area.isOpen
         closePolicy: Popup.CloseOnPressOutsideParent
         onClosed: area.CloseFloatingButtonArea()
