@@ -88,8 +88,7 @@ TEST_F(TabletJourney, DrawsSharesAndExportsABoardByMouse) {
     ui().tap("export");
     ui().tap("bt_export_pdf");
     ui().tap("exportButton");
-    EXPECT_TRUE(
-        waitUntil([] { return ToastManager::Instance().text() == uiText("project_export_confirmation_dialog_body"); }));
+    EXPECT_TRUE(waitUntil([] { return ToastManager::Instance().text() == uiText("export_being_made"); }));
     ui().screenshot("tablet-journey-pdf");
     ui().tap("closeButton");
     closeEditorOnScreen(ui());

@@ -196,6 +196,15 @@ TEST_F(Exporting, APdfStartsAgainAtA4WhenThePaperIsTurned) {
     ui().tap("closeButton");
     ui().waitUntilGone("pdfExport");
     EXPECT_THAT(resultOf(DownloadableGetListNetworkDataSource::getList), testing::IsEmpty());
+
+    // The dialog stays open, and its foot already says where the file will be: the toast need not say it again.
+    openDialog("pdf");
+    waitForPreview();
+    ui().tap("exportButton");
+    EXPECT_TRUE(waitUntil([] { return ToastManager::Instance().lastText() == uiText("export_being_made"); }));
+    EXPECT_TRUE(ui().isShown("pdfExport"));
+    ui().screenshotBothSizes("export-pdf-accepted");
+    nextFile();
 }
 
 TEST_F(Exporting, GerberFilesInTheOlderDesignsOffersNoTopMasksOnASingleSidedBoard) {
