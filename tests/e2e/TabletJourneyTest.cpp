@@ -1,5 +1,3 @@
-#include "app/dialogs/ToastManager.h"
-#include "base/PcbResourceManager.h"
 #include "model/elements/ElementFwd.h"
 #include "model/store/PCBElementsHolder.h"
 #include "platform/SceneManager.h"
@@ -88,7 +86,6 @@ TEST_F(TabletJourney, DrawsSharesAndExportsABoardByMouse) {
     ui().tap("export");
     ui().tap("bt_export_pdf");
     ui().tap("exportButton");
-    EXPECT_TRUE(waitUntil([] { return ToastManager::Instance().text() == uiText("export_being_made"); }));
     ui().screenshot("tablet-journey-pdf");
     ui().tap("closeButton");
     closeEditorOnScreen(ui());

@@ -48,10 +48,6 @@ void GraphicalExportDialog::requestPreview() {
     m_repository.getPreview(getExporterConfigFromUI(), {this, onReady, onError});
 }
 
-void GraphicalExportDialog::showWhereTheFileWillBe() {
-    ToastManager::Instance().show(uiText("project_export_confirmation_dialog_body"));
-}
-
 void GraphicalExportDialog::exportButtonPressed() {
     if (m_exporting)
         return;

@@ -35,12 +35,11 @@ Q_SIGNALS:
 protected:
     GraphicalExportDialog(const QString& view, const LayerList& layers);
 
-    /// Runs when the server has accepted an export, by which time the dialog may have gone. The file takes a while, so
-    /// by default a toast says where it will be.
-    std::function<void()> onExportAccepted = showWhereTheFileWillBe;
+    /// Runs when the server has accepted an export, by which time the dialog may have gone. Only the older designs
+    /// announce it; these dialogs leave that to the file's card in the list of exported files.
+    std::function<void()> onExportAccepted;
 
 private:
-    static void showWhereTheFileWillBe();
     void requestPreview();
     void setPreviewState(PreviewState state);
     void setExporting(bool exporting);

@@ -1,6 +1,5 @@
 #include "export/dialogs/PdfExportDialog.h"
 
-#include "app/dialogs/ToastManager.h"
 #include "base/NumberText.h"
 #include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
@@ -27,8 +26,6 @@ PdfExportDialog::PdfExportDialog() : PdfExportDialog("PdfExportView.qml", boardL
     // Its view has buttons of its own, as exporting does not close it.
     affirmativeText.clear();
     dismissiveText.clear();
-    // The dialog stays open and its foot already says where the file will be; the toast adds only that it is coming.
-    onExportAccepted = [] { ToastManager::Instance().show(uiText("export_being_made")); };
 }
 
 PdfExportDialog::PdfExportDialog(const QString& view, const LayerList& layers)

@@ -1,7 +1,6 @@
 #include "export/ExportDialogs.h"
 
 #include "ExportScreenTest.h"
-#include "base/PcbResourceManager.h"
 #include "model/layers/ComplexityManager.h"
 #include "protocol/ApiPaths.h"
 #include "support/Browser.h"
@@ -160,7 +159,6 @@ TEST_F(Exporting, AnImageShowsPreviewsAndOutlivesItsDialog) {
     ui().tap("invertedSwitch");
     ui().tap("dialogAffirmative");
     ui().waitUntilGone("imageExport");
-    EXPECT_TRUE(toastComes(uiText("project_export_confirmation_dialog_body")));
     const QImage image = QImage::fromData(download(nextFile().url()), "jpeg");
     EXPECT_EQ(image.size(), QSize(1890, 1181));
     EXPECT_THAT(sent({"svgRaw"}).toStdString(),
@@ -197,14 +195,15 @@ TEST_F(Exporting, APdfStartsAgainAtA4WhenThePaperIsTurned) {
     ui().waitUntilGone("pdfExport");
     EXPECT_THAT(resultOf(DownloadableGetListNetworkDataSource::getList), testing::IsEmpty());
 
-    // The dialog stays open, and its foot already says where the file will be: the toast need not say it again.
+    // The dialog stays open, and its foot says where the file will be: an accepted export adds no toast of its own.
     openDialog("pdf");
     waitForPreview();
+    const QString toastBefore = ToastManager::Instance().lastText();
     ui().tap("exportButton");
-    EXPECT_TRUE(waitUntil([] { return ToastManager::Instance().lastText() == uiText("export_being_made"); }));
-    EXPECT_TRUE(ui().isShown("pdfExport"));
-    ui().screenshotBothSizes("export-pdf-accepted");
     nextFile();
+    EXPECT_TRUE(ui().isShown("pdfExport"));
+    EXPECT_EQ(ToastManager::Instance().lastText(), toastBefore);
+    ui().screenshotBothSizes("export-pdf-accepted");
 }
 
 TEST_F(Exporting, GerberFilesInTheOlderDesignsOffersNoTopMasksOnASingleSidedBoard) {
