@@ -1,6 +1,8 @@
 #include "ServerTest.h"
 #include "base/Guid.h"
 #include "protocol/OnlineState.h"
+#include "server/api/Reply.h"
+#include "server/api/Time.h"
 
 #include <future>
 
@@ -54,6 +56,47 @@ TEST_P(History, KeepsTextByteForByteInTheOrderOfArrival) {
     EXPECT_EQ(snippets[2].user.value().email, ADA);
     ASSERT_TRUE(snippets[2].undoPair);
     EXPECT_EQ(snippets[2].undoPair->uuid, "future");
+}
+
+// A download writes its records as text; a reader must find what the tree of the record would have printed.
+TEST(HistoryText, IsWrittenAsTheTreeWouldPrintIt) {
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += char(byte);
+    for (const std::string& text : {std::string(), std::string("plain"), std::string("\"\\\"\\"), everyByte,
+                                    std::string("\xef\xbb\xbf\xf0\x9f\x94\x8c ends in \\")}) {
+        SCOPED_TRACE(text);
+        std::string quoted;
+        server::appendJsonString(quoted, text);
+        EXPECT_EQ(quoted, json::serialize(json::string_view(text)));
+
+        // The undone snippet nests a member of the same name, and the author comes after the record's own members.
+        const SnippetRecord record{.uuid = "a\"b",
+                                   .undoPair = std::make_shared<SnippetRecord>(SnippetRecord{.uuid = "c"})};
+        const QByteArray bytes = QByteArray::fromStdString(text);
+        json::value tree = toJson(record);
+        tree.get_object()["user"] = json::object{{"name", text}};
+        json::value expected = server::withRawText(record, "snippet", bytes);
+        expected.get_object()["user"] = json::object{{"name", text}};
+        std::string written;
+        server::appendWithRawText(written, tree.get_object(), "snippet", bytes);
+        EXPECT_EQ(written, json::serialize(expected));
+
+        written.clear();
+        server::appendWithRawText(written, json::object{{"uuid", "x"}}, "data", bytes);
+        EXPECT_EQ(written, json::serialize(json::object{{"uuid", "x"}, {"data", text}}));
+    }
+}
+
+TEST(HistoryText, DatesAreWrittenAsTheGeneralPatternWritesThem) {
+    for (const qint64 millis :
+         {qint64(1), qint64(951'782'400'000) /* 2000-02-29 */, qint64(4'102'444'800'250),
+          qint64(253'402'300'799'999) /* the last of 9999 */, qint64(-1), qint64(-62'135'596'800'000)}) {
+        SCOPED_TRACE(millis);
+        EXPECT_EQ(server::dateText(millis),
+                  PcbDateTimeConverter::toString(QDateTime::fromMSecsSinceEpoch(millis, Qt::UTC), C::DT_PATTERN_SRV));
+    }
+    EXPECT_EQ(server::dateText(0), QString());
 }
 
 TEST_P(History, StoresARepeatOnceAndRefusesOtherUsesOfItsUuid) {

@@ -59,23 +59,32 @@ void copy(Connection& db, const Membership& source, qint64 targetId) {
     recordEnd(db, targetId, source.history);
 }
 
-json::array read(Connection& db, const Membership& project, qint64 after, qint64 upTo) {
+QByteArray read(Connection& db, const Membership& project, qint64 after, qint64 upTo) {
     const auto rows =
         db.select("SELECT * FROM snippets WHERE project_id = ? AND stamp > ? AND stamp <= ? ORDER BY stamp",
                   {project.projectId, after, upTo});
     if (!rows.empty())
         db.awaitDurability();
+    // Written as text: a tree would copy every snippet's text into it only to escape it once more and free it.
+    qint64 textBytes = 0;
+    for (const Row& row : rows)
+        textBytes += row.bytes("content").size();
+    std::string text;
+    text.reserve(size_t(textBytes + textBytes / 8 + 1024 * std::ssize(rows)) + 2);
+    text += '[';
     std::map<qint64, json::value> authors;
-    json::array records;
-    records.reserve(rows.size());
     for (const Row& row : rows) {
         json::value& author = authors[row.integer("author_id")];
         if (author.is_null())
             author = toJson(Users::get(db, row.integer("author_id")));
-        records.push_back(withRawText(recordOf(row, project.headStamp), "snippet", row.bytes("content")));
-        records.back().get_object()["user"] = author;
+        json::value record = toJson(recordOf(row, project.headStamp));
+        record.get_object()["user"] = author;
+        if (text.size() > 1)
+            text += ',';
+        appendWithRawText(text, record.get_object(), "snippet", row.bytes("content"));
     }
-    return records;
+    text += ']';
+    return QByteArray::fromStdString(text);
 }
 
 } // namespace lumetra::server::History

@@ -21,7 +21,7 @@ SyncInfoV2 append(Connection& db, const Membership& project, const Entry& entry)
 /// Gives a project without snippets those that `source` had when it was looked up.
 void copy(Connection& db, const Membership& source, qint64 targetId);
 
-/// The `SnippetRecord`s with stamps above `after` and up to `upTo`.
-json::array read(Connection& db, const Membership& project, qint64 after, qint64 upTo);
+/// The `SnippetRecord`s with stamps above `after` and up to `upTo`, as the JSON text of a list.
+QByteArray read(Connection& db, const Membership& project, qint64 after, qint64 upTo);
 
 } // namespace lumetra::server::History

@@ -42,7 +42,7 @@ HttpResponse getSyncInfo(Call& call) {
 
 HttpResponse getActions(Call& call) {
     const Membership project = Membership::require(call, call.text("uuid"), Right::Read);
-    return reply(
+    return replyWithText(
         History::read(call.db, project, call.integer("lastCommitMillis", 0), project.history.lastCommitMillis));
 }
 

@@ -76,7 +76,7 @@ HttpResponse getPage(Call& call) {
     const qint64 page = call.integer("pgNo");
     if (page < 0 || page >= std::ssize(bounds) - 1)
         throw Refusal(Errors::BAD_PARAMETERS, "There is no such page.");
-    return reply(History::read(call.db, project, bounds[size_t(page)], bounds[size_t(page) + 1]));
+    return replyWithText(History::read(call.db, project, bounds[size_t(page)], bounds[size_t(page) + 1]));
 }
 
 } // namespace
