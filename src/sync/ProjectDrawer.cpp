@@ -6,6 +6,7 @@
 #include "model/snippet/SnippetGenerator.h"
 #include "model/store/PCBElementsHolder.h"
 #include "model/store/PcbEditorSettings.h"
+#include "sync/ReplayDecoder.h"
 #include "sync/SmartProjectManager.h"
 #include "sync/SnippetApplier.h"
 
@@ -36,10 +37,10 @@ std::vector<ProjectError> applyPartials(const Snippet& snippet, const SnippetPar
     return errors;
 }
 
-/// The problems of a snippet that has been applied before were recorded then.
-void apply(Snippet& snippet, bool invert = false) {
+/// The problems of a snippet that has been applied before were recorded then. `partials` are its decoded text.
+void apply(Snippet& snippet, std::optional<SnippetPartials> partials, bool invert = false) {
     std::vector<ProjectError> errors;
-    if (auto partials = SnippetGenerator::decodeSnippet(snippet.snippet))
+    if (partials)
         errors = applyPartials(snippet, invert ? SnippetGenerator::invert(std::move(*partials)) : std::move(*partials));
     else
         errors.push_back({ProjectErrorType::ERROR, "unreadable snippet " + snippet.uuid});
@@ -48,6 +49,20 @@ void apply(Snippet& snippet, bool invert = false) {
         return;
     for (const ProjectError& error : errors)
         SmartProjectManager::Instance().addError(error);
+}
+
+void apply(Snippet& snippet, bool invert = false) {
+    apply(snippet, SnippetGenerator::decodeSnippet(snippet.snippet), invert);
+}
+
+/// A decoder of the texts of these snippets, in order. Applying changes no snippet's text.
+ReplayDecoder decoderFor(std::span<const SnippetPtr> snippets, const auto& isApplied) {
+    std::vector<QString> texts;
+    for (const SnippetPtr& snippet : snippets) {
+        if (isApplied(*snippet))
+            texts.push_back(snippet->snippet);
+    }
+    return ReplayDecoder(std::move(texts));
 }
 
 void moveCreatedElementsToTheEnd(const Snippet& snippet) {
@@ -66,13 +81,14 @@ void moveCreatedElementsToTheEnd(const Snippet& snippet) {
 /// Own edits that went ahead of a collaborator's stay as they are, but what they created takes the place in the
 /// drawing order that a fresh load gives it.
 void applyPending(std::span<const SnippetPtr> pending) {
+    ReplayDecoder decoder = decoderFor(pending, [](const Snippet& s) { return s.valid && !s.alreadyApplied; });
     bool isOvertaken = false;
     for (const SnippetPtr& snippet : pending) {
         if (snippet->alreadyApplied) {
             if (isOvertaken)
                 moveCreatedElementsToTheEnd(*snippet);
         } else if (snippet->valid) {
-            apply(*snippet);
+            apply(*snippet, decoder.takeNext());
             isOvertaken = true;
         }
     }
@@ -102,9 +118,10 @@ void replayFromNothing() {
     // The raster is also the user's own setting: only what is new in the history may change it.
     const SnippetList& snippets = history().snippets();
     const auto firstNew = std::ranges::find_if(snippets, [](const auto& s) { return s->valid && !s->alreadyApplied; });
-    const auto applyValid = [](const SnippetPtr& snippet) {
+    ReplayDecoder decoder = decoderFor(snippets, [](const Snippet& s) { return s.valid; });
+    const auto applyValid = [&decoder](const SnippetPtr& snippet) {
         if (snippet->valid)
-            apply(*snippet);
+            apply(*snippet, decoder.takeNext());
     };
     std::for_each(snippets.begin(), firstNew, applyValid);
     settings.setRasterSize(raster);

@@ -1,3 +1,4 @@
+#include "model/ModelServices.h"
 #include "model/elements/Arc.h"
 #include "model/elements/Board.h"
 #include "model/elements/ElementGroup.h"
@@ -6,9 +7,13 @@
 #include "model/elements/Track.h"
 #include "model/json/PcbSerializer.h"
 #include "model/snippet/GroupSnippetBuilder.h"
+#include "model/snippet/SnippetGenerator.h"
 #include "support/Edits.h"
 #include "support/HeadlessClient.h"
 #include "support/Printers.h"
+#include "sync/ReplayDecoder.h"
+
+#include <QThreadPool>
 
 namespace lumetra {
 namespace {
@@ -62,6 +67,93 @@ protected:
 private:
     qint64 m_stamp = 0;
 };
+
+/// Enough snippets for a replay to be decoded on several threads, with unreadable texts and failing pairs among them.
+SnippetList longHistory() {
+    SnippetList snippets;
+    for (int index = 0; index < int(ReplayDecoder::MIN_PARALLEL_COUNT) * 5; ++index) {
+        const ElementPtr pad = newPad({float(index % 50), float(index / 50)});
+        SnippetPartials partials{creationOf(*pad)};
+        if (index % 9 == 4)
+            partials.push_back({"damaged", {}, {{"width", 1}}});
+        const SnippetPtr snippet = Snippet::createLocal(std::move(partials));
+        if (index % 7 == 3)
+            snippet->snippet = index % 2 ? R"({"objects":[)" : R"({"objects":{}})";
+        snippet->origin = SnippetOrigin::SERVER;
+        snippet->alreadyApplied = false;
+        snippet->createdMillis = index + 1;
+        snippets.push_back(snippet);
+    }
+    return snippets;
+}
+
+class ReplayDecoding : public testing::Test {
+protected:
+    ModelServices model;
+};
+
+TEST_F(ReplayDecoding, GivesWhatDecodingOneByOneGivesInOrder) {
+    std::vector<QString> texts;
+    for (const SnippetPtr& snippet : longHistory())
+        texts.push_back(snippet->snippet);
+    texts.insert(texts.begin() + 10, {QString(), "[]", R"({"objects":null})", "not a snippet"});
+
+    for (const int threads : {0, 1, 4}) {
+        ReplayDecoder decoder(texts, threads);
+        for (const QString& text : texts) {
+            const std::optional<SnippetPartials> expected = SnippetGenerator::decodeSnippet(text);
+            const std::optional<SnippetPartials> decoded = decoder.takeNext();
+            ASSERT_EQ(decoded.has_value(), expected.has_value()) << threads << " threads: " << text.toStdString();
+            if (!expected)
+                continue;
+            ASSERT_EQ(decoded->size(), expected->size());
+            for (size_t index = 0; index < expected->size(); ++index) {
+                EXPECT_EQ(decoded->at(index).uuid, expected->at(index).uuid);
+                EXPECT_EQ(decoded->at(index).beforeState, expected->at(index).beforeState);
+                EXPECT_EQ(decoded->at(index).afterState, expected->at(index).afterState);
+            }
+        }
+    }
+}
+
+TEST_F(ReplayDecoding, AReplayThatStopsEarlyLeavesNothingRunning) {
+    std::vector<QString> texts;
+    while (texts.size() <= ReplayDecoder::WINDOW * 2) {
+        for (const SnippetPtr& snippet : longHistory())
+            texts.push_back(snippet->snippet);
+    }
+    for (const size_t taken : {size_t(0), size_t(1), ReplayDecoder::WINDOW + 1}) {
+        {
+            ReplayDecoder decoder(texts, 4);
+            for (size_t index = 0; index < taken; ++index)
+                decoder.takeNext();
+        }
+        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000)) << taken;
+    }
+}
+
+TEST_F(Replay, ALongHistoryGivesTheBoardAndErrorsThatOneSnippetAtATimeGives) {
+    const SnippetList history = longHistory();
+    client.sync.projects.mergeSnippets(history);
+    client.sync.drawer.draw();
+    const QString board = describeBoard();
+    const std::vector<ProjectError> errors = client.sync.projects.errors();
+
+    client.sync.projects.clearProjectData();
+    store.clearElements(true);
+    for (const SnippetPtr& snippet : history) {
+        client.sync.projects.mergeSnippets({snippet->clone()});
+        client.sync.drawer.draw();
+    }
+    EXPECT_EQ(describeBoard(), board);
+    ASSERT_EQ(client.sync.projects.errors().size(), errors.size());
+    for (size_t index = 0; index < errors.size(); ++index) {
+        EXPECT_EQ(client.sync.projects.errors()[index].type, errors[index].type);
+        EXPECT_EQ(client.sync.projects.errors()[index].internalMessage, errors[index].internalMessage);
+    }
+    EXPECT_GT(errors.size(), 60);
+    EXPECT_EQ(rebuiltBoard(), board);
+}
 
 TEST_F(Replay, MovingAnArcSidewaysKeepsItsY) {
     const auto arc = std::make_shared<Arc>(Wire{{{1, 2}}, {{3, 4}}, 90}, 0.5f, PCBLayer::COPPER_TOP_0);

@@ -124,11 +124,15 @@ QString transcodeSnippet(const SnippetPartials& partials) {
 }
 
 std::optional<SnippetPartials> decodeSnippet(const QString& text) {
+    // The partials are applied and dropped; one that is kept holds only its own snippet's memory.
+    return decodeSnippet(text, JsonUtil::scratchStorage());
+}
+
+std::optional<SnippetPartials> decodeSnippet(const QString& text, const json::storage_ptr& storage) {
     SnippetPartials partials;
     if (text.isEmpty())
         return partials;
-    // The partials are applied and dropped; one that is kept holds only its own snippet's memory.
-    std::optional<json::value> root = JsonText::fromString(text, JsonUtil::scratchStorage());
+    std::optional<json::value> root = JsonText::fromString(text, storage);
     if (!root || !root->is_object())
         return std::nullopt;
     json::value* pairs = root->get_object().if_contains(ROOT_NODE);

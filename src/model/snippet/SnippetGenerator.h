@@ -28,6 +28,8 @@ QString transcodeSnippet(const SnippetPartials& partials);
 
 /// Nothing for a text that is no snippet. The empty text has no pairs.
 std::optional<SnippetPartials> decodeSnippet(const QString& text);
+/// The pairs' states are kept in `storage`, which may be shared with the pairs of other snippets.
+std::optional<SnippetPartials> decodeSnippet(const QString& text, const json::storage_ptr& storage);
 
 /// The pairs that take these back. Steps that may depend on one another are taken back last first; neighbouring pairs
 /// of one kind keep their order.
