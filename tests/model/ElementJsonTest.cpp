@@ -1,5 +1,6 @@
 #include "ModelTest.h"
 #include "model/elements/Board.h"
+#include "model/elements/ElementGroup.h"
 #include "model/elements/SMDPad.h"
 #include "model/elements/SettingsElement.h"
 #include "model/elements/Text.h"
@@ -123,6 +124,44 @@ TEST_F(ElementJson, SkipsABadMemberAndKeepsTheRest) {
     EXPECT_EQ(read->shape1.width, 2);
     EXPECT_EQ(read->shape2.shape, ShapeType::Octagonal);
     EXPECT_EQ(read->schValueOfElement, 0);
+}
+
+TEST_F(ElementJson, AStateWithoutAUsableUuidGivesATrackOrAGroupANewOne) {
+    struct Case {
+        ElementPtr element;
+        std::optional<json::value> uuid;
+        bool isNew;
+    };
+    const auto group = std::make_shared<ElementGroup>(ElementList{padAt({})});
+    const std::vector<Case> cases{{trackThrough({{1, 1}, {2, 2}}), std::nullopt, true},
+                                  {trackThrough({{1, 1}, {2, 2}}), 5, true},
+                                  {trackThrough({{1, 1}, {2, 2}}), "", false},
+                                  {padAt({}), std::nullopt, false},
+                                  {padAt({}), 5, false},
+                                  {group, std::nullopt, true},
+                                  {group, "g", false}};
+    for (const auto& [element, uuid, isNew] : cases) {
+        json::object state = PcbSerializer::serialize(*element);
+        state.erase("uuid");
+        if (uuid)
+            state["uuid"] = *uuid;
+        const auto read = [&] {
+            return element->kind() == ElementKind::ElementGroup
+                       ? ElementPtr(PcbDeserializer().deserializeAs<ElementGroup>(state))
+                       : PcbDeserializer().deserializeForStore(state);
+        };
+        const ElementPtr first = read();
+        const ElementPtr second = read();
+        ASSERT_TRUE(first && second) << JsonText::print(state);
+        if (isNew) {
+            EXPECT_EQ(first->uuid.size(), 36) << JsonText::print(state);
+            EXPECT_NE(first->uuid, second->uuid);
+        } else {
+            EXPECT_EQ(first->uuid, uuid && uuid->is_string() ? toQString(uuid->get_string()) : QString())
+                << JsonText::print(state);
+        }
+        EXPECT_EQ(padAt({})->uuid.size(), 36) << "an element made after reading has its own uuid";
+    }
 }
 
 TEST_F(ElementJson, RefusesWhatCouldNotBeDrawn) {

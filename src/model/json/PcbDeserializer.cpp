@@ -1,5 +1,6 @@
 #include "model/json/PcbDeserializer.h"
 
+#include "base/Guid.h"
 #include "model/elements/PCBElement.h"
 #include "model/json/ElementRegistry.h"
 #include "model/json/PcbSerializer.h"
@@ -14,7 +15,11 @@ ElementPtr PcbDeserializer::deserialize(const json::object& state) {
     const std::optional<ElementKind> kind = ElementRegistry::kindOf(className->get_string());
     if (!kind)
         return nullptr;
-    ElementPtr element = ElementRegistry::createInstance(*kind);
+    ElementPtr element;
+    {
+        const BaseElement::WithoutNewUuid unidentified;
+        element = ElementRegistry::createInstance(*kind);
+    }
     return fill(*element, state) ? element : nullptr;
 }
 
@@ -30,7 +35,13 @@ bool PcbDeserializer::fill(PCBElement& element, const json::object& state) {
     const bool startsBlank = element.kind() != ElementKind::Track && element.kind() != ElementKind::ElementGroup;
     if (startsBlank)
         element.updateAccessData(nullptr, {});
-    return StoredFields::read(state, element, m_repairs, startsBlank);
+    const bool isComplete = StoredFields::read(state, element, m_repairs, startsBlank);
+    // The element was made without a uuid. A track or a group whose state has none keeps the new one that it was
+    // always given; the others take the state's or none.
+    const json::value* uuid = state.if_contains(PcbSerializer::UUID_TAG);
+    if (element.uuid.isEmpty() && !startsBlank && !(uuid && uuid->is_string()))
+        element.uuid = newGuid();
+    return isComplete;
 }
 
 } // namespace lumetra

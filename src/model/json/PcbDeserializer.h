@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Json.h"
+#include "model/elements/BaseElement.h"
 #include "model/elements/ElementFwd.h"
 
 #include <QStringList>
@@ -19,7 +20,11 @@ public:
     /// Reads whatever members there are as a `T`, however incomplete; "class_name" is not consulted.
     template <typename T>
     std::shared_ptr<T> deserializeAs(const json::object& state) {
-        auto element = std::make_shared<T>();
+        std::shared_ptr<T> element;
+        {
+            const BaseElement::WithoutNewUuid unidentified;
+            element = std::make_shared<T>();
+        }
         fill(*element, state);
         return element;
     }

@@ -6,6 +6,7 @@
 namespace lumetra::PcbSerializer {
 
 inline constexpr auto CLASS_NAME_TAG = "class_name";
+inline constexpr auto UUID_TAG = "uuid";
 inline constexpr auto TAG_REF_UUID = "ref_uuid";
 inline constexpr auto TAG_REF_TYPE = "ref_type";
 
