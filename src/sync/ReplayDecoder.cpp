@@ -110,10 +110,6 @@ ReplayDecoder::~ReplayDecoder() {
     m_queue->roomAhead.notify_all();
 }
 
-size_t ReplayDecoder::size() const {
-    return m_queue->texts.size();
-}
-
 std::optional<SnippetPartials> ReplayDecoder::takeNext() {
     Queue& queue = *m_queue;
     std::unique_lock lock(queue.mutex);

@@ -33,7 +33,6 @@ public:
     ReplayDecoder(const ReplayDecoder&) = delete;
     ReplayDecoder& operator=(const ReplayDecoder&) = delete;
 
-    size_t size() const;
     /// The pairs of the next text, in the order given; nothing for a text that is no snippet. Call it once for each
     /// text. Decodes the text here if no other thread has taken it up.
     std::optional<SnippetPartials> takeNext();
