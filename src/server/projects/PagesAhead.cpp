@@ -78,12 +78,7 @@ std::optional<History::Page> PagesAhead::take(const Key& key) {
 
 void PagesAhead::forget(qint64 sessionId) {
     const std::scoped_lock lock(m_mutex);
-    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
-        const auto next = std::next(entry);
-        if (entry->first.sessionId == sessionId)
-            release(entry);
-        entry = next;
-    }
+    releaseIf([&](const Key& key, const Entry&) { return key.sessionId == sessionId; });
 }
 
 int PagesAhead::size() const {
@@ -94,9 +89,14 @@ int PagesAhead::size() const {
 void PagesAhead::dropExpired() {
     const std::scoped_lock lock(m_mutex);
     const Clock::time_point oldest = Clock::now() - m_limits.keep;
+    releaseIf(
+        [&](const Key&, const Entry& entry) { return entry.state != Entry::State::Building && entry.since < oldest; });
+}
+
+void PagesAhead::releaseIf(const std::function<bool(const Key&, const Entry&)>& isDropped) {
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {
         const auto next = std::next(entry);
-        if (entry->second->state != Entry::State::Building && entry->second->since < oldest)
+        if (isDropped(entry->first, *entry->second))
             release(entry);
         entry = next;
     }

@@ -69,6 +69,7 @@ private:
     void dropExpired();
     /// Takes it out of the map; one that has not started never will.
     void release(std::map<Key, std::shared_ptr<Entry>>::iterator entry);
+    void releaseIf(const std::function<bool(const Key&, const Entry&)>& isDropped);
 
     const Build m_build;
     const Limits m_limits;
