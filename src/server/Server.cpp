@@ -3,6 +3,7 @@
 #include "server/api/Routes.h"
 #include "server/files/Conversions.h"
 #include "server/parts/PartLibrary.h"
+#include "server/projects/PagesAhead.h"
 #include "server/projects/Presence.h"
 #include "server/storage/Schema.h"
 
@@ -75,13 +76,16 @@ void serve(ServerSettings settings) {
     chores.repeat(Presence::FLUSH_INTERVAL, [&](Connection& db) { presence.flush(db); });
     chores.repeat(std::chrono::minutes(5), [&](Connection& db) { removeExpired(db, settings); });
 
+    PagesAhead pagesAhead(database);
+
     // Made last, so that its workers have ended before anything that they use does.
     Router router(settings, database);
     router.get(ApiPaths::PING, [](Call&) { return reply("pong"); }, {.isPublic = true});
-    for (const auto addRoutes : {addSignInRoutes, addAccountRoutes, addPasswordResetRoutes, addConsentRelayRoutes,
-                                 addPreferenceRoutes, addProjectRoutes, addCollaboratorRoutes, addHistoryRoutes,
-                                 addPageRoutes, addImageRoutes, addFileRoutes, addTelemetryRoutes})
+    for (const auto addRoutes :
+         {addSignInRoutes, addAccountRoutes, addPasswordResetRoutes, addConsentRelayRoutes, addPreferenceRoutes,
+          addProjectRoutes, addCollaboratorRoutes, addHistoryRoutes, addImageRoutes, addFileRoutes, addTelemetryRoutes})
         addRoutes(router);
+    addPageRoutes(router, pagesAhead);
     parts.addRoutes(router);
     presence.addRoutes(router);
     conversions.addRoutes(router);

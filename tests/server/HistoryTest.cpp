@@ -5,10 +5,14 @@
 #include "server/api/Time.h"
 
 #include <future>
+#include <ranges>
+#include <thread>
 
 namespace lumetra::test {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 struct History : ServerTest {
     qint64 lastStamp() {
@@ -143,6 +147,115 @@ TEST_P(History, PagesAreFrozenForTheSession) {
     EXPECT_EQ(page(-1).code(), 1032);
 }
 
+// The server builds the next pages of a download before they are asked for; none of that may show. A page's rows
+// never change, but its author's record and the head may.
+TEST_P(History, PagesBuiltAheadAreWhatTheRequestWouldBuild) {
+    const qint64 start = lastStamp();
+    for (int index = 0; index < 60; ++index)
+        ada.push(project, newGuid(), QString(500, 'x'));
+    const SnippetPageInfo info = pageInfo(start, 1);
+    ASSERT_GE(info.totalPages, 8);
+    std::vector<SnippetRecord> records;
+    const auto read = [&](int number) {
+        const ApiReply reply = page(number);
+        EXPECT_EQ(page(number).body, reply.body) << "asked for twice";
+        const auto onPage = reply.as<std::vector<SnippetRecord>>();
+        EXPECT_EQ(each(onPage, &SnippetRecord::uuid), info.pageDetails.at(size_t(number)));
+        records.insert(records.end(), onPage.begin(), onPage.end());
+    };
+    // Each pause gives the next pages time to be built before what they are built from changes.
+    read(0);
+    std::this_thread::sleep_for(300ms);
+    sql("UPDATE users SET name = 'Ada Lovelace'");
+    read(1);
+    read(2);
+    std::this_thread::sleep_for(300ms);
+    const QString head = info.pageDetails.at(5).at(0);
+    EXPECT_EQ(ada.post(ApiPaths::MOVE_HEAD, {{"projectUuid", project}, {"headId", head}}).code(), 0);
+    for (int number = 3; number < info.totalPages; ++number)
+        read(number);
+
+    for (const SnippetRecord& record : records | std::views::drop(info.pageDetails.at(0).size())) {
+        EXPECT_EQ(record.head, record.uuid == head) << record.uuid.toStdString();
+        EXPECT_EQ(record.user.value().name, "Ada Lovelace");
+    }
+}
+
+TEST_P(History, APageIsOfTheLatestDownloadAndForWhoMayStillRead) {
+    const qint64 start = lastStamp();
+    for (int index = 0; index < 40; ++index)
+        ada.push(project, newGuid(), QString(500, 'x'));
+    const QString other = ada.createProject();
+    const qint64 otherStart = ada.get(ApiPaths::GET_SYNC_INFO, {{"uuid", other}}).as<SyncInfoV2>().lastCommitMillis;
+    for (int index = 0; index < 3; ++index)
+        ada.push(other, newGuid(), QString(500, 'y'));
+
+    const SnippetPageInfo first = pageInfo(start, 1);
+    ASSERT_GE(first.totalPages, 5);
+    EXPECT_EQ(page(0).code(), 0);
+    std::this_thread::sleep_for(200ms);
+    const auto otherInfo = ada.get(ApiPaths::GET_ACTIONS_PAGE_INFO, {{"uuid", other},
+                                                                     {"lastCommitMillis", QString::number(otherStart)},
+                                                                     {"pageDetails", "True"},
+                                                                     {"pageSizeBytes", "1"}})
+                               .as<SnippetPageInfo>();
+    ASSERT_EQ(otherInfo.totalPages, 3);
+    for (int number = 0; number < otherInfo.totalPages; ++number) {
+        EXPECT_EQ(each(page(number).as<std::vector<SnippetRecord>>(), &SnippetRecord::uuid),
+                  otherInfo.pageDetails.at(size_t(number)));
+    }
+    EXPECT_EQ(page(3).code(), 1032);
+
+    // A reader who loses the right mid-way gets no more, though the pages were ready for that session.
+    ApiClient bob = signedIn(BOB);
+    ada.share(project, BOB, "READER");
+    EXPECT_EQ(bob.get(ApiPaths::GET_ACTIONS_PAGE_INFO, {{"uuid", project}, {"pageSizeBytes", "1"}}).code(), 0);
+    EXPECT_EQ(bob.get(ApiPaths::GET_ACTIONS_PAGE, {{"pgNo", "0"}}).code(), 0);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(ada.post(ApiPaths::REMOVE_COLLABORATOR, {{"projectUuid", project}, {"email", BOB}}).code(), 0);
+    EXPECT_EQ(bob.get(ApiPaths::GET_ACTIONS_PAGE, {{"pgNo", "1"}}).code(), 3101);
+
+    // Pages built for downloads that nobody finishes hold up no ending.
+    pageInfo(start, 1);
+    EXPECT_EQ(server.stop(), 0);
+}
+
+TEST_P(History, ManySessionsDownloadAtOnce) {
+    const qint64 start = lastStamp();
+    for (int index = 0; index < 40; ++index)
+        ada.push(project, newGuid(), QString(300 + index, 'x'));
+    // Signed in first: the records carry when their author last signed in.
+    std::vector<ApiClient> clients;
+    for (int index = 0; index < 8; ++index)
+        clients.push_back(signedIn(index % 2 ? ADA : BOB));
+    ASSERT_EQ(ada.share(project, BOB, "READER").code(), 0);
+    const SnippetPageInfo info = pageInfo(start, 1);
+    std::vector<QByteArray> expected;
+    for (int number = 0; number < info.totalPages; ++number)
+        expected.push_back(page(number).body);
+
+    std::vector<std::future<std::vector<QByteArray>>> downloads;
+    for (ApiClient& each : clients) {
+        downloads.push_back(std::async(std::launch::async, [&, &client = each] {
+            std::vector<QByteArray> pages;
+            for (int round = 0; round < 3; ++round) {
+                client.get(ApiPaths::GET_ACTIONS_PAGE_INFO,
+                           {{"uuid", project}, {"lastCommitMillis", QString::number(start)}, {"pageSizeBytes", "1"}});
+                // The last round gives up half-way, as a client may; the others read everything.
+                const int last = round == 2 ? info.totalPages / 2 : info.totalPages;
+                for (int number = 0; number < last; ++number)
+                    pages.push_back(client.get(ApiPaths::GET_ACTIONS_PAGE, {{"pgNo", QString::number(number)}}).body);
+            }
+            return pages;
+        }));
+    }
+    std::vector<QByteArray> rounds = expected;
+    rounds.insert(rounds.end(), expected.begin(), expected.end());
+    rounds.insert(rounds.end(), expected.begin(), expected.begin() + info.totalPages / 2);
+    for (auto& download : downloads)
+        EXPECT_TRUE(download.get() == rounds);
+}
+
 TEST_P(History, MovingTheHeadRemovesNothing) {
     ada.push(project, "one");
     ada.push(project, "two");
@@ -269,6 +382,14 @@ TEST(ServersOnOnePostgres, TakeConcurrentPushesAndServeTheSameGaplessOrder) {
     const auto whole =
         reader.get(other.address() + '/' + ApiPaths::GET_ACTIONS_PAGE + "?pgNo=0").as<std::vector<SnippetRecord>>();
     EXPECT_EQ(each(whole, &SnippetRecord::uuid), each(followed, &SnippetRecord::uuid));
+
+    // Then one process has that page built ahead, while the session moves on to another download in the other.
+    const QString next = reader.createProject();
+    reader.push(next, "next");
+    reader.get(other.address() + '/' + ApiPaths::GET_ACTIONS_PAGE_INFO + "?pageSizeBytes=1000000&uuid=" + next);
+    const auto nextPage =
+        reader.get(one.address() + '/' + ApiPaths::GET_ACTIONS_PAGE + "?pgNo=0").as<std::vector<SnippetRecord>>();
+    EXPECT_THAT(each(nextPage, &SnippetRecord::uuid), ElementsAre(testing::_, "next"));
 }
 
 } // namespace

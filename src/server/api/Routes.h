@@ -2,6 +2,7 @@
 
 namespace lumetra::server {
 
+class PagesAhead;
 class Router;
 
 // The endpoints that keep nothing in memory. Each function lies in the source file of its name.
@@ -15,11 +16,13 @@ void addPreferenceRoutes(Router& router);
 void addProjectRoutes(Router& router);
 void addCollaboratorRoutes(Router& router);
 void addHistoryRoutes(Router& router);
-void addPageRoutes(Router& router);
 
 void addImageRoutes(Router& router);
 void addFileRoutes(Router& router);
 
 void addTelemetryRoutes(Router& router);
+
+/// Keeps only pages that it has built before they were asked for.
+void addPageRoutes(Router& router, PagesAhead& ahead);
 
 } // namespace lumetra::server

@@ -60,9 +60,13 @@ void copy(Connection& db, const Membership& source, qint64 targetId) {
 }
 
 QByteArray read(Connection& db, const Membership& project, qint64 after, qint64 upTo) {
+    return readPage(db, project.projectId, project.headStamp, after, upTo).text;
+}
+
+Page readPage(Connection& db, qint64 projectId, qint64 headStamp, qint64 after, qint64 upTo) {
     const auto rows =
         db.select("SELECT * FROM snippets WHERE project_id = ? AND stamp > ? AND stamp <= ? ORDER BY stamp",
-                  {project.projectId, after, upTo});
+                  {projectId, after, upTo});
     if (!rows.empty())
         db.awaitDurability();
     // Written as text: a tree would copy every snippet's text into it only to escape it once more and free it.
@@ -72,19 +76,29 @@ QByteArray read(Connection& db, const Membership& project, qint64 after, qint64 
     std::string text;
     text.reserve(size_t(textBytes + textBytes / 8 + 1024 * std::ssize(rows)) + 2);
     text += '[';
-    std::map<qint64, json::value> authors;
+    Page page{.headStamp = headStamp};
     for (const Row& row : rows) {
-        json::value& author = authors[row.integer("author_id")];
+        json::value& author = page.authors[row.integer("author_id")];
         if (author.is_null())
             author = toJson(Users::get(db, row.integer("author_id")));
-        json::value record = toJson(recordOf(row, project.headStamp));
+        json::value record = toJson(recordOf(row, headStamp));
         record.get_object()["user"] = author;
         if (text.size() > 1)
             text += ',';
         appendWithRawText(text, record.get_object(), "snippet", row.bytes("content"));
     }
     text += ']';
-    return QByteArray::fromStdString(text);
+    page.text = QByteArray::fromStdString(text);
+    return page;
+}
+
+bool isCurrent(Connection& db, const Page& page, qint64 headStamp) {
+    if (page.headStamp != headStamp)
+        return false;
+    return std::ranges::all_of(page.authors, [&](const auto& author) {
+        const auto row = db.selectOne("SELECT * FROM users WHERE id = ?", {author.first});
+        return row && toJson(Users::recordOf(*row)) == author.second;
+    });
 }
 
 } // namespace lumetra::server::History

@@ -1,10 +1,11 @@
 #include "server/api/Router.h"
 #include "server/api/Routes.h"
-#include "server/projects/History.h"
+#include "server/projects/PagesAhead.h"
 #include "server/projects/Presence.h"
 
 // A download is frozen by storing, for the session, the stamps between which its pages lie: the history never changes
-// behind a stamp, so that is all it takes.
+// behind a stamp, so that is all it takes. Those bounds are also what lets the server build the next pages before
+// they are asked for.
 
 namespace lumetra::server {
 
@@ -45,7 +46,23 @@ Division divide(const std::vector<Row>& snippets, qint64 after, qint64 leastPage
     return division;
 }
 
-HttpResponse getPageInfo(Call& call) {
+/// Pages to build while the client reads the one it has; a few, so that their builds overlap each other as well.
+constexpr qint64 PAGES_AHEAD = 4;
+
+PagesAhead::Key keyOf(const Call& call, const Membership& project, const std::vector<qint64>& bounds, qint64 page) {
+    return {call.session->id, call.session->userId, project.projectId, bounds[size_t(page)], bounds[size_t(page) + 1]};
+}
+
+/// The pages from `first` on, as far as there are any.
+void buildAhead(PagesAhead& ahead, const Call& call, const Membership& project, const std::vector<qint64>& bounds,
+                qint64 first) {
+    std::vector<PagesAhead::Key> keys;
+    for (qint64 page = first; page < std::min(first + PAGES_AHEAD, qint64(std::ssize(bounds)) - 1); ++page)
+        keys.push_back(keyOf(call, project, bounds, page));
+    ahead.prepare(keys);
+}
+
+HttpResponse getPageInfo(PagesAhead& ahead, Call& call) {
     const Membership project = Membership::require(call, call.text("uuid"), Right::Read);
     const qint64 after = call.integer("lastCommitMillis", 0);
     Division division = divide(
@@ -64,10 +81,12 @@ HttpResponse getPageInfo(Call& call) {
     if (after == 0)
         Presence::enterAnew(call.db, *call.session);
     transaction.commit();
+    ahead.forget(call.session->id);
+    buildAhead(ahead, call, project, division.bounds, 0);
     return reply(toJson(info));
 }
 
-HttpResponse getPage(Call& call) {
+HttpResponse getPage(PagesAhead& ahead, Call& call) {
     const auto snapshot = call.db.selectOne("SELECT * FROM page_snapshots WHERE session_id = ?", {call.session->id});
     if (!snapshot)
         throw Refusal(Errors::BAD_PARAMETERS, "This session has not asked for the page information.");
@@ -76,14 +95,22 @@ HttpResponse getPage(Call& call) {
     const qint64 page = call.integer("pgNo");
     if (page < 0 || page >= std::ssize(bounds) - 1)
         throw Refusal(Errors::BAD_PARAMETERS, "There is no such page.");
-    return replyWithText(History::read(call.db, project, bounds[size_t(page)], bounds[size_t(page) + 1]));
+    // Before this page is built, so that the next ones are built meanwhile.
+    buildAhead(ahead, call, project, bounds, page + 1);
+    const PagesAhead::Key key = keyOf(call, project, bounds, page);
+    std::optional<History::Page> built = ahead.take(key);
+    if (!built || !History::isCurrent(call.db, *built, project.headStamp))
+        built = History::readPage(call.db, project.projectId, project.headStamp, key.after, key.upTo);
+    return replyWithText(built->text);
 }
 
 } // namespace
 
-void addPageRoutes(Router& router) {
-    router.get(ApiPaths::GET_ACTIONS_PAGE_INFO, getPageInfo, {.lane = Lane::Pages});
-    router.get(ApiPaths::GET_ACTIONS_PAGE, getPage, {.lane = Lane::Pages});
+void addPageRoutes(Router& router, PagesAhead& ahead) {
+    router.get(ApiPaths::GET_ACTIONS_PAGE_INFO, [&ahead](Call& call) { return getPageInfo(ahead, call); },
+               {.lane = Lane::Pages});
+    router.get(ApiPaths::GET_ACTIONS_PAGE, [&ahead](Call& call) { return getPage(ahead, call); },
+               {.lane = Lane::Pages});
 }
 
 } // namespace lumetra::server

@@ -103,6 +103,12 @@ constexpr std::array STEPS{
 
     CREATE TABLE crash_reports (id {ID}, received BIGINT NOT NULL, user_id BIGINT, content TEXT NOT NULL);
     )",
+
+    // The page information lists the stamp, uuid and size of every snippet of a download. Read from the table, that
+    // reads every row with its text; read from this index, only the index.
+    R"(
+    CREATE INDEX snippets_for_pages ON snippets (project_id, stamp, uuid, size);
+    )",
 };
 
 } // namespace
