@@ -55,7 +55,7 @@ void apply(Snippet& snippet, bool invert = false) {
     apply(snippet, SnippetGenerator::decodeSnippet(snippet.snippet), invert);
 }
 
-/// A decoder of the texts of these snippets, in order. Applying changes no snippet's text.
+/// A decoder of the texts of these snippets, in order.
 ReplayDecoder decoderFor(std::span<const SnippetPtr> snippets, const auto& isApplied) {
     std::vector<QString> texts;
     for (const SnippetPtr& snippet : snippets) {
@@ -88,7 +88,7 @@ void applyPending(std::span<const SnippetPtr> pending) {
             if (isOvertaken)
                 moveCreatedElementsToTheEnd(*snippet);
         } else if (snippet->valid) {
-            apply(*snippet, decoder.takeNext());
+            apply(*snippet, decoder.takeNext(snippet->snippet));
             isOvertaken = true;
         }
     }
@@ -121,7 +121,7 @@ void replayFromNothing() {
     ReplayDecoder decoder = decoderFor(snippets, [](const Snippet& s) { return s.valid; });
     const auto applyValid = [&decoder](const SnippetPtr& snippet) {
         if (snippet->valid)
-            apply(*snippet, decoder.takeNext());
+            apply(*snippet, decoder.takeNext(snippet->snippet));
     };
     std::for_each(snippets.begin(), firstNew, applyValid);
     settings.setRasterSize(raster);

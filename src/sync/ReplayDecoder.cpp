@@ -110,18 +110,18 @@ ReplayDecoder::~ReplayDecoder() {
     m_queue->roomAhead.notify_all();
 }
 
-std::optional<SnippetPartials> ReplayDecoder::takeNext() {
+std::optional<SnippetPartials> ReplayDecoder::takeNext(const QString& text) {
     Queue& queue = *m_queue;
     std::unique_lock lock(queue.mutex);
     const size_t index = queue.taken;
     if (index >= queue.texts.size())
-        return std::nullopt;
+        return SnippetGenerator::decodeSnippet(text);
     if (index >= queue.nextToDecode) {
         // No other thread has taken it up: there are none, or the pool is busy with other work.
         queue.nextToDecode = index + 1;
         queue.taken = index + 1;
         lock.unlock();
-        return SnippetGenerator::decodeSnippet(queue.texts[index]);
+        return SnippetGenerator::decodeSnippet(text);
     }
     Queue::Slot& slot = queue.slots[index];
     if (!slot.isDecoded && !slot.isAbandoned) {
@@ -138,7 +138,8 @@ std::optional<SnippetPartials> ReplayDecoder::takeNext() {
     lock.unlock();
     if (wakeOne)
         queue.roomAhead.notify_one();
-    return isDecoded ? std::move(partials) : SnippetGenerator::decodeSnippet(queue.texts[index]);
+    const bool isThatText = queue.texts[index].isSharedWith(text) || queue.texts[index] == text;
+    return isDecoded && isThatText ? std::move(partials) : SnippetGenerator::decodeSnippet(text);
 }
 
 } // namespace lumetra

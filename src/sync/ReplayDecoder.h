@@ -33,9 +33,10 @@ public:
     ReplayDecoder(const ReplayDecoder&) = delete;
     ReplayDecoder& operator=(const ReplayDecoder&) = delete;
 
-    /// The pairs of the next text, in the order given; nothing for a text that is no snippet. Call it once for each
-    /// text. Decodes the text here if no other thread has taken it up.
-    std::optional<SnippetPartials> takeNext();
+    /// The pairs of `text`, which is to be the next of the texts given; nothing for a text that is no snippet. Call it
+    /// once for each text. Decodes the text here if no other thread has taken it up, and also if `text` is not the one
+    /// that was given in its place: what is applied is always what the snippet says now.
+    std::optional<SnippetPartials> takeNext(const QString& text);
 
 private:
     struct Queue;

@@ -92,27 +92,47 @@ protected:
     ModelServices model;
 };
 
-TEST_F(ReplayDecoding, GivesWhatDecodingOneByOneGivesInOrder) {
+void expectDecodedAsAlone(const std::optional<SnippetPartials>& decoded, const QString& text, int threads) {
+    const std::optional<SnippetPartials> expected = SnippetGenerator::decodeSnippet(text);
+    ASSERT_EQ(decoded.has_value(), expected.has_value()) << threads << " threads: " << text.toStdString();
+    if (!expected)
+        return;
+    ASSERT_EQ(decoded->size(), expected->size());
+    for (size_t index = 0; index < expected->size(); ++index) {
+        EXPECT_EQ(decoded->at(index).uuid, expected->at(index).uuid);
+        EXPECT_EQ(decoded->at(index).beforeState, expected->at(index).beforeState);
+        EXPECT_EQ(decoded->at(index).afterState, expected->at(index).afterState);
+    }
+}
+
+std::vector<QString> mixedTexts() {
     std::vector<QString> texts;
     for (const SnippetPtr& snippet : longHistory())
         texts.push_back(snippet->snippet);
     texts.insert(texts.begin() + 10, {QString(), "[]", R"({"objects":null})", "not a snippet"});
+    return texts;
+}
 
+TEST_F(ReplayDecoding, GivesWhatDecodingOneByOneGivesInOrder) {
+    const std::vector<QString> texts = mixedTexts();
     for (const int threads : {0, 1, 4}) {
         ReplayDecoder decoder(texts, threads);
-        for (const QString& text : texts) {
-            const std::optional<SnippetPartials> expected = SnippetGenerator::decodeSnippet(text);
-            const std::optional<SnippetPartials> decoded = decoder.takeNext();
-            ASSERT_EQ(decoded.has_value(), expected.has_value()) << threads << " threads: " << text.toStdString();
-            if (!expected)
-                continue;
-            ASSERT_EQ(decoded->size(), expected->size());
-            for (size_t index = 0; index < expected->size(); ++index) {
-                EXPECT_EQ(decoded->at(index).uuid, expected->at(index).uuid);
-                EXPECT_EQ(decoded->at(index).beforeState, expected->at(index).beforeState);
-                EXPECT_EQ(decoded->at(index).afterState, expected->at(index).afterState);
-            }
+        for (const QString& text : texts)
+            expectDecodedAsAlone(decoder.takeNext(text), text, threads);
+    }
+}
+
+TEST_F(ReplayDecoding, ATextThatIsNotTheOneGivenIsDecodedAsItIs) {
+    // As if a snippet's text had changed since, or the caller had skipped one: its own text is what counts.
+    const std::vector<QString> texts = mixedTexts();
+    for (const int threads : {0, 4}) {
+        ReplayDecoder decoder(texts, threads);
+        for (size_t index = 0; index < texts.size(); ++index) {
+            const QString text = index % 3 == 1 ? texts[(index + 1) % texts.size()] : texts[index];
+            expectDecodedAsAlone(decoder.takeNext(text), text, threads);
         }
+        // Beyond the texts given.
+        expectDecodedAsAlone(decoder.takeNext(texts[0]), texts[0], threads);
     }
 }
 
@@ -126,7 +146,7 @@ TEST_F(ReplayDecoding, AReplayThatStopsEarlyLeavesNothingRunning) {
         {
             ReplayDecoder decoder(texts, 4);
             for (size_t index = 0; index < taken; ++index)
-                decoder.takeNext();
+                decoder.takeNext(texts[index]);
         }
         EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000)) << taken;
     }
