@@ -15,6 +15,10 @@ constexpr int MAX_RESTARTS = 2;
 
 /// The server keeps one set of pages for each session. A silent sign-in loses it, and a late request of an abandoned
 /// download replaces it, even by another project's. Both make this download start again from what it has merged.
+///
+/// The next page is asked for as soon as a page's reply is in, while that reply is read, so the server sends one page
+/// while the client reads the last; still only one request is out at a time. Should the page just read end the
+/// download or start it again, that happens once the request already out has come back, and its reply is dropped.
 class Download : public std::enable_shared_from_this<Download> {
 public:
     Download(QString projectUuid, Callbacks<> callbacks)
@@ -26,6 +30,7 @@ public:
         const auto onInfo = [self = shared_from_this()](SnippetPageInfo info) {
             PcbLog::d(LOGTAG, "page inf ok.");
             self->m_info = std::move(info);
+            self->m_lastRequested = -1;
             self->loadPage(0);
         };
         PagedSnippetNetworkDataSource::getPageInfo(m_projectUuid, millis, m_callbacks.after<SnippetPageInfo>(onInfo));
@@ -34,29 +39,67 @@ public:
 private:
     void loadPage(int page) {
         const auto self = shared_from_this();
-        const auto onPage = [self, page](std::vector<SnippetRecord> records) {
-            self->accept(page, std::move(records));
+        const int round = m_round;
+        const int serial = ++m_serial;
+        m_requestOut = serial;
+        m_lastRequested = page;
+        const auto onArrival = [self, page, round, serial] {
+            self->cameBack(serial);
+            if (round == self->m_round && page + 1 < self->m_info.totalPages)
+                self->loadPage(page + 1);
         };
-        const auto onError = [self](qint64 code, const QString& text) {
-            if (!ClientErrors::isRefusal(code) || !self->restart())
-                self->m_callbacks.fail(code, text);
+        const auto onPage = [self, page, round, serial](std::vector<SnippetRecord> records) {
+            if (self->isCurrent(round, serial))
+                self->accept(page, std::move(records));
         };
-        PagedSnippetNetworkDataSource::getPage(page, {m_callbacks.context, onPage, onError});
+        const auto onError = [self, round, serial](qint64 code, const QString& text) {
+            if (self->isCurrent(round, serial))
+                self->end([self, code, text] {
+                    if (!ClientErrors::isRefusal(code) || !self->restart())
+                        self->m_callbacks.fail(code, text);
+                });
+        };
+        PagedSnippetNetworkDataSource::getPageNotifying(page, onArrival, {m_callbacks.context, onPage, onError});
+    }
+
+    void cameBack(int serial) {
+        if (m_requestOut == serial)
+            m_requestOut = 0;
+    }
+
+    /// False for the reply of a request that went out before its round ended; its coming back lets that end go on.
+    bool isCurrent(int round, int serial) {
+        cameBack(serial);
+        if (round == m_round)
+            return true;
+        if (m_requestOut == 0 && m_afterRequestOut)
+            std::exchange(m_afterRequestOut, {})();
+        return false;
     }
 
     void accept(int page, std::vector<SnippetRecord> records) {
         if (!isAsAnnounced(size_t(page), records)) {
-            if (!restart())
-                m_callbacks.fail(ClientErrors::UNREADABLE_REPLY);
+            end([self = shared_from_this()] {
+                if (!self->restart())
+                    self->m_callbacks.fail(ClientErrors::UNREADABLE_REPLY);
+            });
             return;
         }
-        // The server reads the next page while this one is merged; still only one request is out at a time.
         const bool isLast = page + 1 >= m_info.totalPages;
-        if (!isLast)
+        if (!isLast && m_lastRequested <= page)
             loadPage(page + 1);
         processReceivedSnippets(std::move(records));
         if (isLast)
             m_callbacks.succeed();
+    }
+
+    /// Ends this round of requests: now, or once the request already out has come back.
+    void end(std::function<void()> then) {
+        ++m_round;
+        if (m_requestOut != 0)
+            m_afterRequestOut = std::move(then);
+        else
+            then();
     }
 
     bool isAsAnnounced(size_t page, const std::vector<SnippetRecord>& records) const {
@@ -78,6 +121,14 @@ private:
     Callbacks<> m_callbacks;
     SnippetPageInfo m_info;
     int m_restarts = 0;
+    /// Counts the ends of rounds of requests, so that a late reply is known.
+    int m_round = 0;
+    /// Numbers the page requests; `m_requestOut` is the one out, or 0.
+    int m_serial = 0;
+    int m_requestOut = 0;
+    int m_lastRequested = -1;
+    /// What ends the round, once the request out has come back.
+    std::function<void()> m_afterRequestOut;
 };
 
 } // namespace

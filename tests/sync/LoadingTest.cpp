@@ -2,6 +2,7 @@
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"
 #include "model/elements/SettingsElement.h"
+#include "protocol/BasePcbResponse.h"
 #include "support/LogCapture.h"
 #include "sync/SmartProjectLoader.h"
 #include "sync/net/endpoints/PreferenceEndpoints.h"
@@ -135,6 +136,29 @@ TEST_F(Loading, PagesOfAnotherDownloadAreNeverMerged) {
     ASSERT_TRUE(waitUntil([&] { return !projects.isSyncInProgress(); }));
     EXPECT_EQ(elementCount(), 3);
     EXPECT_EQ(projects.container().snippets().size(), 4);
+}
+
+TEST_F(Loading, APageThatIsNotAsAnnouncedStartsAgainOnceTheNextRequestIsBack) {
+    // The next page is asked for while a page is read. Page 0 comes back empty, which its announcement belies, while
+    // page 1 is already out: nothing else may go out until page 1 is back, and its records must not be merged.
+    storePages(3);
+    proxy.answer(ApiPaths::GET_ACTIONS_PAGE, 200, BasePcbResponse::success(json::array()).serialize(), 1);
+    proxy.inject(Fault::HoldReply, ApiPaths::GET_ACTIONS_PAGE, 1);
+    const int infoBefore = proxy.count(ApiPaths::GET_ACTIONS_PAGE_INFO);
+    const int pagesBefore = proxy.count(ApiPaths::GET_ACTIONS_PAGE);
+    projects.syncProjectNow();
+    waitForHeld();
+    runEventsFor(300ms);
+    EXPECT_EQ(proxy.count(ApiPaths::GET_ACTIONS_PAGE_INFO), infoBefore + 1);
+    EXPECT_EQ(proxy.count(ApiPaths::GET_ACTIONS_PAGE), pagesBefore + 2);
+    EXPECT_EQ(elementCount(), 0);
+
+    proxy.release();
+    ASSERT_TRUE(waitUntil([&] { return !projects.isSyncInProgress(); }));
+    EXPECT_EQ(proxy.count(ApiPaths::GET_ACTIONS_PAGE_INFO), infoBefore + 2);
+    EXPECT_EQ(elementCount(), 3);
+    EXPECT_EQ(projects.container().snippets().size(), 4);
+    EXPECT_EQ(describeBoard(), freshLoad());
 }
 
 TEST_F(Loading, PullingAgainAndAgainIsReportedOnceAndKeepsEverything) {

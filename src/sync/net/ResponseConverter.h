@@ -38,9 +38,12 @@ bool isSuccess(const char* logTag, bool isEnvelope, const std::optional<BasePcbE
                const OnResponseError& fail);
 
 /// As `sendForJson` with `convertingFor`, but the reply is read straight into the result, without its tree.
+/// `onArrival` runs once the whole reply is in, before it is read, while the context lives.
 template <typename T>
-void send(const ServerCall& call, const Callbacks<T>& callbacks) {
-    call.sendForText(callbacks.template after<QByteArray>([logTag = call.logTag, callbacks](const QByteArray& body) {
+void send(const ServerCall& call, const Callbacks<T>& callbacks, std::function<void()> onArrival = {}) {
+    const auto read = [logTag = call.logTag, callbacks, onArrival = std::move(onArrival)](const QByteArray& body) {
+        if (onArrival)
+            onArrival();
         std::optional<RecordReply<T>> reply = readReply<T>(body);
         const auto fail = [&callbacks](qint64 code, const QString& text) { callbacks.fail(code, text); };
         if (!isSuccess(logTag, reply.has_value(), reply ? reply->error : std::nullopt, fail))
@@ -49,7 +52,8 @@ void send(const ServerCall& call, const Callbacks<T>& callbacks) {
             callbacks.succeed(reply->data ? std::move(*reply->data) : T{});
         else
             callbacks.fail(ClientErrors::UNREADABLE_REPLY);
-    }));
+    };
+    call.sendForText(callbacks.template after<QByteArray>(read));
 }
 
 } // namespace lumetra::ResponseConverter

@@ -59,8 +59,14 @@ void PagedSnippetNetworkDataSource::getPageInfo(const QString& projectUuid, qint
 }
 
 void PagedSnippetNetworkDataSource::getPage(int pgNo, const Callbacks<std::vector<SnippetRecord>>& callbacks) {
+    getPageNotifying(pgNo, {}, callbacks);
+}
+
+void PagedSnippetNetworkDataSource::getPageNotifying(int pgNo, std::function<void()> onArrival,
+                                                     const Callbacks<std::vector<SnippetRecord>>& callbacks) {
     const auto request = RequestBuilder::get(ApiPaths::GET_ACTIONS_PAGE).addUrlParam("pgNo", pgNo);
-    send({"PagedSnippetNetworkDataSource", formatText("retrieving page: {0}", pgNo), request}, callbacks);
+    send({"PagedSnippetNetworkDataSource", formatText("retrieving page: {0}", pgNo), request}, callbacks,
+         std::move(onArrival));
 }
 
 void SyncInfoV2NetworkDataSource::get(const QString& projectUuid, const Callbacks<SyncInfoV2>& callbacks) {

@@ -25,6 +25,10 @@ namespace PagedSnippetNetworkDataSource {
 void getPageInfo(const QString& projectUuid, qint64 lastCommitMillis, const Callbacks<SnippetPageInfo>& callbacks);
 /// A page, from 0, of what the session's latest `getPageInfo` froze.
 void getPage(int pgNo, const Callbacks<std::vector<SnippetRecord>>& callbacks);
+/// The same, with `onArrival` run once the reply is in and before it is read, so that the next request can go out
+/// meanwhile.
+void getPageNotifying(int pgNo, std::function<void()> onArrival,
+                      const Callbacks<std::vector<SnippetRecord>>& callbacks);
 
 } // namespace PagedSnippetNetworkDataSource
 
