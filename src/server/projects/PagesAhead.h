@@ -3,6 +3,8 @@
 #include "server/projects/History.h"
 #include "server/storage/WorkerPool.h"
 
+#include <tuple>
+
 namespace lumetra::server {
 
 /// Builds the next pages of a download while the client still reads the one it has.
@@ -21,7 +23,11 @@ public:
         qint64 after = 0;
         qint64 upTo = 0;
 
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key&) const = default;
+        bool operator<(const Key& other) const {
+            return std::tie(sessionId, userId, projectId, after, upTo) <
+                   std::tie(other.sessionId, other.userId, other.projectId, other.after, other.upTo);
+        }
     };
     /// What building a page costs; it may throw.
     using Build = std::function<History::Page(Connection&, const Key&)>;
