@@ -54,10 +54,7 @@ private:
         };
         const auto onError = [self, round, serial](qint64 code, const QString& text) {
             if (self->isCurrent(round, serial))
-                self->end([self, code, text] {
-                    if (!ClientErrors::isRefusal(code) || !self->restart())
-                        self->m_callbacks.fail(code, text);
-                });
+                self->end(ClientErrors::isRefusal(code), code, text);
         };
         PagedSnippetNetworkDataSource::getPageNotifying(page, onArrival, {m_callbacks.context, onPage, onError});
     }
@@ -79,10 +76,7 @@ private:
 
     void accept(int page, std::vector<SnippetRecord> records) {
         if (!isAsAnnounced(size_t(page), records)) {
-            end([self = shared_from_this()] {
-                if (!self->restart())
-                    self->m_callbacks.fail(ClientErrors::UNREADABLE_REPLY);
-            });
+            end(true, ClientErrors::UNREADABLE_REPLY.code, ClientErrors::UNREADABLE_REPLY.message);
             return;
         }
         const bool isLast = page + 1 >= m_info.totalPages;
@@ -93,9 +87,14 @@ private:
             m_callbacks.succeed();
     }
 
-    /// Ends this round of requests: now, or once the request already out has come back.
-    void end(std::function<void()> then) {
+    /// Ends this round of requests, now or once the request already out has come back: the download starts again if
+    /// `mayRestart` and it has restarts left, and fails with that error otherwise.
+    void end(bool mayRestart, qint64 code, const QString& text) {
         ++m_round;
+        auto then = [self = shared_from_this(), mayRestart, code, text] {
+            if (!mayRestart || !self->restart())
+                self->m_callbacks.fail(code, text);
+        };
         if (m_requestOut != 0)
             m_afterRequestOut = std::move(then);
         else
