@@ -78,7 +78,7 @@ TEST_P(Accounts, SignInOpensASessionBesideTheOthers) {
     const ApiReply reply = second.signIn("ada+pcb@example.org");
     const auto login = reply.as<LoginObject>();
     EXPECT_EQ(reply.header("Set-Cookie"),
-              "JSESSIONID=" + login.sessionId.toLatin1() + "; Path=/pcbdev; HttpOnly; SameSite=Lax");
+              "JSESSIONID=" + login.sessionId.toLatin1() + "; Path=/pcbdev; HttpOnly; SameSite=Strict");
     EXPECT_FALSE(login.versionInfo);
     server.restart({{"release.number", "7"}, {"release.version", "1.2.0"}});
     EXPECT_EQ(first.get(ApiPaths::GET_USER_DATA).as<PcbUser>().email, "Ada+pcb@Example.org");

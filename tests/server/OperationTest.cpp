@@ -82,7 +82,7 @@ TEST(ServerProgram, SpeaksTls) {
     client.transfer().set(CURLOPT_CAINFO, certificate);
     client.registerAs("ada@example.org");
     EXPECT_TRUE(
-        client.signIn("ada@example.org").header("Set-Cookie").endsWith("Path=/a/b; HttpOnly; SameSite=Lax; Secure"));
+        client.signIn("ada@example.org").header("Set-Cookie").endsWith("Path=/a/b; HttpOnly; SameSite=Strict; Secure"));
     EXPECT_EQ(client.get(ApiPaths::GET_USER_DATA).code(), 0);
 }
 

@@ -62,8 +62,8 @@ Device deviceOf(const Call& call) {
 QByteArray cookieFor(const QByteArray& token, const ServerSettings& settings) {
     const QByteArray path = QUrl(settings.publicUrl).path(QUrl::FullyEncoded).toLatin1();
     const QByteArray secure = settings.publicUrl.startsWith("https:") ? "; Secure" : "";
-    return Sessions::COOKIE + ('=' + token) + "; Path=" + (path.isEmpty() ? "/" : path) + "; HttpOnly; SameSite=Lax" +
-           secure;
+    return Sessions::COOKIE + ('=' + token) + "; Path=" + (path.isEmpty() ? "/" : path) +
+           "; HttpOnly; SameSite=Strict" + secure;
 }
 
 /// The application signs in again after any lost reply. It then keeps its session, and so a download under way.
