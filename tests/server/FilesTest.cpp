@@ -90,6 +90,9 @@ TEST_P(Files, AHostileDrawingReachesNothingOutsideItself) {
     EXPECT_EQ(request("<html/>", "PNG").code(), 1202);
     EXPECT_EQ(request(R"(<!DOCTYPE svg [<!ENTITY e SYSTEM "file:///etc/passwd">]>)" + drawing("&e;"), "PNG").code(),
               1202);
+    const QString inUtf7 = R"(<?xml version="1.0" encoding="UTF-7"?>+ADw-!DOCTYPE svg +AFs-+ADw-!ENTITY e )"
+                           R"(+ACI-x+ACI-+AD4-+AF0-+AD4-)";
+    EXPECT_EQ(request(inUtf7 + drawing("<text>&e;</text>"), "PNG").code(), 1202);
     EXPECT_EQ(request(R"(<svg width="1e9mm" height="1mm"/>)", "PDF").code(), 1501);
     EXPECT_EQ(request(drawing(), "PNG", 0).code(), 1501);
     EXPECT_EQ(request(drawing(), "GIF").code(), 9998);
@@ -173,6 +176,23 @@ TEST_P(Files, PartsAreReadFromTheDataFolder) {
     EXPECT_EQ(part.xml, library);
     EXPECT_TRUE(part.isSwitched);
     EXPECT_EQ(ada.get(ApiPaths::GET_SINGLE_MACRO, {{"id", "-1"}}).code(), 1025);
+}
+
+TEST(Renderer, RefusesEntitiesThatWouldGrowWithoutBound) {
+    QByteArray laughs = R"(<!ENTITY a "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">)";
+    for (const char name : {'b', 'c', 'd', 'e', 'f'})
+        laughs +=
+            QString(R"(<!ENTITY %1 "%2">)").arg(name).arg(QString("&%1;").arg(QChar(name - 1)).repeated(20)).toUtf8();
+    QProcess renderer;
+    renderer.start(programPath("lumetra-server"), {"--render-svg", "PNG", "10", "10", "100"});
+    renderer.write("<?xml version=\"1.0\"?><!DOCTYPE svg [" + laughs + "]>" + drawing("<text>&f;</text>").toUtf8());
+    renderer.closeWriteChannel();
+    const bool ended = renderer.waitForFinished(20'000);
+    renderer.kill();
+    EXPECT_TRUE(ended);
+    EXPECT_NE(renderer.exitCode(), 0);
+    const QByteArray complaint = renderer.readAllStandardError();
+    EXPECT_TRUE(complaint.contains("entity")) << complaint.toStdString();
 }
 
 } // namespace

@@ -38,10 +38,17 @@ constexpr std::array FILE_KINDS{FileKind{"png", "image/png"}, FileKind{"jpg", "i
 
 /// The drawing's own size where it gives one in millimetres, since the requested size is rounded.
 QSizeF sizeOf(const Call& call, const QByteArray& svg) {
+    // Read as the renderer reads it only if it is UTF-8: in another encoding, what is checked here would not be what
+    // the renderer sees.
     pugi::xml_document document;
-    if (!document.load_buffer(svg.constData(), size_t(svg.size()), pugi::parse_minimal | pugi::parse_doctype) ||
+    if (!document.load_buffer(svg.constData(), size_t(svg.size()),
+                              pugi::parse_minimal | pugi::parse_doctype | pugi::parse_declaration,
+                              pugi::encoding_utf8) ||
         !document.child("svg"))
         throw Refusal(Errors::SVG_ERROR_WHILE_PREPROCCESSING, "The drawing is not an SVG document.");
+    const QByteArray encoding = QByteArray(document.child("xml").attribute("encoding").as_string("UTF-8")).toUpper();
+    if (encoding != "UTF-8" && encoding != "UTF8")
+        throw Refusal(Errors::SVG_ERROR_WHILE_PREPROCCESSING, "The drawing must be written in UTF-8.");
     // A document type can declare entities, which can name files or grow without bound.
     if (document.find_child([](pugi::xml_node node) { return node.type() == pugi::node_doctype; }))
         throw Refusal(Errors::SVG_ERROR_WHILE_PREPROCCESSING, "The drawing must not declare a document type.");

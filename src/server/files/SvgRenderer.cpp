@@ -32,11 +32,12 @@ void require(bool succeeded, const GError* error) {
         throw std::runtime_error(error ? error->message : "the drawing cannot be rendered");
 }
 
-/// A drawing without a base address can refer to no file and no other server.
+/// A drawing without a base address can refer to no file and no other server. The parser's limits stay, which also
+/// end what entities would grow to.
 Handle load(const QByteArray& svg) {
     GError* error = nullptr;
     GInputStream* stream = g_memory_input_stream_new_from_data(svg.constData(), svg.size(), nullptr);
-    Handle handle(rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
+    Handle handle(rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error),
                   g_object_unref);
     g_object_unref(stream);
     require(handle != nullptr, error);
