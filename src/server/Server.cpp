@@ -43,6 +43,17 @@ void prepareData(const ServerSettings& settings, Database& database) {
     Schema::migrate(db);
 }
 
+/// Keeps the newest rows whose contents add up to at most `megabytes`. Found first, so that the sum is reckoned without
+/// holding the lock that writes wait for.
+void keepNewest(Connection& db, std::string_view table, int megabytes) {
+    const std::string find = "SELECT MIN(id) AS oldest FROM (SELECT id, SUM(LENGTH(content)) OVER (ORDER BY id DESC) "
+                             "AS total FROM " +
+                             std::string(table) + ") newest WHERE total <= ?";
+    // Without rows the oldest is null, which reads as 0, before every id.
+    const qint64 oldest = db.selectOne(find, {qint64(megabytes) * 1024 * 1024})->integer("oldest");
+    db.change("DELETE FROM " + std::string(table) + " WHERE id < ?", {oldest});
+}
+
 /// Only frees space: whatever expires is checked for that where it is read.
 void removeExpired(Connection& db, const ServerSettings& settings) {
     db.change("DELETE FROM sessions WHERE expires < ?", {now()});
@@ -54,6 +65,8 @@ void removeExpired(Connection& db, const ServerSettings& settings) {
     db.change("DELETE FROM analytics_events WHERE received < ?",
               {secondsFromNow(-qint64(ANALYTICS_DAYS) * DAY_SECONDS)});
     db.change("DELETE FROM crash_reports WHERE id <= (SELECT MAX(id) FROM crash_reports) - ?", {KEPT_CRASH_REPORTS});
+    keepNewest(db, "crash_reports", settings.keptTelemetryMegabytes);
+    keepNewest(db, "analytics_events", settings.keptTelemetryMegabytes);
 }
 
 } // namespace

@@ -66,6 +66,19 @@ Settings ServerSettings::table() {
               Settings::choice(passwordHashing, {{"minimal", Minimal}, {"normal", Normal}, {"strong", Strong}}));
     table.add("accounts.session_seconds", Settings::integer(sessionSeconds, 1, YEAR_SECONDS));
     table.add("accounts.link_seconds", Settings::integer(linkSeconds, 1, YEAR_SECONDS));
+    table.add("accounts.free_failures", Settings::integer(freeFailures, 1, 1000));
+    table.add("accounts.free_account_failures", Settings::integer(freeAccountFailures, 1, 100000));
+    table.add("accounts.max_pause_seconds", Settings::integer(maxPauseSeconds, 2, 24 * 3600));
+    table.add("accounts.registrations_per_hour", Settings::integer(registrationsPerHour, 1, 1000000));
+    table.add("accounts.parallel_registrations", Settings::integer(parallelRegistrations, 1, 64));
+
+    table.add("pictures.max_megapixels", Settings::integer(maxPictureMegapixels, 1, 500));
+    table.add("pictures.max_scan_megapixels", Settings::integer(maxPictureScanMegapixels, 1, 100000));
+
+    table.add("telemetry.max_report_kilobytes", Settings::integer(maxReportKilobytes, 1, 2048));
+    table.add("telemetry.max_event_kilobytes", Settings::integer(maxEventKilobytes, 1, 2048));
+    table.add("telemetry.kilobytes_per_minute", Settings::integer(telemetryKilobytesPerMinute, 1, 1 << 20));
+    table.add("telemetry.kept_megabytes", Settings::integer(keptTelemetryMegabytes, 1, 1 << 20));
 
     table.add("mail.smtp",
               matching(mail.smtpUrl, R"((smtps?://\S+)?)", "an address that starts with smtp:// or smtps://"));

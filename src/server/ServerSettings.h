@@ -42,6 +42,27 @@ struct ServerSettings {
     int sessionSeconds = 30 * 24 * 3600;
     int linkSeconds = 24 * 3600;
 
+    /// Failed sign-ins at one address from one peer, and from anywhere, before each further one waits for a pause
+    /// that doubles from 2 seconds up to the longest.
+    int freeFailures = 5;
+    int freeAccountFailures = 10;
+    int maxPauseSeconds = 256;
+    /// Of one peer.
+    int registrationsPerHour = 20;
+    /// Sign-ups whose passwords are hashed at once; the others are refused as the server being busy.
+    int parallelRegistrations = 1;
+
+    int maxPictureMegapixels = 30;
+    /// The scans of a JPEG, each counted by the megapixels of each colour that it covers: decoding takes that long.
+    int maxPictureScanMegapixels = 600;
+
+    /// Crash reports and analytics events: the largest, what one peer without a session or one user may send in a
+    /// minute, and what is kept of each kind.
+    int maxReportKilobytes = 256;
+    int maxEventKilobytes = 16;
+    int telemetryKilobytesPerMinute = 1024;
+    int keptTelemetryMegabytes = 500;
+
     int maxMegapixels = 150;
     int conversionSeconds = 120;
     int previewSeconds = 3600;

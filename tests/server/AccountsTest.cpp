@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 
 #include <future>
+#include <thread>
 
 namespace lumetra::test {
 
@@ -111,11 +112,96 @@ TEST_P(Accounts, RepeatedFailuresPauseThatAddressOnly) {
         EXPECT_EQ(visitor().signIn(ADA, "guess").code(), 401);
     sql("UPDATE failed_sign_ins SET last_failure = last_failure + 600000");
     EXPECT_TRUE(visitor().signIn(ADA).body.contains("Too many failed attempts"));
+    EXPECT_EQ(visitorFrom("127.0.0.2").signIn(ADA).code(), 0);
     signedIn(BOB);
 
     sql("UPDATE failed_sign_ins SET last_failure = 1");
     EXPECT_EQ(visitor().signIn(ADA).code(), 0);
-    EXPECT_THAT(sql("SELECT * FROM failed_sign_ins"), IsEmpty());
+    // The account's own count stays, and goes a day after its last failure.
+    EXPECT_THAT(sql("SELECT failures FROM failed_sign_ins WHERE peer <> '*'"), IsEmpty());
+}
+
+TEST_P(Accounts, ParallelGuessesFromOnePeerAreCheckedOnlyFiveTimes) {
+    server.restart({{"accounts.password_hashing", "normal"}});
+    signedIn(ADA);
+    const auto codes = inParallel(40, [&](int) { return visitor().signIn(ADA, "guess").code(); });
+    EXPECT_EQ(std::ranges::count(codes, 401), 5);
+    EXPECT_EQ(std::ranges::count(codes, 1032), 35);
+}
+
+TEST_P(Accounts, GuessesFromManyAddressesPauseTheAccountButNotTheDevicesSignedIn) {
+    ApiClient ada = signedIn(ADA);
+    const auto codes = inParallel(20, [&](int index) {
+        ApiClient guesser = visitorFrom("127.0.0." + QString::number(10 + index));
+        std::vector<int> codes;
+        for (int attempt = 0; attempt < 5; ++attempt)
+            codes.push_back(guesser.signIn(ADA, "guess " + QString::number(attempt)).code());
+        return codes;
+    });
+    qint64 checked = 0;
+    for (const std::vector<int>& each : codes)
+        checked += std::ranges::count(each, 401);
+    // Ten are free, and then each waits for a pause of its own: 2 seconds, 4, ...
+    EXPECT_GE(checked, 10);
+    EXPECT_LE(checked, 13);
+
+    // The application forgets its cookie when it starts, and signs in with its device's id.
+    ada.transfer().set(CURLOPT_COOKIELIST, "ALL");
+    EXPECT_EQ(ada.signIn(ADA).code(), 0);
+    EXPECT_TRUE(visitorFrom("127.0.0.99").signIn(ADA).body.contains("Too many failed attempts"));
+    EXPECT_EQ(visitorFrom("127.0.0.99").signIn(BOB).code(), 401);
+    EXPECT_EQ(signedIn(BOB).get(ApiPaths::GET_USER_DATA).code(), 0);
+}
+
+TEST_P(Accounts, AWrongPasswordTakesAsLongWhetherOrNotTheAddressIsKnown) {
+    server.restart({{"accounts.password_hashing", "normal"}});
+    signedIn(ADA);
+    std::vector<std::chrono::milliseconds> known;
+    std::vector<std::chrono::milliseconds> unknown;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        known.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn(ADA, "guess").code(), 401); }));
+        unknown.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn("nobody@example.org", "guess").code(), 401); }));
+    }
+    std::ranges::sort(known);
+    std::ranges::sort(unknown);
+    EXPECT_GT(unknown[2] * 2, known[2]) << unknown[2].count() << " ms and " << known[2].count() << " ms";
+}
+
+TEST_P(Accounts, ARegistrationFloodLeavesTheSignInOfOthersQuick) {
+    server.restart({{"accounts.password_hashing", "normal"}, {"accounts.registrations_per_hour", "4"}});
+    ApiClient ada = signedIn(ADA);
+    std::vector<int> fromOnePeer;
+    for (int index = 0; index < 6; ++index)
+        fromOnePeer.push_back(visitorFrom("127.0.0.2").registerAs(QString("one%1@example.org").arg(index)).code());
+    EXPECT_THAT(fromOnePeer, ElementsAre(0, 0, 0, 0, 1032, 1032));
+
+    const auto signInTimes = [&] {
+        std::vector<std::chrono::milliseconds> times;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            times.push_back(timeOf([&] { EXPECT_EQ(ada.signIn(ADA).code(), 0); }));
+        }
+        std::ranges::sort(times);
+        return times;
+    };
+    const auto alone = signInTimes();
+    std::atomic_bool flooding = true;
+    auto flood = std::async(std::launch::async, [&] {
+        return inParallel(32, [&](int index) {
+            ApiClient client = visitorFrom("127.0.1." + QString::number(index));
+            int registered = 0;
+            for (int count = 0; flooding; ++count)
+                registered += client.registerAs(QString("flood%1.%2@example.org").arg(index).arg(count)).code() == 0;
+            return registered;
+        });
+    });
+    const auto flooded = signInTimes();
+    flooding = false;
+    // Against the same machine's time without the flood, as others may keep it busy too.
+    EXPECT_LT(flooded[2], alone[2] + std::chrono::milliseconds(300)) << alone[2].count() << " ms alone";
+    EXPECT_LT(flooded.back(), alone.back() + std::chrono::milliseconds(500)) << alone.back().count() << " ms alone";
+    for (const int registered : flood.get())
+        EXPECT_LE(registered, 4);
 }
 
 TEST_P(Accounts, ChangingUserDataNeedsThePasswordAndNeverSetsIt) {

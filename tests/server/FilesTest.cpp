@@ -1,9 +1,14 @@
 #include "ServerTest.h"
+#include "base/MD5Hash.h"
 #include "protocol/Downloadable.h"
 #include "protocol/Macro.h"
 #include "support/Paths.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
+
+#include <thread>
 
 namespace lumetra::test {
 
@@ -15,6 +20,20 @@ QString drawing(const QString& more = {}) {
         <pattern id="p" width="0.3" height="0.3" patternUnits="userSpaceOnUse"><rect width="5" height="5" fill="#00f"/></pattern>
         <rect width="25.4" height="25.4" fill="#f00"/><rect x="25.4" width="25.4" height="12.7" fill="url(#p)"/>)svg" +
            more + "</svg>";
+}
+
+/// A progressive JPEG of one colour, whose last scan comes `repeats` times more. Decoders take each in turn.
+QString progressiveJpeg(QSize size, int repeats) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(90, 160, 128));
+    QBuffer file;
+    QImageWriter writer(&file, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(image));
+    const QByteArray jpeg = file.data();
+    const qsizetype lastScan = jpeg.lastIndexOf("\xff\xda");
+    const QByteArray scan = jpeg.mid(lastScan, jpeg.size() - 2 - lastScan);
+    return QString::fromLatin1((jpeg.chopped(2) + scan.repeated(repeats) + "\xff\xd9").toBase64());
 }
 
 struct Files : ServerTest {
@@ -125,6 +144,42 @@ TEST_P(Files, AnEndlessConversionHoldsUpNobodyElseAndIsEnded) {
     server.restart({{"exports.conversion_seconds", "1"}});
     EXPECT_EQ(result(waiting).status, 404);
     EXPECT_EQ(metaCode(uuid), 1505);
+}
+
+TEST_P(Files, APictureThatWouldTakeLongToDecodeIsRefusedAndHoldsUpNobody) {
+    const QString project = ada.createProject();
+    const auto push = [&](ApiClient& client, const QString& picture) {
+        return client.post(ApiPaths::PUSH_IMAGE,
+                           {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", picture}});
+    };
+    EXPECT_EQ(push(ada, progressiveJpeg({2000, 2000}, 0)).code(), 0);
+
+    const QString slow = progressiveJpeg({2000, 2000}, 1200);
+    ApiClient bystander = signedIn(BOB);
+    std::chrono::milliseconds bystanderWaited{};
+    const auto uploads = inParallel(7, [&](int index) {
+        if (index == 6) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            bystanderWaited = timeOf([&] { EXPECT_EQ(bystander.signIn(BOB).code(), 0); });
+            return std::pair(0, std::chrono::milliseconds());
+        }
+        ApiClient uploader = signedIn(ADA);
+        int code = 0;
+        const auto took = timeOf([&] {
+            code = index < 4
+                       ? uploader
+                             .post(ApiPaths::CHANGE_USER_DATA,
+                                   {{"image", slow}, {"password", PcbEncrypter::getEncrypted(ApiClient::PASSWORD)}})
+                             .code()
+                       : push(uploader, slow).code();
+        });
+        return std::pair(code, took);
+    });
+    for (int index = 0; index < 6; ++index) {
+        EXPECT_EQ(uploads[size_t(index)].first, 1018);
+        EXPECT_LT(uploads[size_t(index)].second, std::chrono::seconds(2));
+    }
+    EXPECT_LT(bystanderWaited, std::chrono::seconds(1));
 }
 
 TEST_P(Files, TheUuidDownloadsAnUploadButOnlyItsOwnerRemovesIt) {

@@ -4,6 +4,11 @@
 #include "protocol/ConsentRecords.h"
 #include "support/GoogleStandIn.h"
 
+#include <QDirIterator>
+#include <QRandomGenerator>
+
+#include <numeric>
+
 namespace lumetra::test {
 
 namespace {
@@ -110,6 +115,90 @@ TEST_P(Telemetry, StoresEachEventOnceAndChecksTheClientToken) {
 TEST_P(Telemetry, TakesACrashReportWithoutASession) {
     EXPECT_EQ(visitor().post(ApiPaths::CRASH_REPORT, {{"reportData", R"({"trail":"it's over"})"}}).code(), 0);
     EXPECT_EQ(sql("SELECT content FROM crash_reports").at(0).text("content"), R"({"trail":"it's over"})");
+}
+
+struct TelemetryLimits : ServerTest {
+    /// What the data folder holds, or on PostgreSQL what the two tables hold.
+    qint64 storedBytes() const {
+        if (postgres)
+            return sql("SELECT pg_total_relation_size('crash_reports') + pg_total_relation_size('analytics_events') "
+                       "AS size")
+                .at(0)
+                .integer("size");
+        qint64 size = 0;
+        for (QDirIterator file(server.dataDir(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            size += file.nextFileInfo().size();
+        return size;
+    }
+
+    /// Public analytics, with the client token that the application computes.
+    static ApiReply logPublicly(ApiClient& client, const QString& events) {
+        client.transfer().setList(
+            CURLOPT_HTTPHEADER, {ClientToken::HEADER + QByteArray(": ") + ClientToken().compute("d", "s").toLatin1()});
+        return client.post(ApiPaths::LOG_EVENT_PUBLIC, {{"data", events}, {"deviceId", "d"}, {"sessionId", "s"}});
+    }
+
+    /// Of random letters, which no database compresses.
+    static ApiReply report(ApiClient& client, qsizetype size) {
+        QByteArray text(size, 0);
+        for (char& letter : text)
+            letter = char('a' + QRandomGenerator::global()->bounded(26));
+        return client.post(ApiPaths::CRASH_REPORT, {{"reportData", QString::fromLatin1(text)}});
+    }
+
+    qint64 count(const char* table) const {
+        return sql("SELECT COUNT(*) AS rows FROM " + std::string(table)).at(0).integer("rows");
+    }
+};
+LUMETRA_ON_BOTH_DATABASES(TelemetryLimits);
+
+TEST_P(TelemetryLimits, AFloodWithoutAnAccountFillsNoDisk) {
+    const qint64 before = storedBytes();
+    const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const QString event = R"({"name":")" + QString(900, 'e') + R"("})";
+    const QString batch = '[' + QStringList(100, event).join(',') + ']';
+    const auto sent = inParallel(8, [&](int index) {
+        ApiClient client = visitor();
+        int requests = 0;
+        for (; std::chrono::steady_clock::now() < stop; ++requests) {
+            if (index % 3 == 0)
+                report(client, 1'000'000);
+            else if (index % 3 == 1)
+                report(client, 200'000);
+            else
+                logPublicly(client, batch);
+        }
+        return requests;
+    });
+    EXPECT_GT(std::accumulate(sent.begin(), sent.end(), 0), 50);
+    EXPECT_LT(storedBytes() - before, 20 << 20);
+    EXPECT_GT(count("crash_reports"), 0);
+    EXPECT_GT(count("analytics_events"), 0);
+
+    // Others are counted apart.
+    ApiClient other = visitorFrom("127.0.0.2");
+    EXPECT_EQ(report(other, 1000).code(), 0);
+    EXPECT_EQ(logPublicly(other, "[" + event + "]").code(), 0);
+    ApiClient ada = signedIn(ADA);
+    EXPECT_EQ(report(ada, 1000).code(), 0);
+    EXPECT_EQ(ada.post(ApiPaths::LOG_EVENT_SECURED, {{"data", "[" + event + "]"}}).code(), 0);
+}
+
+TEST_P(TelemetryLimits, AReportOrAnEventThatIsTooLargeIsRefusedAndTheNewestAreKept) {
+    ApiClient client = visitor();
+    EXPECT_EQ(report(client, 256 * 1024 + 1).code(), 9998);
+    EXPECT_EQ(logPublicly(client, R"([{"name":")" + QString(16 * 1024, 'e') + R"("}])").code(), 9998);
+    EXPECT_EQ(count("crash_reports") + count("analytics_events"), 0);
+
+    server.restart({{"telemetry.kilobytes_per_minute", "100000"}});
+    for (int index = 0; index < 12; ++index)
+        EXPECT_EQ(report(client, 200'000 + index).code(), 0);
+    server.restart({{"telemetry.kept_megabytes", "1"}});
+    ASSERT_TRUE(waitUntil([&] { return count("crash_reports") < 12; }));
+    const auto kept = sql("SELECT LENGTH(content) AS size FROM crash_reports ORDER BY id");
+    ASSERT_THAT(kept, SizeIs(5));
+    EXPECT_EQ(kept.front().integer("size"), 200'007);
+    EXPECT_EQ(kept.back().integer("size"), 200'011);
 }
 
 } // namespace

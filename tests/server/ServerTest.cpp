@@ -45,6 +45,12 @@ ApiClient ServerTest::signedIn(const QString& email) const {
     return client;
 }
 
+ApiClient ServerTest::visitorFrom(const QString& address) const {
+    ApiClient client = visitor();
+    client.transfer().set(CURLOPT_INTERFACE, "host!" + address);
+    return client;
+}
+
 std::vector<server::Row> ServerTest::sql(std::string_view statement, const QVariantList& values) const {
     server::Database database(databaseUrl, server.dataDir());
     return server::Connection(database).change(statement, values);
@@ -61,6 +67,12 @@ bool ServerTest::isStored(const QByteArray& text) const {
         everything += dump.readAllStandardOutput();
     }
     return everything.contains(text) || everything.contains(text.toHex());
+}
+
+std::chrono::milliseconds timeOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 }
 
 QString pictureText(QSize size) {

@@ -10,6 +10,8 @@
 
 #include <QSize>
 
+#include <future>
+
 namespace lumetra::test {
 
 /// An empty database on the PostgreSQL that LUMETRA_TEST_POSTGRES names, or else on one started for the purpose.
@@ -34,6 +36,8 @@ protected:
     ServerTest();
 
     ApiClient visitor() const { return ApiClient(server.address()); }
+    /// A visitor whose requests come from another loopback address, such as "127.0.0.7".
+    ApiClient visitorFrom(const QString& address) const;
     /// Registers the address if it is new.
     ApiClient signedIn(const QString& email) const;
 
@@ -50,6 +54,21 @@ protected:
 #define LUMETRA_ON_BOTH_DATABASES(Suite)                                                                               \
     INSTANTIATE_TEST_SUITE_P(Server, Suite, testing::Values("SQLite", "PostgreSQL"),                                   \
                              [](const auto& test) { return test.param; })
+
+/// How long `work` takes.
+std::chrono::milliseconds timeOf(const std::function<void()>& work);
+
+/// Runs `work` on `count` threads at once, each with its index, and gives what each returned.
+template <typename Work>
+auto inParallel(int count, const Work& work) {
+    std::vector<std::future<decltype(work(0))>> running;
+    for (int index = 0; index < count; ++index)
+        running.push_back(std::async(std::launch::async, work, index));
+    std::vector<decltype(work(0))> results;
+    for (auto& each : running)
+        results.push_back(each.get());
+    return results;
+}
 
 /// A PNG of that size as Base64.
 QString pictureText(QSize size = {4, 4});

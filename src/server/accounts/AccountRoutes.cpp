@@ -2,10 +2,15 @@
 #include "server/accounts/Credentials.h"
 #include "server/accounts/MailedLink.h"
 #include "server/accounts/Users.h"
+#include "server/api/PeerRate.h"
 #include "server/api/Router.h"
 #include "server/api/Routes.h"
 #include "server/api/WebPage.h"
 #include "server/files/Picture.h"
+
+#include <QScopeGuard>
+
+#include <atomic>
 
 namespace lumetra::server {
 
@@ -34,12 +39,28 @@ QString validEmail(const Call& call) {
     return email;
 }
 
-HttpResponse registerUser(Call& call) {
+/// Each sign-up hashes a password with much memory, on a worker that sign-ins need too.
+struct SignUps {
+    PeerRate perPeer;
+    std::atomic_int hashing = 0;
+
+    /// Takes a place among those that hash at once, and then one of the peer's registrations; or refuses.
+    QString hashOfPassword(const Call& call) {
+        const auto release = qScopeGuard([this] { --hashing; });
+        if (++hashing > call.settings.parallelRegistrations)
+            throw Refusal(Errors::GENERAL_FAILURE, "The server is too busy. Please try again in a moment.");
+        if (!perPeer.take(call.request.peer, 1, call.settings.registrationsPerHour, std::chrono::hours(1)))
+            throw Refusal(Errors::BAD_PARAMETERS, "Too many registrations from your address. Please try again later.");
+        return Credentials::hashOfPassword(call);
+    }
+};
+
+HttpResponse registerUser(Call& call, SignUps& signUps) {
     if (!call.has("name") && !call.has("email"))
         throw Refusal(Errors::NO_INPUT_DATA_FOR_REGISTRATION);
     const QString name = validName(call);
     const QString email = validEmail(call);
-    const QString passwordHash = Credentials::hashOfPassword(call);
+    const QString passwordHash = signUps.hashOfPassword(call);
 
     if (verifiesAddresses(call) && !Users::findByEmail(call.db, email))
         MailedLink{Purpose::REGISTRATION, email, 0, name, passwordHash}.send(call.db, call.settings);
@@ -77,7 +98,7 @@ HttpResponse changeUserData(Call& call) {
         throw Refusal(Errors::OLD_PASSWORD_NOT_VALID);
     const QString name = call.has("name") ? validName(call) : user.name;
     QString email = call.has("email") && call.text("email") != user.email ? validEmail(call) : user.email;
-    const auto avatar = call.has("image") ? std::optional(Picture(call.base64("image"))) : std::nullopt;
+    const auto avatar = call.has("image") ? std::optional(Picture(call.base64("image"), call.settings)) : std::nullopt;
 
     if (verifiesAddresses(call) && !Users::findByEmail(call.db, email)) {
         MailedLink{Purpose::NEW_ADDRESS, email, user.id}.send(call.db, call.settings);
@@ -97,7 +118,9 @@ HttpResponse changeUserData(Call& call) {
 } // namespace
 
 void addAccountRoutes(Router& router) {
-    router.post(ApiPaths::REGISTER, registerUser, {.lane = Lane::Accounts, .isPublic = true});
+    router.post(ApiPaths::REGISTER,
+                [signUps = std::make_shared<SignUps>()](Call& call) { return registerUser(call, *signUps); },
+                {.lane = Lane::Accounts, .isPublic = true});
     router.get(MailedLink::VERIFICATION_PATH, verifyAddress,
                {.lane = Lane::Accounts, .isPublic = true, .isPlain = true});
     router.get(ApiPaths::GET_USER_DATA, getUserData);

@@ -1,5 +1,6 @@
 #include "server/accounts/Credentials.h"
 
+#include "base/JsonText.h"
 #include "base/TextFormat.h"
 #include "server/accounts/Users.h"
 
@@ -7,33 +8,106 @@ namespace lumetra::server::Credentials {
 
 namespace {
 
-constexpr qint64 FREE_FAILURES = 5;
-/// From 2 seconds to about 4 minutes.
-constexpr qint64 MAX_DOUBLINGS = 7;
 /// Each costs a failed sign-in one more hash.
 constexpr int MAX_FURTHER_CREDENTIALS = 8;
+/// The account's row of failures, beside those of each peer.
+constexpr auto ANY_PEER = "*";
+constexpr qint64 FIRST_PAUSE_MS = 2000;
 
-void requirePauseOver(const Row& failures) {
-    const qint64 excess = failures.integer("failures") - FREE_FAILURES;
-    if (excess < 0)
-        return;
-    const qint64 remaining = failures.integer("last_failure") + (2000 << std::min(excess, MAX_DOUBLINGS)) - now();
-    if (remaining > 0) {
-        throw Refusal(Errors::BAD_PARAMETERS,
-                      formatText("Too many failed attempts. Try again in {0} s.", (remaining + 999) / 1000));
-    }
+/// What a sign-in costs where the address is unknown, so that the time of a refusal tells nothing. Made at the
+/// server's effort, which stays the same while it runs.
+const QString& dummyHash(Secrets::Effort effort) {
+    static const QString hash = Secrets::hashPassword(Secrets::newToken().left(32), effort);
+    return hash;
 }
 
-std::optional<qint64> match(Connection& db, const QString& emailKey, const QByteArray& digest) {
+std::optional<qint64> match(Connection& db, const QString& emailKey, const QByteArray& digest, Secrets::Effort effort) {
     const auto rows = db.select("SELECT id AS user_id, password_hash FROM users WHERE email_key = ? UNION ALL "
                                 "SELECT u.id, c.password_hash FROM further_credentials c "
                                 "JOIN users u ON u.id = c.user_id WHERE u.email_key = ?",
                                 {emailKey, emailKey});
+    bool hashed = false;
     for (const Row& row : rows) {
+        if (row.text("password_hash").isEmpty())
+            continue;
+        hashed = true;
         if (Secrets::matchesPassword(row.text("password_hash"), digest))
             return row.integer("user_id");
     }
+    if (!hashed)
+        Secrets::matchesPassword(dummyHash(effort), digest);
     return std::nullopt;
+}
+
+/// A device on which the account is signed in: the request's session is the account's, or the account has a session
+/// that was opened with the request's device id. Guessing from many addresses never pauses the owner there.
+bool isSignedInDevice(const Call& call, const QString& emailKey) {
+    const auto user = call.db.select("SELECT id FROM users WHERE email_key = ?", {emailKey});
+    if (user.empty())
+        return false;
+    const qint64 userId = user.front().integer("id");
+    if (call.session && call.session->userId == userId)
+        return true;
+    const QByteArray deviceId = call.utf8("deviceId");
+    if (deviceId.isEmpty())
+        return false;
+    for (const Row& row :
+         call.db.select("SELECT device FROM sessions WHERE user_id = ? AND expires > ?", {userId, now()})) {
+        const auto device = JsonText::parse(row.bytes("device").toStdString());
+        const json::value* id = device && device->is_object() ? device->get_object().if_contains("deviceId") : nullptr;
+        if (id && id->is_string() && id->get_string() == std::string_view(deviceId.constData(), deviceId.size()))
+            return true;
+    }
+    return false;
+}
+
+struct Counter {
+    QString peer;
+    qint64 freeFailures;
+};
+
+/// Counts the attempt as a failure before it is checked, so that parallel attempts cannot all pass the same check.
+/// Each counter's row is made or locked as it is read (on SQLite, the transaction locks all), so no attempt sees a
+/// count that another is about to raise. Throws the refusal of the first counter whose pause is not over, and then
+/// counts nothing.
+void reserveAttempt(Call& call, const QString& emailHash, const std::vector<Counter>& counters) {
+    Transaction transaction(call.db, Durability::Relaxed);
+    for (const Counter& counter : counters) {
+        const QVariantList key{emailHash, counter.peer};
+        const Row row =
+            call.db
+                .change("INSERT INTO failed_sign_ins (email_hash, peer, failures, last_failure) "
+                        "VALUES (?, ?, 0, 0) ON CONFLICT (email_hash, peer) "
+                        "DO UPDATE SET failures = failed_sign_ins.failures RETURNING failures, last_failure",
+                        key)
+                .at(0);
+        const qint64 excess = row.integer("failures") - counter.freeFailures;
+        if (excess >= 0) {
+            const qint64 pause =
+                std::min(FIRST_PAUSE_MS << std::min(excess, qint64(30)), qint64(call.settings.maxPauseSeconds) * 1000);
+            const qint64 remaining = row.integer("last_failure") + pause - now();
+            if (remaining > 0) {
+                throw Refusal(Errors::BAD_PARAMETERS,
+                              formatText("Too many failed attempts. Try again in {0} s.", (remaining + 999) / 1000));
+            }
+        }
+        call.db.change("UPDATE failed_sign_ins SET failures = failures + 1, last_failure = ? "
+                       "WHERE email_hash = ? AND peer = ?",
+                       QVariantList{now()} + key);
+    }
+    transaction.commit();
+}
+
+/// A success was no failure: it clears the peer's count and takes back what it added to the account's.
+void cancelReservation(Connection& db, const QString& emailHash, const QString& peer, bool countedForAccount) {
+    Transaction transaction(db, Durability::Relaxed);
+    db.change("DELETE FROM failed_sign_ins WHERE email_hash = ? AND peer = ?", {emailHash, peer});
+    if (countedForAccount) {
+        db.change("UPDATE failed_sign_ins SET failures = failures - 1 "
+                  "WHERE email_hash = ? AND peer = ? AND failures > 0",
+                  {emailHash, ANY_PEER});
+    }
+    transaction.commit();
 }
 
 } // namespace
@@ -46,20 +120,17 @@ QString hashOfPassword(const Call& call) {
 }
 
 std::optional<qint64> verify(Call& call, const QString& email) {
-    const QVariantList key{Secrets::fingerprint(Users::keyOf(email).toUtf8()), call.request.peer};
-    const auto failures = call.db.selectOne("SELECT * FROM failed_sign_ins WHERE email_hash = ? AND peer = ?", key);
-    if (failures)
-        requirePauseOver(*failures);
+    const QString emailKey = Users::keyOf(email);
+    const QString emailHash = Secrets::fingerprint(emailKey.toUtf8());
+    const bool countsForAccount = !isSignedInDevice(call, emailKey);
+    std::vector<Counter> counters{{call.request.peer, call.settings.freeFailures}};
+    if (countsForAccount)
+        counters.push_back({ANY_PEER, call.settings.freeAccountFailures});
+    reserveAttempt(call, emailHash, counters);
 
-    const auto userId = match(call.db, Users::keyOf(email), call.bytes("password"));
-    if (!userId) {
-        call.db.change("INSERT INTO failed_sign_ins (email_hash, peer, failures, last_failure) VALUES (?, ?, 1, ?) "
-                       "ON CONFLICT (email_hash, peer) DO UPDATE "
-                       "SET failures = failed_sign_ins.failures + 1, last_failure = excluded.last_failure",
-                       key + QVariantList{now()});
-    } else if (failures) {
-        call.db.change("DELETE FROM failed_sign_ins WHERE email_hash = ? AND peer = ?", key);
-    }
+    const auto userId = match(call.db, emailKey, call.bytes("password"), call.settings.passwordHashing);
+    if (userId)
+        cancelReservation(call.db, emailHash, call.request.peer, countsForAccount);
     return userId;
 }
 

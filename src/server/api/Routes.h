@@ -5,7 +5,8 @@ namespace lumetra::server {
 class PagesAhead;
 class Router;
 
-// The endpoints that keep nothing in memory. Each function lies in the source file of its name.
+// The endpoints that keep nothing in memory but how much each sender has sent lately. Each function lies in the
+// source file of its name.
 
 void addSignInRoutes(Router& router);
 void addAccountRoutes(Router& router);

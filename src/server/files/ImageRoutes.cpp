@@ -17,7 +17,7 @@ HttpResponse pushImage(Call& call) {
     // Checked before the costly decoding, and again under the lock.
     Membership::require(call, call.text("projectUuid"), Right::Edit);
     const auto type = call.enumeration<PcbImage::Type>("type");
-    const Picture picture(call.base64("img"));
+    const Picture picture(call.base64("img"), call.settings);
 
     Transaction transaction(call.db);
     const Membership project = Membership::lock(call, call.text("projectUuid"), Right::Edit);

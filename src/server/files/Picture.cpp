@@ -10,8 +10,6 @@ namespace lumetra::server {
 
 namespace {
 
-constexpr qint64 MAX_PIXELS = 30'000'000;
-
 /// Told from the signature, so that no other decoder ever sees the bytes.
 QByteArray formatOf(const QByteArray& content) {
     if (content.startsWith("\x89PNG"))
@@ -21,14 +19,41 @@ QByteArray formatOf(const QByteArray& content) {
     throw Refusal(Errors::GENERAL_BAD_OR_MALLFORMED_INPUT, "The picture is neither PNG nor JPEG.");
 }
 
+/// How often a JPEG's scans go over a colour of the picture, read from its markers alone. Decoding takes longer with
+/// each, and a progressive photo has about twelve.
+qint64 colourScansOf(const QByteArray& jpeg) {
+    constexpr uchar START_OF_SCAN = 0xda;
+    constexpr uchar END_OF_IMAGE = 0xd9;
+    const auto byte = [&](qsizetype at) { return at < jpeg.size() ? uchar(jpeg[at]) : 0; };
+    qint64 scans = 0;
+    for (qsizetype at = 2; at + 1 < jpeg.size();) {
+        const uchar marker = byte(at + 1);
+        // Coded data, a filled byte, an escaped 0xff or a restart marker: none has a length.
+        if (byte(at) != 0xff || marker == 0xff || marker == 0 || (marker >= 0xd0 && marker <= 0xd7)) {
+            ++at;
+            continue;
+        }
+        if (marker == END_OF_IMAGE)
+            break;
+        if (marker == START_OF_SCAN)
+            scans += byte(at + 4);
+        at += 2 + (qsizetype(byte(at + 2)) << 8 | byte(at + 3));
+    }
+    return scans;
+}
+
 } // namespace
 
-Picture::Picture(QByteArray content) : m_content(std::move(content)), m_format(formatOf(m_content)) {
+Picture::Picture(QByteArray content, const ServerSettings& settings)
+    : m_content(std::move(content)), m_format(formatOf(m_content)) {
     QBuffer buffer(&m_content);
     QImageReader reader(&buffer, m_format);
     reader.setAutoDetectImageFormat(false);
-    if (qint64(reader.size().width()) * reader.size().height() > MAX_PIXELS)
+    const qint64 pixels = qint64(reader.size().width()) * reader.size().height();
+    if (pixels > qint64(settings.maxPictureMegapixels) * 1'000'000)
         throw Refusal(Errors::TOO_BIG_IMAGE);
+    if (m_format == "jpeg" && colourScansOf(m_content) * pixels > qint64(settings.maxPictureScanMegapixels) * 1'000'000)
+        throw Refusal(Errors::TOO_BIG_IMAGE, "The picture is stored in too many passes.");
     if (reader.read().isNull())
         throw Refusal(Errors::GENERAL_BAD_OR_MALLFORMED_INPUT, "The picture is damaged.");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/PcbImage.h"
+#include "server/ServerSettings.h"
 #include "server/storage/Connection.h"
 
 namespace lumetra::server {
@@ -13,8 +14,9 @@ public:
     /// For a request that carries one as Base64.
     static constexpr qsizetype BODY_LIMIT = qsizetype(32) * 1024 * 1024;
 
-    /// Throws a `Refusal` for anything else, or for too many pixels.
-    explicit Picture(QByteArray content);
+    /// Throws a `Refusal` for anything else, or for a picture that would take too long to decode: too many pixels, or
+    /// a JPEG in too many passes.
+    Picture(QByteArray content, const ServerSettings& settings);
 
     QString storeAsAvatar(Connection& db, qint64 userId) const {
         return store(db, {}, userId, PcbImage::Type::PROFILE);

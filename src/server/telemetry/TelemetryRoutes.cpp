@@ -1,4 +1,6 @@
 #include "base/JsonText.h"
+#include "base/TextFormat.h"
+#include "server/api/PeerRate.h"
 #include "server/api/Router.h"
 #include "server/api/Routes.h"
 
@@ -7,22 +9,40 @@ namespace lumetra::server {
 namespace {
 
 constexpr size_t MAX_EVENTS_PER_BATCH = 5000;
+constexpr qsizetype KILOBYTE = 1024;
 
 QVariant senderOf(const Call& call) {
     return call.session ? QVariant(call.userId()) : QVariant();
 }
 
+/// Anybody may send these, so what one sender may store is limited: a signed-in user by account, anybody else by
+/// address.
+void charge(const Call& call, PeerRate& rate, qsizetype bytes) {
+    const QString sender = call.session ? "user " + QString::number(call.session->userId) : call.request.peer;
+    const double allowance = double(call.settings.telemetryKilobytesPerMinute) * KILOBYTE;
+    if (!rate.take(sender, double(bytes), allowance, std::chrono::minutes(1)))
+        throw Refusal(Errors::GENERAL_FAILURE, "Too much was sent from here lately. Please try again later.");
+}
+
 /// The application sends a batch again when its reply was lost, so an event is stored only if it is new. Events that
 /// are alike to the millisecond are told apart by counting them within the batch.
-HttpResponse storeEvents(Call& call) {
-    const auto batch = JsonText::parse(call.utf8("data").toStdString());
+HttpResponse storeEvents(Call& call, PeerRate& rate) {
+    const QByteArray data = call.utf8("data");
+    const auto batch = JsonText::parse(data.toStdString());
     if (!batch || !batch->is_array() || batch->get_array().size() > MAX_EVENTS_PER_BATCH)
         throw Call::badParameter("data", "is not a list of events");
+    std::vector<QByteArray> events;
+    for (const json::value& event : batch->get_array()) {
+        events.push_back(JsonUtil::serialize(event));
+        if (events.back().size() > call.settings.maxEventKilobytes * KILOBYTE)
+            throw Call::badParameter("data",
+                                     formatText("has an event larger than {0} kB", call.settings.maxEventKilobytes));
+    }
+    charge(call, rate, data.size());
 
     QHash<QByteArray, int> occurrences;
     Transaction transaction(call.db, Durability::Relaxed);
-    for (const json::value& event : batch->get_array()) {
-        const QByteArray text = JsonUtil::serialize(event);
+    for (const QByteArray& text : events) {
         call.db.change("INSERT INTO analytics_events (fingerprint, received, user_id, content) VALUES (?, ?, ?, ?) "
                        "ON CONFLICT DO NOTHING",
                        {Secrets::fingerprint(text + '#' + QByteArray::number(++occurrences[text])), now(),
@@ -32,17 +52,18 @@ HttpResponse storeEvents(Call& call) {
     return reply();
 }
 
-HttpResponse storePublicEvents(Call& call) {
+HttpResponse storePublicEvents(Call& call, PeerRate& rate) {
     const QString expected = call.settings.clientToken.compute(call.text("deviceId"), call.text("sessionId"));
     if (!Secrets::areEqual(call.request.header(ClientToken::HEADER), expected.toLatin1()))
         throw Unauthorized();
-    return storeEvents(call);
+    return storeEvents(call, rate);
 }
 
-HttpResponse storeCrashReport(Call& call) {
-    const QString report = call.text("reportData", MEGABYTE);
+HttpResponse storeCrashReport(Call& call, PeerRate& rate) {
+    const QString report = call.text("reportData", call.settings.maxReportKilobytes * KILOBYTE);
     if (report.isEmpty())
         throw Call::badParameter("reportData", "is empty");
+    charge(call, rate, report.size());
     call.db.change("INSERT INTO crash_reports (received, user_id, content) VALUES (?, ?, ?)",
                    {now(), senderOf(call), report});
     return reply();
@@ -51,10 +72,15 @@ HttpResponse storeCrashReport(Call& call) {
 } // namespace
 
 void addTelemetryRoutes(Router& router) {
+    const auto rate = std::make_shared<PeerRate>();
+    const auto withRate = [rate](HttpResponse (*endpoint)(Call&, PeerRate&)) {
+        return [rate, endpoint](Call& call) { return endpoint(call, *rate); };
+    };
     const RouteOptions forAnybody{.lane = Lane::Bulk, .isPublic = true, .bodyLimit = 2 * MEGABYTE};
-    router.post(ApiPaths::LOG_EVENT_PUBLIC, storePublicEvents, forAnybody);
-    router.post(ApiPaths::LOG_EVENT_SECURED, storeEvents, {.lane = Lane::Bulk, .bodyLimit = forAnybody.bodyLimit});
-    router.post(ApiPaths::CRASH_REPORT, storeCrashReport, forAnybody);
+    router.post(ApiPaths::LOG_EVENT_PUBLIC, withRate(storePublicEvents), forAnybody);
+    router.post(ApiPaths::LOG_EVENT_SECURED, withRate(storeEvents),
+                {.lane = Lane::Bulk, .bodyLimit = forAnybody.bodyLimit});
+    router.post(ApiPaths::CRASH_REPORT, withRate(storeCrashReport), forAnybody);
 }
 
 } // namespace lumetra::server
