@@ -25,7 +25,7 @@ GerberExportPack GerberExporter::makePack() const {
         if (fileTypeOf(layer))
             layers.push_back(layer);
     }
-    const LayerElements elements(m_elements, layers);
+    const LayerElements elements(m_elements, layers, m_complexityLevel);
 
     GerberExportPack pack(m_project, m_complexityLevel);
     ExcellonProcessor drills(m_config.gerberSettings, m_board);

@@ -6,10 +6,13 @@
 #include "protocol/ApiPaths.h"
 #include "support/FaultProxy.h"
 #include "support/Outcome.h"
+#include "support/SampleBoard.h"
 #include "support/TestAccount.h"
 #include "support/TestPlatform.h"
 #include "support/TestServer.h"
 #include "sync/net/NetServices.h"
+
+#include <QCryptographicHash>
 
 namespace lumetra::test {
 namespace {
@@ -49,10 +52,22 @@ TEST_F(GerberRun, MakesTheFilesThatTheLevelAndTheOptionsCallFor) {
                        "solderpaste_bottom solderpaste_top drills");
 }
 
+TEST_F(GerberRun, OfASingleSidedBoardKeepsItsFiles) {
+    // Every file of every option, as the releases before plated holes wrote them.
+    SampleBoard::load(SampleBoard::Texts::With);
+    Board::Instance().complexityLevelId = 0;
+    m_config.excellonConfig.isDrillFileNeeded = true;
+    m_config.layerList = SampleBoard::LAYERS;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const GerberExportFile& file : files())
+        hash.addData(file.fileName.toUtf8() + '\n' + file.content);
+    EXPECT_EQ(hash.result().toHex(), "ec2af9ad5ab801c11f277d3710710d91e0745627");
+}
+
 TEST_F(GerberRun, WithoutHolesStillGivesADrillFileThatLoads) {
     addPad({10, 10}, 1, {TOP, 2, 2, ShapeType::Rounded});
     m_config.excellonConfig.isDrillFileNeeded = true;
-    m_config.layerList = {BOTTOM};
+    m_config.layerList = {PCBLayer::SILKSCREEN_TOP};
     EXPECT_EQ(gerbv(files().back().content).inkArea(), 0);
     m_config.layerList = {TOP};
     EXPECT_TRUE(gerbv(files().back().content).hasInkAt({10, 10}));

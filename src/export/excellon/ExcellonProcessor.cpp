@@ -1,6 +1,7 @@
 #include "export/excellon/ExcellonProcessor.h"
 
 #include "export/excellon/ExcellonCommands.h"
+#include "model/elements/Pad.h"
 
 namespace lumetra {
 namespace {
@@ -27,8 +28,9 @@ std::string getExcellonHeader(const GerberSettings& settings, const Board& board
 ExcellonProcessor::ExcellonProcessor(const GerberSettings& settings, const Board& board)
     : m_header(getExcellonHeader(settings, board)) {}
 
-void ExcellonProcessor::addDrill(MetricCoord coord, float diameter) {
-    m_drillsByToolId[m_toolDictionary.addIfNew(diameter).id].push_back(coord);
+void ExcellonProcessor::addDrill(const Pad& pad) {
+    if (m_drilledPads.insert(&pad).second)
+        m_drillsByToolId[m_toolDictionary.addIfNew(pad.hole.width).id].push_back(pad.position);
 }
 
 QByteArray ExcellonProcessor::getProcessedExcellonII() const {
