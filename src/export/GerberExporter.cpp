@@ -2,6 +2,7 @@
 
 #include "base/PcbLog.h"
 #include "export/excellon/ExcellonProcessor.h"
+#include "export/gerber/CoordinateConfig.h"
 #include "export/gerber/GerberProcessor.h"
 #include "model/elements/Board.h"
 
@@ -47,6 +48,9 @@ void GerberExporter::run(QObject* context, const GerberExportPack::OnFinished& o
     std::optional<GerberExportPack> pack;
     try {
         pack = makePack();
+    } catch (const CoordinateConfig::OutOfFormat& error) {
+        PcbLog::w("GerberExporter", "The files were not made: {0}", QString(error.what()));
+        return onFinished({GerberExportResult::Status::OutOfReach});
     } catch (const std::exception& error) {
         PcbLog::e("GerberExporter", "The files could not be made", error);
         return onFinished({GerberExportResult::Status::NotWritten});

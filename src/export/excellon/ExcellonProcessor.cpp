@@ -43,6 +43,8 @@ QByteArray ExcellonProcessor::getProcessedExcellonII() const {
 
 std::string ExcellonProcessor::getExcellonToolSet() const {
     std::string toolSet;
+    if (m_toolDictionary.toolList().empty())
+        lines(toolSet, getCommand_NoTools());
     for (const ToolDictionaryItem& tool : m_toolDictionary.toolList())
         lines(toolSet, tool.getFormattedToolSet().toStdString());
     return toolSet;
@@ -50,11 +52,6 @@ std::string ExcellonProcessor::getExcellonToolSet() const {
 
 std::string ExcellonProcessor::getExcellonBody() const {
     std::string body;
-    // A reader may not take a file for a drill file unless it names a tool.
-    if (m_drillsByToolId.empty()) {
-        lines(body, getCommand_UnloadTool());
-        return body;
-    }
     for (const ToolDictionaryItem& tool : m_toolDictionary.toolList()) {
         lines(body, ('T' + tool.getFormattedId()).toStdString());
         for (const MetricCoord coord : m_drillsByToolId.at(tool.id))

@@ -3,6 +3,8 @@
 #include "base/PcbEnumParser.h"
 
 #include <atomic>
+#include <cmath>
+#include <stdexcept>
 
 namespace lumetra {
 
@@ -16,6 +18,20 @@ BOOST_DEFINE_ENUM_CLASS(Format, FORMAT_2_4, FORMAT_2_5, FORMAT_2_6, FORMAT_3_4, 
 /// The digits that coordinate words have, whatever a file declares, and the largest number that they hold.
 inline constexpr Format WRITTEN_FORMAT = Format::FORMAT_3_4;
 inline constexpr float LARGEST_NUMBER = 999.9f;
+
+/// A coordinate that the integer digits of its file cannot hold: the export is refused rather than written with a
+/// word that a reader takes for another point.
+struct OutOfFormat : std::range_error {
+    using std::range_error::range_error;
+};
+
+/// Throws `OutOfFormat` when `value`, rounded to `decimals`, needs more than `integerDigits`. Values that are not
+/// finite are left to the writer.
+inline void checkFits(float value, int integerDigits, int decimals) {
+    const double limit = std::pow(10.0, integerDigits) - 0.5 * std::pow(10.0, -decimals);
+    if (std::isfinite(value) && std::abs(double(value)) >= limit)
+        throw OutOfFormat("A coordinate of " + std::to_string(value) + " mm does not fit the files' format");
+}
 
 } // namespace CoordinateConfig
 

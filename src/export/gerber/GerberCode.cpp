@@ -16,6 +16,8 @@ constexpr int DECIMALS = 4;
 } // namespace
 
 void GerberCode::coordinates(char xLetter, char yLetter, MetricCoord point) {
+    CoordinateConfig::checkFits(point.x, INTEGER_DIGITS, DECIMALS);
+    CoordinateConfig::checkFits(point.y, INTEGER_DIGITS, DECIMALS);
     m_text += xLetter;
     NumberText::appendFixedDigits(m_text, point.x, DECIMALS, INTEGER_DIGITS);
     m_text += yLetter;
