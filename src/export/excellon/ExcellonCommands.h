@@ -40,8 +40,8 @@ inline std::string getCommand_DrillAtPoint(MetricCoord point) {
     constexpr int DECIMALS = 3;
     constexpr int INTEGER_DIGITS = 3;
     CoordinateFormatter::setActualFormat(CoordinateConfig::Format::FORMAT_3_3);
-    CoordinateConfig::checkFits(point.x, INTEGER_DIGITS, DECIMALS);
-    CoordinateConfig::checkFits(point.y, INTEGER_DIGITS, DECIMALS);
+    CoordinateConfig::checkFits<INTEGER_DIGITS, DECIMALS>(point.x);
+    CoordinateConfig::checkFits<INTEGER_DIGITS, DECIMALS>(point.y);
     std::string word(1, 'X');
     NumberText::appendFixedDigits(word, point.x, DECIMALS, INTEGER_DIGITS);
     word += 'Y';

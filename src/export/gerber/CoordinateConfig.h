@@ -25,11 +25,19 @@ struct OutOfFormat : std::range_error {
     using std::range_error::range_error;
 };
 
-/// Throws `OutOfFormat` when `value`, rounded to `decimals`, needs more than `integerDigits`. Values that are not
-/// finite are left to the writer.
-inline void checkFits(float value, int integerDigits, int decimals) {
-    const double limit = std::pow(10.0, integerDigits) - 0.5 * std::pow(10.0, -decimals);
-    if (std::isfinite(value) && std::abs(double(value)) >= limit)
+constexpr double powerOfTen(int exponent) {
+    double power = 1;
+    for (int step = 0; step < std::abs(exponent); ++step)
+        power *= 10;
+    return exponent < 0 ? 1 / power : power;
+}
+
+/// Throws `OutOfFormat` when `value`, rounded to `Decimals`, needs more than `IntegerDigits`. Values that are not
+/// finite are left to the writer. It runs for every coordinate of a file.
+template <int IntegerDigits, int Decimals>
+void checkFits(float value) {
+    constexpr double LIMIT = powerOfTen(IntegerDigits) - 0.5 * powerOfTen(-Decimals);
+    if (std::abs(double(value)) >= LIMIT && std::isfinite(value)) [[unlikely]]
         throw OutOfFormat("A coordinate of " + std::to_string(value) + " mm does not fit the files' format");
 }
 
