@@ -17,6 +17,8 @@
 #include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
 
+#include <QRegularExpression>
+
 #include <numeric>
 #include <set>
 

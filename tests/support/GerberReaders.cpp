@@ -21,7 +21,7 @@ QString run(const QString& program, const QStringList& arguments, const QString&
     process.start(program, arguments);
     if (!process.waitForFinished(READER_TIMEOUT_MS))
         return program + ": " + process.errorString() + '\n';
-    const QString output = QString::fromLocal8Bit(process.readAll());
+    QString output = QString::fromLocal8Bit(process.readAll());
     if (output.isEmpty() && (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0))
         return program + " ended with " + QString::number(process.exitCode()) + '\n';
     return output;

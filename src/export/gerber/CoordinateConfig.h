@@ -27,7 +27,7 @@ struct OutOfFormat : std::range_error {
 
 constexpr double powerOfTen(int exponent) {
     double power = 1;
-    for (int step = 0; step < std::abs(exponent); ++step)
+    for (int step = 0; step < (exponent < 0 ? -exponent : exponent); ++step)
         power *= 10;
     return exponent < 0 ? 1 / power : power;
 }

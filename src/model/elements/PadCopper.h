@@ -20,7 +20,7 @@ struct PadCopper {
 };
 
 /// At most one for each copper layer of the deepest level.
-using PadCoppers = boost::container::static_vector<PadCopper, 2 * ComplexityLevel::MAX_STANCE>;
+using PadCoppers = boost::container::static_vector<PadCopper, 2 * size_t(ComplexityLevel::MAX_STANCE)>;
 
 /// The layers that carry a through-hole pad on a board of `level`, from the bottom side up, each with its shape.
 /// A plated hole joins every copper layer of a board that has two or more: the top layer gets `shape1`, the inner
