@@ -2,6 +2,7 @@
 
 #include "base/PcbLog.h"
 #include "export/excellon/ExcellonProcessor.h"
+#include "export/gerber/CoordinateConfig.h"
 #include "export/gerber/GerberProcessor.h"
 #include "model/elements/Board.h"
 
@@ -25,7 +26,7 @@ GerberExportPack GerberExporter::makePack() const {
         if (fileTypeOf(layer))
             layers.push_back(layer);
     }
-    const LayerElements elements(m_elements, layers);
+    const LayerElements elements(m_elements, layers, m_complexityLevel);
 
     GerberExportPack pack(m_project, m_complexityLevel);
     ExcellonProcessor drills(m_config.gerberSettings, m_board);
@@ -47,6 +48,9 @@ void GerberExporter::run(QObject* context, const GerberExportPack::OnFinished& o
     std::optional<GerberExportPack> pack;
     try {
         pack = makePack();
+    } catch (const CoordinateConfig::OutOfFormat& error) {
+        PcbLog::w("GerberExporter", "The files were not made: {0}", QString(error.what()));
+        return onFinished({GerberExportResult::Status::OutOfReach});
     } catch (const std::exception& error) {
         PcbLog::e("GerberExporter", "The files could not be made", error);
         return onFinished({GerberExportResult::Status::NotWritten});

@@ -1,4 +1,5 @@
 #include "app/dialogs/ToastManager.h"
+#include "base/ZipUtility.h"
 #include "model/elements/ElementGroup.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Track.h"
@@ -10,11 +11,15 @@
 #include "support/BrowserSteps.h"
 #include "support/ClientProcess.h"
 #include "support/Edits.h"
+#include "support/GerberReaders.h"
 #include "support/Paths.h"
 #include "support/Picture.h"
 #include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
 
+#include <QRegularExpression>
+
+#include <numeric>
 #include <set>
 
 // One small board from the first part to the factory's files, by mouse and keyboard alone. The pictures in docs/images
@@ -130,6 +135,46 @@ QString wiredNetOf(const Pad& pad) {
     return *reached.begin();
 }
 
+/// In the form of `NETS`: the pads that these tracks join. A pad or the end of a track joins a track that it lies on.
+QStringList netsRoutedBy(const std::vector<CoordList>& tracks) {
+    const auto onTrack = [](MetricCoord point, const CoordList& track) {
+        for (size_t i = 0; i + 1 < track.size(); ++i) {
+            const MetricCoord a = track[i].multiply(STEP), b = track[i + 1].multiply(STEP);
+            const MetricCoord ab = b.minus(a);
+            const float along =
+                std::clamp(((point.x - a.x) * ab.x + (point.y - a.y) * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+            if (point.calculateDistance(a.add(ab.multiply(along))) < 0.05f)
+                return true;
+        }
+        return false;
+    };
+    // The tracks are numbered after the pads.
+    std::vector<const Pad*> pads;
+    for (const ElementPtr& part : parts())
+        std::ranges::copy(padsOf(*part), std::back_inserter(pads));
+    std::vector<size_t> leader(pads.size() + tracks.size());
+    std::iota(leader.begin(), leader.end(), 0);
+    const std::function<size_t(size_t)> leaderOf = [&](size_t node) {
+        return leader[node] == node ? node : leaderOf(leader[node]);
+    };
+    const auto join = [&](size_t a, size_t b) { leader[leaderOf(a)] = leaderOf(b); };
+    for (size_t track = 0; track < tracks.size(); ++track) {
+        for (size_t pad = 0; pad < pads.size(); ++pad) {
+            if (onTrack(pads[pad]->position, tracks[track]))
+                join(pad, pads.size() + track);
+        }
+        for (size_t other = 0; other < tracks.size(); ++other) {
+            const CoordList& ends = tracks[other];
+            if (onTrack(ends.front().multiply(STEP), tracks[track]) ||
+                onTrack(ends.back().multiply(STEP), tracks[track]))
+                join(pads.size() + other, pads.size() + track);
+        }
+    }
+    return netsBy([&](const Pad& pad) {
+        return QString::number(leaderOf(size_t(std::ranges::find(pads, &pad) - pads.begin())));
+    });
+}
+
 /// The first pixel of the patch of ink that the pad lies in.
 QString islandOf(const Picture& picture, const Pad& pad) {
     const auto pixelOf = [](float millimetres) { return int(millimetres * Picture::PIXELS_PER_MM); };
@@ -236,8 +281,10 @@ protected:
         ui().tap("bt_fit");
         spreadFootprints();
 
+        // The plated holes join the two sides.
         chooseLayer(PCBLayer::COPPER_BOTTOM_0);
         drawTracks("1", POWER_TRACKS);
+        chooseLayer(PCBLayer::COPPER_TOP_0);
         drawTracks("0.5", SIGNAL_TRACKS);
 
         chooseLayer(PCBLayer::BOARD_OUTLINE);
@@ -253,13 +300,32 @@ protected:
         ui().tap("bt_zoom");
     }
 
-    /// What gerbv makes of the files, by the middle of their names.
-    std::map<QString, Picture> exportGerber() {
+    /// The files of a new export, by the middle of their names.
+    std::map<QString, QByteArray> exportGerber() {
+        const QDir archives(configuration.dataDir + "/exported_zip");
+        const QStringList before = archives.entryList(QDir::Files);
         ui().tap("export");
         ui().tap("bt_export_gbr");
         ui().tap("dialogAffirmative");
         EXPECT_TRUE(waitUntil([] { return ToastManager::Instance().lastText().startsWith("Upload OK"); }));
-        return Picture::ofExportedGerber(configuration.dataDir, BOARD_SIZE);
+        QStringList added = archives.entryList(QDir::Files);
+        for (const QString& old : before)
+            added.removeAll(old);
+        EXPECT_EQ(added.size(), 1);
+        std::map<QString, QByteArray> files;
+        for (ZipEntry& file : ZipUtility::extractAll(readFile(archives.filePath(added.value(0))))) {
+            if (file.name.endsWith(".gbr"))
+                files.emplace(file.name.section('.', -2, -2), std::move(file.content));
+        }
+        return files;
+    }
+
+    /// What gerbv makes of each file.
+    static std::map<QString, Picture> picturesOf(const std::map<QString, QByteArray>& files) {
+        std::map<QString, Picture> pictures;
+        for (const auto& [name, content] : files)
+            pictures.emplace(name, Picture::ofGerber(content, BOARD_SIZE));
+        return pictures;
     }
 
     QStringList captions() {
@@ -314,17 +380,26 @@ TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
     photograph("blinker-layout", WindowDriver::TABLET);
     photograph("blinker-layout-phone", WindowDriver::PHONE);
 
-    const std::map<QString, Picture> gerbv = exportGerber();
+    std::vector<CoordList> bothSides = POWER_TRACKS;
+    bothSides.insert(bothSides.end(), SIGNAL_TRACKS.begin(), SIGNAL_TRACKS.end());
+    ASSERT_THAT(netsRoutedBy(bothSides), UnorderedElementsAreArray(NETS)) << "the tracks are the circuit";
+
+    const std::map<QString, QByteArray> files = exportGerber();
+    EXPECT_EQ(readerComplaints(files).toStdString(), "");
+    const std::map<QString, Picture> gerbv = picturesOf(files);
     const auto islandsIn = [&](const char* file) {
         return netsBy([&](const Pad& pad) { return islandOf(gerbv.at(file), pad); });
     };
-    EXPECT_THAT(islandsIn("bottom_layer"), UnorderedElementsAreArray(NETS)) << "the copper is the circuit";
-    for (const char* file : {"soldermask_bottom", "drills"})
+    EXPECT_THAT(islandsIn("bottom_layer"), UnorderedElementsAreArray(netsRoutedBy(POWER_TRACKS)));
+    EXPECT_THAT(islandsIn("top_layer"), UnorderedElementsAreArray(netsRoutedBy(SIGNAL_TRACKS)));
+    for (const char* file : {"bottom_layer", "top_layer", "soldermask_bottom", "soldermask_top", "drills"})
+        EXPECT_FALSE(islandsIn(file).join(' ').contains("bare")) << "every pad is in " << file;
+    for (const char* file : {"soldermask_bottom", "soldermask_top", "drills"})
         EXPECT_THAT(islandsIn(file), testing::SizeIs(22)) << "each pad has its own in " << file;
+    EXPECT_EQ(QString(files.at("drills")).count(QRegularExpression("^X.*Y", QRegularExpression::MultilineOption)), 22);
     const MetricCoord timersSide{18 * STEP - 2.55f, 10 * STEP};
     EXPECT_TRUE(gerbv.at("topsilkscreen").hasInkAt(timersSide));
     EXPECT_FALSE(gerbv.at("bottom_layer").hasInkAt(timersSide));
-    EXPECT_EQ(gerbv.at("top_layer").inkArea(), 0);
 
     ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
     const QString design = describeBoard();
@@ -334,6 +409,7 @@ TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
     restart();
     openProjectOnScreen(ui(), PROJECT);
     EXPECT_EQ(describeBoard(), design);
+    EXPECT_EQ(exportGerber(), files);
     switchTo("Schematic", PcbLevels::SCHEMATIC_EDITOR);
     EXPECT_EQ(captions(), expectedCaptions);
 }

@@ -1,6 +1,7 @@
 #include "editor/groups/GroupUtility.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Track.h"
+#include "model/layers/LayerManager.h"
 #include "support/EditorTest.h"
 
 namespace lumetra::test {
@@ -41,6 +42,17 @@ TEST_F(TrackLinks, EndFollowsItsPadAndOneUndoRestoresBoth) {
     EXPECT_THAT(live<Pad>(second).position, IsAt(20, 15));
     EXPECT_THAT(course(), HasPoints(drawn));
     EXPECT_EQ(links(), bothEnds);
+}
+
+TEST_F(TrackLinks, JoinThroughHolePadsFromTheOtherSide) {
+    ASSERT_EQ(live<Pad>(first).layer, PCBLayer::COPPER_BOTTOM_0);
+    LayerManager::Instance().setSelectedLayer(PCBLayer::COPPER_TOP_0);
+    track = editor.drawTrack({{10, 10}, {20, 15}});
+    ASSERT_EQ(live<Track>(track).layer, PCBLayer::COPPER_TOP_0);
+    EXPECT_EQ(links(), bothEnds);
+
+    editor.move({20, 15}, {22, 20});
+    EXPECT_THAT(course(), HasPoints({{10, 10}, {15, 10}, {22, 20}}));
 }
 
 TEST_F(TrackLinks, TrackSelectedWithItsPadMovesOnceAndLeavesTheOtherPad) {

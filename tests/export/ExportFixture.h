@@ -36,7 +36,9 @@ protected:
         return add<Pad>(position, rotation, false, shape.layer, Hole(drill), shape, shape, shape);
     }
 
-    LayerElements elementsOn(const LayerList& layers) const { return {store.elementList(), layers}; }
+    LayerElements elementsOn(const LayerList& layers) const {
+        return {store.elementList(), layers, {store.board().complexityLevelId}};
+    }
 
     QByteArray layerFile(PCBLayer layer) const {
         ExcellonProcessor drills(m_config.gerberSettings, store.board());

@@ -3,13 +3,18 @@
 #include "export/conversion/SvgExportRepository.h"
 #include "export/files/ExportItem.h"
 #include "export/svg/PDFPaperDataSet.h"
+#include "model/elements/Track.h"
 #include "protocol/ApiPaths.h"
 #include "support/FaultProxy.h"
+#include "support/GerberReaders.h"
 #include "support/Outcome.h"
+#include "support/SampleBoard.h"
 #include "support/TestAccount.h"
 #include "support/TestPlatform.h"
 #include "support/TestServer.h"
 #include "sync/net/NetServices.h"
+
+#include <QCryptographicHash>
 
 namespace lumetra::test {
 namespace {
@@ -49,10 +54,63 @@ TEST_F(GerberRun, MakesTheFilesThatTheLevelAndTheOptionsCallFor) {
                        "solderpaste_bottom solderpaste_top drills");
 }
 
+TEST_F(GerberRun, OfASingleSidedBoardKeepsItsFiles) {
+    // Every file of every option, as the releases before plated holes wrote them.
+    SampleBoard::load(SampleBoard::Texts::With);
+    Board::Instance().complexityLevelId = 0;
+    m_config.excellonConfig.isDrillFileNeeded = true;
+    m_config.layerList = SampleBoard::LAYERS;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const GerberExportFile& file : files())
+        hash.addData(file.fileName.toUtf8() + '\n' + file.content);
+    EXPECT_EQ(hash.result().toHex(), "ec2af9ad5ab801c11f277d3710710d91e0745627");
+}
+
+TEST_F(GerberRun, GivesFilesThatBothIndependentReadersReadWithoutAWord) {
+    m_config.excellonConfig.isDrillFileNeeded = true;
+    m_config.solderMaskConfig.isTopNeeded = m_config.solderMaskConfig.isBottomNeeded = true;
+    m_config.smdMaskConfig.isTopSmdNeeded = m_config.smdMaskConfig.isBottomSmdNeeded = true;
+    std::map<QString, QByteArray> read;
+    const auto exportAt = [&](int level, const QString& run) {
+        Board::Instance().complexityLevelId = level;
+        m_config.layerList = ComplexityLevel{level}.layers();
+        for (const GerberExportFile& file : files())
+            read[run + "-" + file.fileName] = file.content;
+    };
+    // Without a pad, the drill file has no holes.
+    exportAt(1, "empty");
+    SampleBoard::load(SampleBoard::Texts::With);
+    for (const int level : {0, 1, 2})
+        exportAt(level, "level" + QString::number(level));
+    // As far from the origin as the files reach.
+    addPad({999.9f, -999.9f}, 0.8f, {TOP, 0.1f, 0.1f, ShapeType::Rectangular});
+    add<Track>(CoordList{{-999.99f, 0}, {999.99f, 999.99f}}, 0.0f, BOTTOM);
+    exportAt(1, "far");
+    EXPECT_EQ(readerComplaints(read).toStdString(), "");
+}
+
+TEST_F(GerberRun, RefusesAnElementThatTheFilesCannotReach) {
+    addPad({1000, 10}, 0.8f, {TOP, 1, 1, ShapeType::Rectangular});
+    m_config.layerList = {TOP};
+    EXPECT_THROW(files(), CoordinateConfig::OutOfFormat);
+    m_config.layerList = {};
+    m_config.solderMaskConfig.isTopNeeded = true;
+    // The masks reach it too.
+    EXPECT_THROW(files(), CoordinateConfig::OutOfFormat);
+
+    const TestPlatform platform;
+    std::optional<GerberExportResult> result;
+    GerberExporter(store.elementList(), store.board(), {.name = "demo"}, m_config)
+        .run(nullptr, [&](const GerberExportResult& finished) { result = finished; });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, GerberExportResult::Status::OutOfReach);
+    EXPECT_THAT(result->notice().toStdString(), testing::HasSubstr("1 m or more"));
+}
+
 TEST_F(GerberRun, WithoutHolesStillGivesADrillFileThatLoads) {
     addPad({10, 10}, 1, {TOP, 2, 2, ShapeType::Rounded});
     m_config.excellonConfig.isDrillFileNeeded = true;
-    m_config.layerList = {BOTTOM};
+    m_config.layerList = {PCBLayer::SILKSCREEN_TOP};
     EXPECT_EQ(gerbv(files().back().content).inkArea(), 0);
     m_config.layerList = {TOP};
     EXPECT_TRUE(gerbv(files().back().content).hasInkAt({10, 10}));

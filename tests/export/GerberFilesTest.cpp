@@ -226,6 +226,8 @@ TEST_F(GerberFiles, DrawTextsBeforeAllElse) {
 }
 
 TEST_F(GerberFiles, ListTheHolesOfTheExportedCopperByTool) {
+    // On one side, a pad lies on its own layer only.
+    store.board().complexityLevelId = 0;
     const auto round = [](PCBLayer layer) { return PositionableBasicShape(layer, 2, 2, ShapeType::Rounded); };
     addPad({12.5f, 34}, 0.8f, round(TOP));
     addPad({120, -1.5f}, 1, round(TOP));
@@ -254,6 +256,33 @@ X120000Y-001500
 
 M30
 )");
+}
+
+TEST_F(GerberFiles, PutAThroughHolePadOnEveryCopperLayerAndDrillItOnce) {
+    store.board().complexityLevelId = 2;
+    add<Pad>(MetricCoord{10, 10}, 0, false, TOP, Hole(1), PositionableBasicShape(TOP, 2, 3, ShapeType::Rectangular),
+             PositionableBasicShape(TOP, 4, 4, ShapeType::Rounded),
+             PositionableBasicShape(TOP, 5, 6, ShapeType::Rectangular));
+    const struct {
+        PCBLayer layer;
+        std::string flash;
+    } sides[] = {{TOP, "%ADD11R,2X3*%"},
+                 {PCBLayer::COPPER_TOP_1, "%ADD11C,4*%"},
+                 {PCBLayer::COPPER_BOTTOM_1, "%ADD11C,4*%"},
+                 {BOTTOM, "%ADD11R,5X6*%"}};
+    for (const auto& [layer, flash] : sides) {
+        EXPECT_THAT(layerFile(layer).toStdString(), HasSubstr(flash)) << layer.number();
+        EXPECT_THAT(commandsOf(layerFile(layer)), HasSubstr("D11*X0100000Y0100000D03*")) << layer.number();
+    }
+    // The openings grow from the shape of their side.
+    EXPECT_THAT(maskFile(TOP).toStdString(), HasSubstr("%ADD11R,2.6X3.6*%"));
+    EXPECT_THAT(maskFile(BOTTOM).toStdString(), HasSubstr("%ADD11R,5.6X6.6*%"));
+
+    const LayerList all = {TOP, PCBLayer::COPPER_TOP_1, PCBLayer::COPPER_BOTTOM_1, BOTTOM};
+    for (const LayerList& exported : {all, LayerList{BOTTOM}})
+        EXPECT_THAT(drillFile(exported).toStdString(),
+                    testing::EndsWith("T01C1.00\n\n%\nG05\nG90\nT01\nX010000Y010000\n\nM30\n"));
+    EXPECT_THAT(drillFile({PCBLayer::SILKSCREEN_TOP}).toStdString(), testing::Not(HasSubstr("X010000")));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ExportFixture.h"
+#include "model/elements/PadCopper.h"
 #include "model/elements/Text.h"
 #include "model/elements/Track.h"
 #include "model/svg/SvgFragment.h"
@@ -53,8 +54,9 @@ TEST_F(GerberPictures, HaveEveryDrillInItsPad) {
         EXPECT_TRUE(copper.covers(drills, 0));
 
         float area = 0;
-        for (const ElementPtr& element : LayerManager::getElementsOnLayer(layer)) {
-            if (const Pad* pad = element->as<Pad>()) {
+        for (const ElementPtr& element : store.getAllElementsExplodeGroups()) {
+            if (const Pad* pad = element->as<Pad>();
+                pad && padCopperOn(*pad, layer, {store.board().complexityLevelId})) {
                 EXPECT_TRUE(drills.hasInkAt(pad->position));
                 EXPECT_FALSE(drilled.hasInkAt(pad->position));
                 area += std::numbers::pi_v<float> * pad->hole.width * pad->hole.width / 4;

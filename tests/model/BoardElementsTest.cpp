@@ -1,6 +1,8 @@
 #include "ModelTest.h"
+#include "base/PcbEnumParser.h"
 #include "model/elements/ListExtensions.h"
 #include "model/elements/NotImplementedError.h"
+#include "model/elements/PadCopper.h"
 #include "model/elements/SMDPad.h"
 #include "model/svg/ExporterConfig.h"
 
@@ -36,9 +38,38 @@ TEST_F(Pads, OnAHiddenLayerAreHitOnlyAtTheHole) {
     add(SMDPad::createFromPrototype());
     EXPECT_THAT(store.getElementsAt({0.9f, 0}), ElementsAre(pad));
 
+    // Its copper is on both sides of the board.
     layers.setVisible(pad->layer, false);
+    EXPECT_THAT(store.getElementsAt({0.9f, 0}), ElementsAre(pad));
+    layers.setVisible(PCBLayer::COPPER_TOP_0, false);
     EXPECT_THAT(store.getElementsAt({0.9f, 0}), ElementsAre());
     EXPECT_THAT(store.getElementsAt({0.2f, 0}), ElementsAre(pad));
+}
+
+TEST_F(Pads, GoThroughEveryCopperLayerOfABoardWithTwoOrMore) {
+    Pad pad({}, 0, false, PCBLayer::COPPER_TOP_0, Hole(1), {PCBLayer::COPPER_TOP_0, 2, 2, ShapeType::Rectangular},
+            {PCBLayer::COPPER_TOP_0, 2, 2, ShapeType::Octagonal}, {PCBLayer::COPPER_TOP_0, 2, 2, ShapeType::Rounded});
+    const auto carried = [&](int level) {
+        QStringList layers;
+        for (const PadCopper& copper : padCopper(pad, {level})) {
+            EXPECT_EQ(padCopperOn(pad, copper.layer, {level}), copper.shape);
+            EXPECT_EQ(copper.onLayer().layer, copper.layer);
+            layers << QString::number(copper.layer.number()) + ":" + PcbEnumParser::nameOf(copper.shape->shape);
+        }
+        return layers.join(' ').toStdString();
+    };
+    EXPECT_EQ(carried(0), "400:Rectangular");
+    EXPECT_EQ(carried(1), "600:Rounded 400:Rectangular");
+    EXPECT_EQ(carried(2), "600:Rounded 599:Octagonal 401:Octagonal 400:Rectangular");
+    EXPECT_EQ(padCopperOn(pad, PCBLayer::COPPER_TOP_1, {1}), nullptr);
+
+    pad.setLayer(PCBLayer::COPPER_BOTTOM_0);
+    EXPECT_EQ(carried(0), "600:Rectangular");
+    EXPECT_EQ(carried(1), "600:Rounded 400:Rectangular");
+    EXPECT_EQ(padCopperOn(pad, PCBLayer::COPPER_TOP_0, {0}), nullptr);
+    // Only a pad on copper is plated through.
+    pad.setLayer(PCBLayer::SILKSCREEN_TOP);
+    EXPECT_EQ(carried(2), "340:Rectangular");
 }
 
 TEST_F(Pads, TurnAndMirrorWithTheirShapes) {
@@ -63,7 +94,8 @@ TEST_F(Pads, AreExportedAsTheScreenShowsThem) {
     const auto smd = SMDPad::createFromPrototype();
     const QString copper = R"svg(<rect x="9" y="19.5" width="2" height="1" style="fill:#000000" )svg"
                            R"svg(transform=" rotate(0, 10, 20)" rx="0.5" ry="2"/>)svg";
-    EXPECT_EQ(pad->toSvg({10, 20}, config), (copper + '\n').repeated(3));
+    // The top copper is not exported.
+    EXPECT_EQ(pad->toSvg({10, 20}, config), copper + "\n\n");
     EXPECT_EQ(pad->holeToSvg({10, 20}, config), R"(<circle cx="10" cy="20" r="0.3" style="fill:#FFFFFF"/>)");
     EXPECT_EQ(smd->toSvg({10, 20}, config), R"svg(<rect x="9.6" y="19.365" width="0.8" height="1.27" )svg"
                                             R"svg(style="fill:#000000" transform=" rotate(0, 10, 20)" />)svg");
@@ -74,6 +106,8 @@ TEST_F(Pads, AreExportedAsTheScreenShowsThem) {
     const QString turned = R"svg(<rect x="-1.5" y="-3" width="3" height="6" style="fill:#FFFFFF" )svg"
                            R"svg(transform=" rotate(90, 0, 0)" rx="6" ry="1.5"/>)svg";
     EXPECT_EQ(smd->toSvg({}, config), turned);
+    // The bottom copper has the second shape.
+    pad->shape2 = pad->shape1;
     EXPECT_EQ(pad->toSvg({}, config).section('\n', 0, 0), turned);
 }
 

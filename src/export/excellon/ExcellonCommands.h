@@ -40,14 +40,18 @@ inline std::string getCommand_DrillAtPoint(MetricCoord point) {
     constexpr int DECIMALS = 3;
     constexpr int INTEGER_DIGITS = 3;
     CoordinateFormatter::setActualFormat(CoordinateConfig::Format::FORMAT_3_3);
+    CoordinateConfig::checkFits<INTEGER_DIGITS, DECIMALS>(point.x);
+    CoordinateConfig::checkFits<INTEGER_DIGITS, DECIMALS>(point.y);
     std::string word(1, 'X');
     NumberText::appendFixedDigits(word, point.x, DECIMALS, INTEGER_DIGITS);
     word += 'Y';
     NumberText::appendFixedDigits(word, point.y, DECIMALS, INTEGER_DIGITS);
     return word;
 }
-constexpr std::string_view getCommand_UnloadTool() {
-    return "T00";
+/// The tool list of a file without holes. A reader may not take a file for a drill file unless it names a tool, and
+/// selecting none ("T00") is, to another, a tool that is not defined.
+constexpr std::string_view getCommand_NoTools() {
+    return ";No holes, so no tool from T01 on";
 }
 constexpr std::string_view getCommand_EndOfFile() {
     return "M30";

@@ -1,6 +1,7 @@
 #include "export/excellon/ExcellonProcessor.h"
 
 #include "export/excellon/ExcellonCommands.h"
+#include "model/elements/Pad.h"
 
 namespace lumetra {
 namespace {
@@ -27,8 +28,9 @@ std::string getExcellonHeader(const GerberSettings& settings, const Board& board
 ExcellonProcessor::ExcellonProcessor(const GerberSettings& settings, const Board& board)
     : m_header(getExcellonHeader(settings, board)) {}
 
-void ExcellonProcessor::addDrill(MetricCoord coord, float diameter) {
-    m_drillsByToolId[m_toolDictionary.addIfNew(diameter).id].push_back(coord);
+void ExcellonProcessor::addDrill(const Pad& pad) {
+    if (m_drilledPads.insert(&pad).second)
+        m_drillsByToolId[m_toolDictionary.addIfNew(pad.hole.width).id].push_back(pad.position);
 }
 
 QByteArray ExcellonProcessor::getProcessedExcellonII() const {
@@ -41,6 +43,8 @@ QByteArray ExcellonProcessor::getProcessedExcellonII() const {
 
 std::string ExcellonProcessor::getExcellonToolSet() const {
     std::string toolSet;
+    if (m_toolDictionary.toolList().empty())
+        lines(toolSet, getCommand_NoTools());
     for (const ToolDictionaryItem& tool : m_toolDictionary.toolList())
         lines(toolSet, tool.getFormattedToolSet().toStdString());
     return toolSet;
@@ -48,11 +52,6 @@ std::string ExcellonProcessor::getExcellonToolSet() const {
 
 std::string ExcellonProcessor::getExcellonBody() const {
     std::string body;
-    // A reader may not take a file for a drill file unless it names a tool.
-    if (m_drillsByToolId.empty()) {
-        lines(body, getCommand_UnloadTool());
-        return body;
-    }
     for (const ToolDictionaryItem& tool : m_toolDictionary.toolList()) {
         lines(body, ('T' + tool.getFormattedId()).toStdString());
         for (const MetricCoord coord : m_drillsByToolId.at(tool.id))

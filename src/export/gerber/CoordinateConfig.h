@@ -3,6 +3,8 @@
 #include "base/PcbEnumParser.h"
 
 #include <atomic>
+#include <cmath>
+#include <stdexcept>
 
 namespace lumetra {
 
@@ -16,6 +18,28 @@ BOOST_DEFINE_ENUM_CLASS(Format, FORMAT_2_4, FORMAT_2_5, FORMAT_2_6, FORMAT_3_4, 
 /// The digits that coordinate words have, whatever a file declares, and the largest number that they hold.
 inline constexpr Format WRITTEN_FORMAT = Format::FORMAT_3_4;
 inline constexpr float LARGEST_NUMBER = 999.9f;
+
+/// A coordinate that the integer digits of its file cannot hold: the export is refused rather than written with a
+/// word that a reader takes for another point.
+struct OutOfFormat : std::range_error {
+    using std::range_error::range_error;
+};
+
+constexpr double powerOfTen(int exponent) {
+    double power = 1;
+    for (int step = 0; step < (exponent < 0 ? -exponent : exponent); ++step)
+        power *= 10;
+    return exponent < 0 ? 1 / power : power;
+}
+
+/// Throws `OutOfFormat` when `value`, rounded to `Decimals`, needs more than `IntegerDigits`. Values that are not
+/// finite are left to the writer. It runs for every coordinate of a file.
+template <int IntegerDigits, int Decimals>
+void checkFits(float value) {
+    constexpr double LIMIT = powerOfTen(IntegerDigits) - 0.5 * powerOfTen(-Decimals);
+    if (std::abs(double(value)) >= LIMIT && std::isfinite(value)) [[unlikely]]
+        throw OutOfFormat("A coordinate of " + std::to_string(value) + " mm does not fit the files' format");
+}
 
 } // namespace CoordinateConfig
 

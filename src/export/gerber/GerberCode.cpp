@@ -16,6 +16,8 @@ constexpr int DECIMALS = 4;
 } // namespace
 
 void GerberCode::coordinates(char xLetter, char yLetter, MetricCoord point) {
+    CoordinateConfig::checkFits<INTEGER_DIGITS, DECIMALS>(point.x);
+    CoordinateConfig::checkFits<INTEGER_DIGITS, DECIMALS>(point.y);
     m_text += xLetter;
     NumberText::appendFixedDigits(m_text, point.x, DECIMALS, INTEGER_DIGITS);
     m_text += yLetter;

@@ -5,6 +5,7 @@
 #include "export/gerber/GerberHeaderGenerator.h"
 #include "export/gerber/PcbCommands.h"
 #include "model/elements/Pad.h"
+#include "model/elements/PadCopper.h"
 #include "model/elements/SMDPad.h"
 
 #include <numeric>
@@ -76,7 +77,7 @@ QByteArray getCopperLayer(const LayerElements& elements, const Board& board, PCB
     ApertureDictionary dictionary;
     Body body;
     body.add(elements, layer, [&](GerberCode& code, const PCBElement& element) {
-        PcbCommands::processElement(code, element, dictionary, drills);
+        PcbCommands::processElement(code, element, layer, elements.level(), dictionary, drills);
     });
     return assemble(GerberHeaderGenerator::generateHead(config.gerberSettings, board), dictionary, {}, body);
 }
@@ -89,9 +90,10 @@ QByteArray getSolderMask(const LayerElements& elements, const Board& board, PCBL
     ApertureDictionary dictionary;
     Body openings;
     openings.add(elements, basisLayer, [&](GerberCode& code, const PCBElement& element) {
-        if (const auto* pad = element.as<Pad>())
-            PcbCommands::processPad(code, *pad, dictionary, nullptr, mask.offsetPad);
-        else
+        if (const auto* pad = element.as<Pad>()) {
+            if (const PositionableBasicShape* copper = padCopperOn(*pad, basisLayer, elements.level()))
+                PcbCommands::processPad(code, *pad, *copper, dictionary, nullptr, mask.offsetPad);
+        } else
             drawIfSmdPad(code, element, dictionary, mask.offsetSmdPad);
     });
     return maskFile(config.gerberSettings, board, mask.isInverted, dictionary, openings);

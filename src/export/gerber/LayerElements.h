@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/elements/ElementFwd.h"
+#include "model/layers/ComplexityLevel.h"
 #include "model/layers/PCBLayer.h"
 
 #include <vector>
@@ -12,16 +13,20 @@ namespace lumetra {
 /// of the ten files took longer than drawing them.
 class LayerElements {
 public:
-    /// `elements` are top-level elements; groups are entered at any depth.
-    LayerElements(const ElementList& elements, const LayerList& layers);
+    /// `elements` are top-level elements; groups are entered at any depth. A through-hole pad lies on every layer
+    /// that carries its copper on a board of `level`.
+    LayerElements(const ElementList& elements, const LayerList& layers, ComplexityLevel level);
 
     /// Throws for a layer that was not asked for.
     const std::vector<const PCBElement*>& on(PCBLayer layer) const;
     /// No element at all, on any layer.
     bool isBoardEmpty() const { return m_isBoardEmpty; }
+    ComplexityLevel level() const { return m_level; }
 
 private:
     void add(const ElementList& elements);
+    /// Nothing when the layer was not asked for.
+    void addTo(PCBLayer layer, const PCBElement& element);
 
     struct Layer {
         PCBLayer layer;
@@ -29,6 +34,7 @@ private:
     };
     std::vector<Layer> m_layers;
     bool m_isBoardEmpty;
+    ComplexityLevel m_level;
 };
 
 } // namespace lumetra

@@ -9,6 +9,7 @@
 #include "model/elements/Circle.h"
 #include "model/elements/OutlineObject.h"
 #include "model/elements/Pad.h"
+#include "model/elements/PadCopper.h"
 #include "model/elements/SMDPad.h"
 #include "model/elements/Text.h"
 #include "model/elements/Track.h"
@@ -46,13 +47,15 @@ void processCircle(GerberCode& code, const CircleBasedObject& circle, ApertureDi
 
 } // namespace
 
-void processElement(GerberCode& code, const PCBElement& element, ApertureDictionary& dictionary,
-                    ExcellonProcessor& drills) {
+void processElement(GerberCode& code, const PCBElement& element, PCBLayer layer, ComplexityLevel level,
+                    ApertureDictionary& dictionary, ExcellonProcessor& drills) {
     switch (element.kind()) {
     case ElementKind::Track:
         return processTrack(code, *element.as<Track>(), dictionary);
     case ElementKind::Pad:
-        return processPad(code, *element.as<Pad>(), dictionary, &drills, 0);
+        if (const PositionableBasicShape* copper = padCopperOn(*element.as<Pad>(), layer, level))
+            processPad(code, *element.as<Pad>(), *copper, dictionary, &drills, 0);
+        return;
     case ElementKind::SMDPad:
         return processSmdPad(code, *element.as<SMDPad>(), dictionary, 0);
     case ElementKind::Text:
@@ -76,11 +79,11 @@ void processElement(GerberCode& code, const PCBElement& element, ApertureDiction
     }
 }
 
-void processPad(GerberCode& code, const Pad& pad, ApertureDictionary& dictionary, ExcellonProcessor* drills,
-                float offset) {
+void processPad(GerberCode& code, const Pad& pad, const PositionableBasicShape& copper, ApertureDictionary& dictionary,
+                ExcellonProcessor* drills, float offset) {
     if (drills && pad.layer.isCopperBased())
-        drills->addDrill(pad.position, pad.hole.width);
-    drawPadShape(code, pad.position, pad.rotation, pad.shape1, offset, dictionary);
+        drills->addDrill(pad);
+    drawPadShape(code, pad.position, pad.rotation, copper, offset, dictionary);
 }
 
 void processSmdPad(GerberCode& code, const SMDPad& pad, ApertureDictionary& dictionary, float offset) {

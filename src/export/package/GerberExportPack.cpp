@@ -27,6 +27,8 @@ QString GerberExportResult::notice() const {
         return uiText("export_kept_locally", archivePath);
     case Status::UploadFailed:
         return uiText("export_upload_failed");
+    case Status::OutOfReach:
+        return uiText("export_out_of_reach");
     case Status::NotWritten:
         break;
     }

@@ -10,8 +10,9 @@ class QObject;
 namespace lumetra {
 
 struct GerberExportResult {
-    /// `KeptLocally` is the success of an export without a project on the server.
-    enum class Status { Uploaded, KeptLocally, UploadFailed, NotWritten };
+    /// `KeptLocally` is the success of an export without a project on the server. `OutOfReach`: an element lies
+    /// farther from the origin than the files' coordinates reach, and nothing was written.
+    enum class Status { Uploaded, KeptLocally, UploadFailed, NotWritten, OutOfReach };
 
     Status status;
     /// Empty when nothing was written.

@@ -1,6 +1,7 @@
 #include "model/elements/Pad.h"
 
 #include "base/TextFormat.h"
+#include "model/elements/PadCopper.h"
 #include "model/json/StoredFields.h"
 #include "model/store/PcbEditorSettings.h"
 #include "model/svg/Rgb.h"
@@ -34,10 +35,10 @@ void Pad::mirrorHorizontal(MetricCoord centerCoord) {
 }
 
 bool Pad::contains(MetricCoord coord) const {
-    const auto isHit = [&](const PositionableBasicShape* shape) {
-        return shape->layer.visible() && shape->contains(position, rotation, coord);
+    const auto isHit = [&](const PadCopper& copper) {
+        return copper.layer.visible() && copper.shape->contains(position, rotation, coord);
     };
-    return std::ranges::any_of(ShapesInProperOrder(), isHit) || hole.contains(position, rotation, coord);
+    return std::ranges::any_of(padCopper(*this, openBoardLevel()), isHit) || hole.contains(position, rotation, coord);
 }
 
 std::optional<ContainerRectangle> Pad::containerRectangle() const {
@@ -56,8 +57,8 @@ void Pad::setLayer(PCBLayer newLayer) {
 
 QString Pad::toSvg(MetricCoord offset, const ExporterConfig& config) const {
     QString svg;
-    for (const PositionableBasicShape* shape : ShapesInProperOrder())
-        svg += shape->toSvg(config, position.add(offset), rotation) + '\n';
+    for (const PadCopper& copper : padCopper(*this, openBoardLevel()))
+        svg += copper.onLayer().toSvg(config, position.add(offset), rotation) + '\n';
     return svg;
 }
 

@@ -1,7 +1,9 @@
 #include "export/ExportDialogs.h"
 
 #include "ExportScreenTest.h"
+#include "model/elements/SMDPad.h"
 #include "model/layers/ComplexityManager.h"
+#include "model/store/PCBElementsHolder.h"
 #include "protocol/ApiPaths.h"
 #include "support/Browser.h"
 #include "support/Paths.h"
@@ -61,6 +63,25 @@ TEST_F(Exporting, IntoAFolderThatCannotBeWrittenSaysSoAndUploadsNothing) {
     EXPECT_TRUE(toastComes("The export failed"));
     EXPECT_THAT(resultOf(DownloadableGetListNetworkDataSource::getList), testing::IsEmpty());
     EXPECT_EQ(m_proxy->count(ApiPaths::UPLOAD_FILE), 0);
+}
+
+TEST_F(Exporting, RefusesAnElementBeyondTheReachOfTheFilesAndSaysSo) {
+    openProject();
+    PCBElementsHolder::Instance().AddElement(
+        std::make_shared<SMDPad>(MetricCoord{1000, 10}, 0, PCBLayer::COPPER_TOP_0,
+                                 PositionableBasicShape(PCBLayer::COPPER_TOP_0, 1, 1, ShapeType::Rectangular)));
+    openDialog("gbr");
+    ui().tap("dialogAffirmative");
+    EXPECT_TRUE(toastComes("Not exported: an element lies 1 m or more"));
+    for (const QSize size : {WindowDriver::PHONE, WindowDriver::TABLET}) {
+        ui().resize(size);
+        ASSERT_TRUE(waitUntil([] { return ToastManager::Instance().text().startsWith("Not exported"); }));
+        ui().settle();
+        EXPECT_TRUE(QRectF(QPointF(), ui().window().size()).contains(ui().rectOf("toast")));
+        ui().screenshot(QString("export-out-of-reach-%1").arg(size.width()));
+    }
+    EXPECT_EQ(m_proxy->count(ApiPaths::UPLOAD_FILE), 0);
+    EXPECT_THAT(QDir(configuration.dataDir + "/exported_zip").entryList(QDir::Files), testing::IsEmpty());
 }
 
 TEST_F(Exporting, WithoutAProjectKeepsTheArchiveHere) {

@@ -79,9 +79,10 @@ protected:
              TOP,
              {{8, 4.8}, {3.2, 4}, {12.6, 3.4}},
              {{8, 5.2}, {3.1, 3.1}, {12.9, 3.1}}},
-            {"round pad", addPad({22, 8}), BOTTOM, {{24.8, 8}}, {{24.4, 10.4}}},
-            {"octagonal pad", addPad({32, 8}, ShapeType::Octagonal), BOTTOM, {{34.85, 9.15}}, {{34.4, 10.4}}},
-            {"square pad", addPad({42, 8}, ShapeType::Rectangular), BOTTOM, {{44.8, 10.8}}, {{45.2, 8}}},
+            // A plated pad has copper on both sides, and the top one is in front.
+            {"round pad", addPad({22, 8}), TOP, {{24.8, 8}}, {{24.4, 10.4}}},
+            {"octagonal pad", addPad({32, 8}, ShapeType::Octagonal), TOP, {{34.85, 9.15}}, {{34.4, 10.4}}},
+            {"square pad", addPad({42, 8}, ShapeType::Rectangular), TOP, {{44.8, 10.8}}, {{45.2, 8}}},
             {"turned SMD pad", smd({52, 8}, ShapeType::Rectangular), TOP, {{53.3, 11.8}}, {{54, 8}}},
             {"oblong SMD pad", smd({60, 8}, ShapeType::Rounded), TOP, {{60, 11.8}}, {{61.3, 11.8}}},
             {"arc",
@@ -154,7 +155,9 @@ TEST_F(BoardPicture, DepthDecidesWhatIsInFrontAndASelectionComesForward) {
     below->setSelected(true);
     pad->setSelected(true);
     const QImage picture = ui().grab();
-    expectColor(picture, {{20, 20}, {42, 20}}, BOTTOM.selectedColor());
+    expectColor(picture, {{20, 20}}, BOTTOM.selectedColor());
+    // The pad's top copper.
+    expectColor(picture, {{42, 20}}, TOP.selectedColor());
     expectColor(picture, {{20, 10}}, BOTTOM.color());
     expectColor(picture, {{20, 25}}, PCBColorPalette::getColorOfBreakpoint(BOTTOM.color()));
 

@@ -132,7 +132,9 @@ TEST_P(ToolButtons, EachPlacesItsElementOnTheChosenLayer) {
         const ElementPtr element = store().getLastElementByType(each.kind);
         ASSERT_TRUE(element) << each.button;
         if (each.inked) {
-            EXPECT_THAT(colorAt(picture, *each.inked), Shows(each.layer.color())) << each.button;
+            // A through-hole pad shows its top copper in front of the bottom one.
+            const PCBLayer shown = each.kind == Kind::Pad ? top : each.layer;
+            EXPECT_THAT(colorAt(picture, *each.inked), Shows(shown.color())) << each.button;
         }
     }
     int inkedInText = 0;

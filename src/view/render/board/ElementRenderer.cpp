@@ -6,6 +6,7 @@
 #include "model/elements/MeasurementObject.h"
 #include "model/elements/OutlineObject.h"
 #include "model/elements/Pad.h"
+#include "model/elements/PadCopper.h"
 #include "model/elements/SMDPad.h"
 #include "model/elements/Text.h"
 #include "model/geometry/GeometricHelper.h"
@@ -159,16 +160,8 @@ void ElementRenderer::renderMeasurementObject(const MeasurementObject& measureme
 }
 
 void ElementRenderer::renderPad(const Pad& pad) {
-    // The shapes of a pad are usually alike. Painting one over the other would only harden the soft edge.
-    const PositionableBasicShape* previous = nullptr;
-    const auto fields = [](const PositionableBasicShape& shape) {
-        return std::tie(shape.layer, shape.shape, shape.width, shape.height, shape.offset, shape.rotationOffset);
-    };
-    for (const PositionableBasicShape* shape : pad.ShapesInProperOrder()) {
-        if (!previous || fields(*previous) != fields(*shape))
-            renderCopper(pad, *shape);
-        previous = shape;
-    }
+    for (const PadCopper& copper : padCopper(pad, openBoardLevel()))
+        renderCopper(pad, copper.onLayer());
     const PCBLayer drill = pad.hole.layer.isValid() ? pad.hole.layer : PCBLayer::DRILLING;
     renderShape(pad, pad.hole, drill.renderingZDepth(), drill.color());
 }
