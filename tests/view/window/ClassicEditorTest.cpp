@@ -1,3 +1,4 @@
+#include "app/dialogs/DialogManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
@@ -101,6 +102,15 @@ TEST_F(OlderEditor, TheMenuSnapsToEveryEdgeAndCornerWhereItsGhostShowed) {
     EXPECT_GT(rectOf("bt_rubberwire").x(), rectOf("bt_track").x()) << "20 pixels from the edge is not near it";
     EXPECT_EQ(snippetCount(), before);
     EXPECT_FALSE(ui().isShown("bt_upper_menu_apply")) << "no drag reached the track tool";
+}
+
+TEST_P(BothOlderEditors, TheRowOfPartsHoldsTheChecksAndTheRouteTest) {
+    ui().tap("bt_macro");
+    ui().key(Qt::Key_Escape);
+    ASSERT_FALSE(DialogManager::Instance().hasOpenDialog());
+    screenshots("checks");
+    tapTheChecks([] {});
+    EXPECT_TRUE(ui().isShown("bt_autoroute")) << "the row stays open";
 }
 
 TEST_P(BothOlderEditors, ThePropertiesSnapFoldAndStayInAShrinkingWindow) {

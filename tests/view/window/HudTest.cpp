@@ -297,6 +297,14 @@ TEST_F(Hud, TheContextToolbarActsOnTheSelection) {
     EXPECT_EQ(store().elementList().size(), 1);
 }
 
+TEST_F(Hud, TheMenuHoldsTheChecksAndTheRouteTest) {
+    openNewProject();
+    ui().tap("settings");
+    ui().screenshotBothSizes("hud-settings-checks");
+    ui().key(Qt::Key_Escape);
+    tapTheChecks([this] { ui().tap("settings"); });
+}
+
 TEST_F(Hud, RaisingTheComplexityAddsItsLayersToTheMenu) {
     openNewProject();
     ui().tap("settings");
@@ -431,7 +439,7 @@ TEST_F(Hud, AReaderSeesNoEditingControlAndUploadsNoCover) {
     ui().key(Qt::Key_A, Qt::ControlModifier);
     for (const char* control :
          {"bt_select", "bt_throughhole", "bt_track", "bt_area", "bt_text", "bt_macro", "bt_board", "bt_undo", "bt_redo",
-          "boardSettings", "complexityManager", "contextToolbar", "properties"})
+          "boardSettings", "complexityManager", "bt_save_macro", "contextToolbar", "properties"})
         EXPECT_FALSE(ui().isShown(control)) << control;
     ui().screenshotBothSizes("hud-reader");
     ui().tap("layerSelector");
