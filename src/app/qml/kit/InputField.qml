@@ -31,6 +31,8 @@ FocusScope {
 
         function onFocusRequested() {
             input.forceActiveFocus();
+            if (root.selectOnFocus)
+                input.selectAll();
         }
     }
 
