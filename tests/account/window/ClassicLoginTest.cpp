@@ -50,6 +50,15 @@ TEST_F(ClassicLogin, ANewUserRegistersAndSignsIn) {
     EXPECT_FALSE(ui().item("register")->isEnabled());
     ui().screenshotBothSizes("classic-registration");
     ui().key(Qt::Key_Backspace);
+    EXPECT_TRUE(ui().item("register")->isEnabled());
+
+    // A password changed after its repetition says that they differ, and agrees again with the repetition.
+    ui().fill("input_password", ada.password + 'y');
+    ui().key(Qt::Key_Tab);
+    EXPECT_EQ(ui().text("input_password > error"), uiText("validation_text_passwords_not_match"));
+    EXPECT_FALSE(ui().item("register")->isEnabled());
+    ui().fill("input_password", ada.password);
+    EXPECT_FALSE(ui().isShown("input_password > error"));
     ui().tap("register");
     ui().waitFor("=Successful registration");
     ui().tap("dialogAffirmative");
