@@ -3,7 +3,10 @@
 #include "base/PcbResourceManager.h"
 #include "platform/SceneManager.h"
 #include "support/ApplicationTest.h"
+#include "support/LogCapture.h"
 #include "support/TestAccount.h"
+#include "support/Wait.h"
+#include "sync/session/LoginDataHolder.h"
 
 namespace lumetra::test {
 namespace {
@@ -69,6 +72,32 @@ TEST_F(ClassicLogin, ANewUserRegistersAndSignsIn) {
     ui().type(ada.password);
     ui().key(Qt::Key_Return);
     waitForScene(PcbLevels::MAIN_MENU_PG);
+}
+
+TEST_F(ClassicLogin, TheTestPageBehindTheVersionMarksTheUserAndSignsOut) {
+    start();
+    const PcbUser ada = signUp("Ada");
+    openScene(PcbLevels::LOGIN_PG);
+    ui().press(ui().reach("versionText"));
+    EXPECT_TRUE(waitUntil([this] { return ui().isShown("loginTestPage"); }));
+    ui().release();
+    ui().screenshotBothSizes("classic-login-test-page");
+
+    const LogCapture log;
+    ui().tap("testRead");
+    ui().tap("testClose");
+    EXPECT_TRUE(log.contains("onReadFromDbClick :: JUST FOR TESTING"));
+    EXPECT_TRUE(log.contains("onCloseDbConnectionClick :: JUST FOR TESTING"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    ui().tap("testWrite");
+    ASSERT_TRUE(LoginDataHolder::Instance().pcbUser());
+    EXPECT_GE(LoginDataHolder::Instance().pcbUser()->getLastModified(), before);
+
+    ui().tap("testLogout");
+    EXPECT_TRUE(waitUntil([] { return !LoginDataHolder::Instance().pcbUser(); }));
+    ui().key(Qt::Key_Escape);
+    ui().waitUntilGone("loginTestPage");
+    EXPECT_TRUE(ui().isShown("accountScreen"));
 }
 
 TEST_F(ClassicLogin, SaysWhatWasRefusedAndOffersANewPassword) {
