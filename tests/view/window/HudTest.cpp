@@ -1,5 +1,6 @@
 #include "app/dialogs/DialogManager.h"
 #include "app/dialogs/ToastManager.h"
+#include "app/window/AppShell.h"
 #include "base/PcbResourceManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
@@ -381,6 +382,19 @@ TEST_F(Hud, OnlyAnEscapeThatClosesNothingIsABackPress) {
         ui().key(Qt::Key_Escape);
         return !projects().project();
     }));
+}
+
+TEST_F(Hud, ThePhonesBackKeyDoesNotCountWhileAMenuIsUnfolded) {
+    openNewProject();
+    const QString hint = "Press again to exit the editor.";
+    for (const char* menu : {"layers", "bt_area"}) {
+        ui().tap(menu);
+        AppShell::Instance().pressBack();
+        EXPECT_NE(ToastManager::Instance().lastText(), hint) << menu;
+        ui().key(Qt::Key_Escape);
+    }
+    AppShell::Instance().pressBack();
+    EXPECT_EQ(ToastManager::Instance().lastText(), hint);
 }
 
 TEST_F(Hud, ClosingLeavesACoverAndNothingOfTheDesign) {

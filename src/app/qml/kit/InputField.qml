@@ -94,11 +94,7 @@ FocusScope {
                 editing: input.activeFocus
                 rejected: root.rejected
             }
-            cursorDelegate: Rectangle {
-                width: Theme.smallScreen ? 3 : 1
-                color: Theme.accent
-                visible: input.cursorVisible && input.selectedText === ""
-            }
+            cursorDelegate: Caret { editor: input }
 
             Icon {
                 x: 12
