@@ -331,7 +331,10 @@ void AuthorizationCodeInterceptor::finishConsent(const ConsentResponse& response
     m_onConsentPending = {};
     m_pendingStateValue.clear();
     s_webBrowserBusy = m_holdsBrowser = false;
-    m_consent.release()->deleteLater();
+    // It is emitting this, so it goes once it has returned; as a child it cannot outlive the interceptor.
+    GoogleConsent* finished = m_consent.release();
+    finished->setParent(this);
+    finished->deleteLater();
     if (onConsentComplete)
         onConsentComplete(response);
     Q_EMIT consentComplete(response);

@@ -321,7 +321,7 @@ TEST_F(OlderEditor, AReaderGetsNothingThatEdits) {
 TEST_F(OlderEditor, ExportsAndSlidesOverToTheSchematic) {
     openIn(Design::Unified);
     exportOnScreen(ui(), "img");
-    ui().tap("alert > =OK");
+    ui().tap("successNotice > okBtn");
     ToastManager::Instance().dismiss();
     ui().tap("animatedEditorSwitch");
     waitForScene(PcbLevels::SCHEMATIC_EDITOR);
