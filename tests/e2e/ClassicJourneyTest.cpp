@@ -110,7 +110,7 @@ protected:
         exportOnScreen(ui(), "gbr");
         for (const char* format : {"img", "pdf"}) {
             exportOnScreen(ui(), format);
-            ui().tap("alert > =OK");
+            ui().tap("successNotice > okBtn");
         }
         drawn = describeBoard();
         closeEditorOnScreen(ui());

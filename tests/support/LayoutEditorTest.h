@@ -1,17 +1,21 @@
 #pragma once
 
+#include "app/dialogs/ToastManager.h"
 #include "editor/camera/CameraController.h"
 #include "model/store/PCBElementsHolder.h"
 #include "platform/SceneManager.h"
 #include "support/BoardScreenTest.h"
 #include "support/EditorSteps.h"
 #include "support/Edits.h"
+#include "support/LogCapture.h"
 #include "support/Outcome.h"
 #include "support/TestAccount.h"
 #include "support/Wait.h"
 #include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
 #include "sync/net/endpoints/ProjectEndpoints.h"
+
+#include <functional>
 
 namespace lumetra::test {
 
@@ -63,6 +67,29 @@ protected:
     static ElementPtr add(const ElementPtr& element) {
         commitEdit({creationOf(*element)});
         return store().FindElementByUuid(element->uuid);
+    }
+
+    /// Taps the buttons of the checks that are still to come, and of the route test, each brought in sight by `reach`
+    /// first. Those to come say so; the route test writes its grid to the log. None changes the board or the tool.
+    void tapTheChecks(const std::function<void()>& reach) {
+        const size_t snippets = snippetCount();
+        const EditorMode mode = PcbEditorSettings::Instance().ActiveMode();
+        ToastManager& toasts = ToastManager::Instance();
+        for (const char* button : {"bt_save_macro", "bt_drc", "bt_connectivity"}) {
+            while (!toasts.text().isEmpty())
+                toasts.dismiss();
+            reach();
+            ui().tap(button);
+            EXPECT_EQ(toasts.text(), "Under development") << button;
+        }
+        const LogCapture log;
+        reach();
+        ui().tap("bt_autoroute");
+        EXPECT_TRUE(log.contains("grid size: ") && log.contains("result points count: "))
+            << log.lines().join('\n').toStdString();
+        EXPECT_EQ(snippetCount(), snippets);
+        EXPECT_EQ(store().elementList().size(), 1u);
+        EXPECT_EQ(PcbEditorSettings::Instance().ActiveMode(), mode);
     }
 
     static PCBElementsHolder& store() { return PCBElementsHolder::Instance(); }

@@ -8,6 +8,9 @@ ScrollColumn {
 
     required property PcbAccountScreenHandler screen
 
+    // A long press on the version asks for the login test page.
+    signal testPageRequested
+
     objectName: "accountScreen"
     maximumWidth: 420
     centered: true
@@ -148,5 +151,7 @@ ScrollColumn {
         objectName: "versionText"
         Layout.alignment: Qt.AlignHCenter
         text: root.screen.versionText
+
+        TapHandler { onLongPressed: root.testPageRequested() }
     }
 }

@@ -4,6 +4,8 @@ import Lumetra.Account
 FocusScope {
     id: root
 
+    property bool testing: false
+
     PcbAccountScreenHandler {
         id: account
 
@@ -24,6 +26,7 @@ FocusScope {
         visible: !account.registering
         enabled: visible
         screen: account
+        onTestPageRequested: root.testing = true
     }
     RegisterScreen {
         anchors.fill: parent
@@ -31,5 +34,15 @@ FocusScope {
         enabled: visible
         form: account.registration
         onBackRequested: account.handleAlreadyMemberClick()
+    }
+    LoginTestPage {
+        anchors.fill: parent
+        visible: root.testing
+        enabled: visible
+        focus: visible
+        onCloseRequested: {
+            root.testing = false;
+            nowhere.forceActiveFocus();
+        }
     }
 }

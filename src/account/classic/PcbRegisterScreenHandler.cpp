@@ -36,7 +36,13 @@ PcbRegisterScreenHandler::PcbRegisterScreenHandler(AccountActions& actions) : m_
 void PcbRegisterScreenHandler::installValidators() {
     m_name.CustomTextValidator = lengthBetween(MIN_NAME_LENGTH, MAX_NAME_LENGTH);
     m_email.CustomTextValidator = PcbEmailValidator(uiText("validation_text_email"));
-    m_password.CustomTextValidator = lengthBetween(MIN_PASSWORD_LENGTH, MAX_PASSWORD_LENGTH);
+    // Each of the two passwords says when it differs from the other, but the first waits for the repetition.
+    const TextValidator sameAsRepetition =
+        PcbSamePasswordValidator(m_password2, uiText("validation_text_passwords_not_match"));
+    m_password.CustomTextValidator = PcbInputFieldValidator(
+        {lengthBetween(MIN_PASSWORD_LENGTH, MAX_PASSWORD_LENGTH), [this, sameAsRepetition](const QString& text) {
+             return m_password2.text().isEmpty() ? std::nullopt : sameAsRepetition(text);
+         }});
     m_password2.CustomTextValidator =
         PcbSamePasswordValidator(m_password, uiText("validation_text_passwords_not_match"));
 }
@@ -69,6 +75,8 @@ void PcbRegisterScreenHandler::onEdited() {
     const QString& repetition = m_password2.text();
     if (!repetition.isEmpty() && repetition.size() >= m_password.text().size())
         m_password2.Validate();
+    if (m_password.isRejected())
+        m_password.Validate();
     Q_EMIT edited();
 }
 

@@ -5,31 +5,54 @@
 
 #include <QTimer>
 
+#include <optional>
+
 namespace lumetra {
 
-/// One consent in the system browser. It announces a random state to the server's relay, opens Google's page, and
-/// fetches the tokens under that state when the user comes back. It ends with one of its two signals; destroying it
-/// gives the consent up.
+struct AuthorizationCodeInterceptorSettings;
+
+/// A consent that has been asked for: its state is being announced to the relay.
+struct ConsentRequest {
+    QString StateValue;
+};
+
+/// How a consent ended.
+struct ConsentResponse {
+    /// The relay did not take the state.
+    static constexpr int REGISTRATION_FAILED = 1;
+    /// The consent page could not be shown.
+    static constexpr int NO_BROWSER = 0;
+
+    /// The HTTP status of the fetch, 200 when the tokens came; or one of the two above.
+    int Status = NO_BROWSER;
+    std::optional<StateResponse> Response;
+};
+
+/// The relay's side of one consent in the system browser: it announces the state, opens Google's page, and fetches the
+/// tokens under that state when asked to. Destroying it gives the consent up.
 class GoogleConsent : public QObject {
     Q_OBJECT
 
 public:
-    GoogleConsent();
+    GoogleConsent(QString state, const AuthorizationCodeInterceptorSettings& settings);
+
+    /// Asks the relay for the tokens, and again a moment later while the relay has no answer yet.
+    void fetch();
+
+    /// The consent address of that state: it always ends with "&".
+    static QUrl consentAddress(const QString& state, const AuthorizationCodeInterceptorSettings& settings);
 
 Q_SIGNALS:
-    void granted(const lumetra::TokenRecord& tokens);
-    /// `reason` is a sentence for the user.
-    void failed(const QString& reason);
+    /// The relay refused the state, or the page could not be opened.
+    void notStarted(const lumetra::ConsentResponse& response);
+    void fetched(const lumetra::ConsentResponse& response);
 
 private:
-    void registerState();
-    void openConsentPage();
-    void processConsent();
+    void registerState(const AuthorizationCodeInterceptorSettings& settings);
     void onRetrieved(const HttpResponse& response);
 
     QString m_state;
-    /// The page is open, and nobody is asking the relay just now.
-    bool m_pending = false;
+    QUrl m_consentAddress;
     QTimer m_askAgain;
 };
 

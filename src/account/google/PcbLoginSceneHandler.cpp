@@ -35,12 +35,16 @@ void PcbLoginSceneHandler::handleGoogleLoginClick() {
     Q_EMIT m_progress->changed();
     connect(m_progress, &PcbDialog::dismissed, this, [this] { m_run.reset(); });
 
+    m_run.reset();
     m_run = std::make_unique<GoogleOauth>();
     connect(m_run.get(), &GoogleOauth::completed, this, &PcbLoginSceneHandler::signIn);
     connect(m_run.get(), &GoogleOauth::failed, this, [this](const QString& reason) {
         hideProgress();
         ToastManager::Instance().show(reason);
     });
+    // The run asks for the consent again, which the user may still give or cancel.
+    connect(m_run.get(), &GoogleOauth::setback, this,
+            [](const QString& reason) { ToastManager::Instance().show(reason); });
 }
 
 void PcbLoginSceneHandler::signIn(const GoogleUser& user) {

@@ -157,6 +157,8 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
         return AccessControllHelper::displayName(project.getCurrentAccess());
     case Trashed:
         return project.deleted;
+    case Editable:
+        return isProject && project.getCurrentAccess() != AccessControll::READER;
     case Busy:
         return m_changing.contains(project.uuid) || m_outdated.contains(project.uuid);
     default:
@@ -165,9 +167,9 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ProjectListModel::roleNames() const {
-    return {{IsProject, "isProject"}, {Uuid, "uuid"},         {Name, "name"},   {Description, "description"},
-            {ImageUuid, "imageUuid"}, {Modified, "modified"}, {Owned, "owned"}, {Access, "access"},
-            {Trashed, "trashed"},     {Busy, "busy"}};
+    return {{IsProject, "isProject"}, {Uuid, "uuid"},         {Name, "name"},        {Description, "description"},
+            {ImageUuid, "imageUuid"}, {Modified, "modified"}, {Owned, "owned"},      {Access, "access"},
+            {Trashed, "trashed"},     {Busy, "busy"},         {Editable, "editable"}};
 }
 
 } // namespace lumetra

@@ -21,7 +21,19 @@ class ProjectListModel : public QAbstractListModel {
     Q_PROPERTY(bool canAddProject READ canAddProject NOTIFY stateChanged)
 
 public:
-    enum Role { IsProject = Qt::UserRole, Uuid, Name, Description, ImageUuid, Modified, Owned, Access, Trashed, Busy };
+    enum Role {
+        IsProject = Qt::UserRole,
+        Uuid,
+        Name,
+        Description,
+        ImageUuid,
+        Modified,
+        Owned,
+        Access,
+        Trashed,
+        Busy,
+        Editable
+    };
     /// `AddRow` ends the user's own list with a row that is no project.
     enum class Ending { Plain, AddRow };
 

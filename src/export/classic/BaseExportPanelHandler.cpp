@@ -1,7 +1,8 @@
 #include "export/classic/BaseExportPanelHandler.h"
 
-#include "app/dialogs/UiDialogManager.h"
+#include "app/dialogs/DialogManager.h"
 #include "base/PcbResourceManager.h"
+#include "export/classic/SuccessfulExportNotice.h"
 #include "export/classic/SuccessfulExportPanelHandler.h"
 #include "export/dialogs/ExportDialog.h"
 #include "model/layers/LayerManager.h"
@@ -20,10 +21,8 @@ LayerList BaseExportPanelHandler::layers() {
 }
 
 void BaseExportPanelHandler::showSuccessNotice() {
-    if (!SuccessfulExportPanelHandler::dontShowAgain()) {
-        UiDialogManager::ShowAlertWithCheckbox(nullptr, {.title = uiText("project_export_confirmation_dialog_title"),
-                                                         .body = uiText("project_export_confirmation_dialog_body")});
-    }
+    if (!SuccessfulExportPanelHandler::dontShowAgain())
+        DialogManager::Instance().show<SuccessfulExportNotice>(nullptr);
 }
 
 bool BaseExportPanelHandler::canContinue() const {

@@ -22,7 +22,7 @@ class PCBHud : public QObject {
     /// The offline editor has no server to fetch from.
     Q_PROPERTY(bool canPull READ canPull NOTIFY projectChanged)
     /// Set by the scene while a panel is open that keeps the back key from leaving the editor.
-    Q_PROPERTY(bool panelOpen MEMBER m_panelOpen)
+    Q_PROPERTY(bool panelOpen MEMBER m_panelOpen NOTIFY panelOpenChanged)
 
 public:
     explicit PCBHud(QObject* parent = nullptr);
@@ -81,6 +81,7 @@ Q_SIGNALS:
     void historyChanged();
     void selectionChanged();
     void projectChanged();
+    void panelOpenChanged();
 
 private:
     EditorExit m_exit{this};

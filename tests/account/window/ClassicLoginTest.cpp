@@ -3,7 +3,10 @@
 #include "base/PcbResourceManager.h"
 #include "platform/SceneManager.h"
 #include "support/ApplicationTest.h"
+#include "support/LogCapture.h"
 #include "support/TestAccount.h"
+#include "support/Wait.h"
+#include "sync/session/LoginDataHolder.h"
 
 namespace lumetra::test {
 namespace {
@@ -50,6 +53,15 @@ TEST_F(ClassicLogin, ANewUserRegistersAndSignsIn) {
     EXPECT_FALSE(ui().item("register")->isEnabled());
     ui().screenshotBothSizes("classic-registration");
     ui().key(Qt::Key_Backspace);
+    EXPECT_TRUE(ui().item("register")->isEnabled());
+
+    // A password changed after its repetition says that they differ, and agrees again with the repetition.
+    ui().fill("input_password", ada.password + 'y');
+    ui().key(Qt::Key_Tab);
+    EXPECT_EQ(ui().text("input_password > error"), uiText("validation_text_passwords_not_match"));
+    EXPECT_FALSE(ui().item("register")->isEnabled());
+    ui().fill("input_password", ada.password);
+    EXPECT_FALSE(ui().isShown("input_password > error"));
     ui().tap("register");
     ui().waitFor("=Successful registration");
     ui().tap("dialogAffirmative");
@@ -60,6 +72,32 @@ TEST_F(ClassicLogin, ANewUserRegistersAndSignsIn) {
     ui().type(ada.password);
     ui().key(Qt::Key_Return);
     waitForScene(PcbLevels::MAIN_MENU_PG);
+}
+
+TEST_F(ClassicLogin, TheTestPageBehindTheVersionMarksTheUserAndSignsOut) {
+    start();
+    const PcbUser ada = signUp("Ada");
+    openScene(PcbLevels::LOGIN_PG);
+    ui().press(ui().reach("versionText"));
+    EXPECT_TRUE(waitUntil([this] { return ui().isShown("loginTestPage"); }));
+    ui().release();
+    ui().screenshotBothSizes("classic-login-test-page");
+
+    const LogCapture log;
+    ui().tap("testRead");
+    ui().tap("testClose");
+    EXPECT_TRUE(log.contains("onReadFromDbClick :: JUST FOR TESTING"));
+    EXPECT_TRUE(log.contains("onCloseDbConnectionClick :: JUST FOR TESTING"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    ui().tap("testWrite");
+    ASSERT_TRUE(LoginDataHolder::Instance().pcbUser());
+    EXPECT_GE(LoginDataHolder::Instance().pcbUser()->getLastModified(), before);
+
+    ui().tap("testLogout");
+    EXPECT_TRUE(waitUntil([] { return !LoginDataHolder::Instance().pcbUser(); }));
+    ui().key(Qt::Key_Escape);
+    ui().waitUntilGone("loginTestPage");
+    EXPECT_TRUE(ui().isShown("accountScreen"));
 }
 
 TEST_F(ClassicLogin, SaysWhatWasRefusedAndOffersANewPassword) {

@@ -1,3 +1,4 @@
+#include "account/google/AuthorizationCodeInterceptor.h"
 #include "account/google/TokenRecord.h"
 #include "app/dialogs/ToastManager.h"
 #include "base/PcbResourceManager.h"
@@ -5,11 +6,15 @@
 #include "protocol/ApiPaths.h"
 #include "support/ApplicationTest.h"
 #include "support/Browser.h"
+#include "support/FaultProxy.h"
 #include "support/GoogleStandIn.h"
+#include "support/LogCapture.h"
 #include "sync/session/LoginDataHolder.h"
 
 #include <QGuiApplication>
 #include <QUrlQuery>
+
+#include <future>
 
 namespace lumetra::test {
 namespace {
@@ -47,6 +52,18 @@ protected:
         ui().waitUntilGone("dialogTitle");
         EXPECT_EQ(SceneManager::Instance().activeScene(), PcbLevels::LOGIN_PG);
         EXPECT_TRUE(browser.opened.isEmpty());
+    }
+
+    /// As `GoogleStandIn::browse`, while the window goes on, for a proxy that serves on this thread.
+    static void browseMeanwhile(const QString& page) {
+        auto browsed = std::async(std::launch::async, [page] { return GoogleStandIn::browse(page); });
+        ASSERT_TRUE(waitUntil([&] { return browsed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        browsed.get();
+    }
+
+    static void expectToast(const char* textId) {
+        EXPECT_TRUE(waitUntil([&] { return ToastManager::Instance().text() == uiText(textId); })) << textId;
+        ToastManager::Instance().dismiss();
     }
 
     void expectSignedIn() {
@@ -100,20 +117,44 @@ TEST_F(GoogleSignIn, AnExpiredTokenIsRefreshedOrElseAskedForAgain) {
     EXPECT_EQ(google.requestCount(GoogleStandIn::CONSENT_PATH), 2);
 }
 
-TEST_F(GoogleSignIn, EachFailureEndsTheRunAndTheNextOneWorks) {
-    configuration.googleRelayPassword = "wrong";
+/// A consent that gives no token is told and asked for once more, after which the refused request goes again.
+TEST_F(GoogleSignIn, AFailedConsentIsToldAndAskedForOnceMore) {
+    FaultProxy proxy(server().address());
+    configuration.serverUrl = proxy.url();
     start();
-    ui().tap("googleSignIn");
-    expectFailure("google_failed_not_set_up");
-    Configuration::Instance().googleRelayPassword = GoogleStandIn::RELAY_PASSWORD;
+    const auto answerWith = [&](bool consents) {
+        ASSERT_TRUE(waitUntil([&] { return !browser.opened.isEmpty(); })) << "no consent page is opened";
+        google.setBehaviour({.consents = consents});
+        browseMeanwhile(browser.opened.takeFirst());
+        returnToTheWindow();
+    };
 
+    ui().tap("googleSignIn");
+    answerWith(false);
+    expectToast("google_failed_declined");
+    EXPECT_TRUE(ui().isShown("dialogTitle")) << "the run goes on";
+    answerWith(true);
+    // The profile request that was refused for want of a token is the one that goes again.
+    expectSignedIn();
+
+    // A consent that the relay did not take is cleared by the next return to the window, and asked for again.
+    TokenRecord().Save();
+    openScene(PcbLevels::LOGIN_PG);
+    proxy.answer(ApiPaths::OAUTH_REGISTER_STATE, 500, "", 1);
+    ui().tap("googleSignIn");
+    expectToast("google_failed_not_set_up");
+    returnToTheWindow();
+    answerWith(false);
+    expectFailure("google_failed_declined");
+}
+
+TEST_F(GoogleSignIn, ARefusedProfileOrACancelEndsTheRunAndTheNextOneWorks) {
+    start();
     openConsentPage();
     ui().tap("dialogDismissive");
+    ui().waitUntilGone("dialogTitle");
 
-    google.setBehaviour({.consents = false});
-    answerConsentPage();
-    expectFailure("google_failed_declined");
-
+    // Google refusing even a fresh token ends the run rather than asking round and round.
     for (const int status : {401, 500}) {
         google.setBehaviour({.profileStatus = status});
         answerConsentPage();
@@ -124,6 +165,48 @@ TEST_F(GoogleSignIn, EachFailureEndsTheRunAndTheNextOneWorks) {
     google.setBehaviour({});
     ui().tap("googleSignIn");
     expectSignedIn();
+}
+
+/// Three requests go out with an expired token: each is refused, waits, and goes again once the token is refreshed.
+TEST_F(GoogleSignIn, TheInterceptorHoldsRefusedRequestsUntilTheTokenIsRefreshed) {
+    start();
+    answerConsentPage();
+    expectSignedIn();
+    google.expireAccessTokens();
+    Configuration::Instance().googleClientSecret = GoogleStandIn::CLIENT_SECRET;
+    const QString expired = TokenRecord::Load().AccessToken();
+
+    auto settings = AuthorizationCodeInterceptorSettings::fromConfiguration();
+    settings.LogVerbose = true;
+    AuthorizationCodeInterceptor interceptor(settings);
+    int consents = 0;
+    QObject::connect(&interceptor, &AuthorizationCodeInterceptor::consentPending, [&] { ++consents; });
+    const LogCapture log;
+    returnToTheWindow();
+    EXPECT_TRUE(log.contains("OAuth Interceptor is not pending a registration interception."));
+
+    QStringList read, completed;
+    for (const QString name : {"a", "b", "c"}) {
+        AuthorizationCodeInterceptor::send(
+            {.request =
+                 RequestBuilder().setAbsolutePath(Configuration::Instance().googleProfileUrl).addUrlParam("n", name),
+             .onSuccess =
+                 [&, name](const QByteArray& body, const QString& token) {
+                     if (body.contains("grace@example.org") && token != expired)
+                         read << name;
+                 },
+             .onFailure = [](const QString& reason) { ADD_FAILURE() << reason.toStdString(); },
+             .onComplete = [&, name] { completed << name; }});
+    }
+    ASSERT_TRUE(waitUntil([&] { return completed.size() == 3; }));
+    read.sort();
+    EXPECT_EQ(read, QStringList({"a", "b", "c"}));
+    EXPECT_EQ(consents, 0);
+    EXPECT_EQ(log.count("is being added to the failed queue."), 3);
+    EXPECT_EQ(interceptor.state(), AuthorizationCodeInterceptor::State::AssumeValidToken);
+    EXPECT_NE(TokenRecord::Load().AccessToken(), expired);
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains(TokenRecord::Load().AccessToken())) << "no token in the log";
 }
 
 TEST_F(GoogleSignIn, ATokenForAnotherApplicationIsRefused) {

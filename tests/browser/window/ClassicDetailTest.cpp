@@ -37,6 +37,17 @@ protected:
         ui().waitFor("project_detail_panel > =Ada");
     }
 
+    /// The protocol lets a list shorten descriptions, which our server does not do.
+    void showAShortenedDescription() {
+        QByteArray list = proxy.exchanges("project/getList").back().reply.value();
+        list.replace(project.description.toUtf8(), "A quiet");
+        list.replace(R"("descriptionTruncated":false)", R"("descriptionTruncated":true)");
+        ui().tap("item_trash");
+        ui().waitFor("=The trash is empty");
+        proxy.answer("project/getList", 200, list, 1);
+        ui().tap("item_projects");
+    }
+
     static void awaitToast(const QString& start) {
         EXPECT_TRUE(waitUntil([&] { return ToastManager::Instance().text().startsWith(start); }))
             << start.toStdString();
@@ -53,7 +64,12 @@ TEST_F(ClassicDetail, TheDetailPanelRenamesTrashesAndRestores) {
     EXPECT_FALSE(ui().isShown("restoreBtn"));
     ui().screenshotBothSizes("classic-detail");
     ui().tap("renameBtn");
-    answerPrompt(ui(), "Mixer");
+    ui().waitFor("project_meta_input_panel > =Change project name");
+    EXPECT_EQ(ui().text("fieldName"), "Preamp");
+    ui().screenshotBothSizes("classic-rename");
+    ui().type("Mixer");
+    ui().key(Qt::Key_Return);
+    ui().waitUntilGone("fieldName");
     ui().waitFor("project_detail_panel > =Mixer");
     EXPECT_EQ(onServer().description, project.description);
 
@@ -90,15 +106,39 @@ TEST_F(ClassicDetail, TheInfoPanelStaysInEditModeUntilTheServerHasTheChanges) {
     ui().waitFor("project_detail_panel > =Two channels");
 }
 
+/// The list shortens the description, as the protocol allows, and the first save is refused.
+TEST_F(ClassicDetail, ARowIsRenamedOnlyWithANameTheServerTakesAndKeepsItsWholeDescription) {
+    showAShortenedDescription();
+    ui().waitFor(cardOf("Preamp"));
+
+    chooseOption(ui(), "Preamp", "rename");
+    const int pushes = proxy.count("pushMeta");
+    proxy.answer("pushMeta", 200, REFUSAL, 1);
+    for (const auto& [typed, accepted] : {std::pair{"Mi", false}, {"Sixteen letters!", false}, {"Mix", true}}) {
+        ui().fill("fieldName", typed);
+        ui().tap("okBtn");
+        EXPECT_EQ(ui().isShown("fieldName > error"), !accepted) << typed;
+        if (!accepted) {
+            EXPECT_EQ(proxy.count("pushMeta"), pushes);
+        }
+    }
+    awaitToast("The name was not saved.");
+    EXPECT_EQ(ui().text("fieldName"), "Mix") << "what was typed stays";
+    ui().tap("okBtn");
+    ui().waitUntilGone("fieldName");
+    EXPECT_EQ(onServer().name, "Mix");
+    EXPECT_EQ(onServer().description, project.description);
+    ui().waitFor(cardOf("Mix"));
+
+    chooseOption(ui(), "Mix", "rename");
+    ui().fill("fieldName", "Other");
+    ui().key(Qt::Key_Escape);
+    ui().waitUntilGone("fieldName");
+    EXPECT_EQ(onServer().name, "Mix");
+}
+
 TEST_F(ClassicDetail, TheDialogNeverSavesAShortenedDescription) {
-    // The protocol lets a list shorten descriptions, which our server does not do.
-    QByteArray list = proxy.exchanges("project/getList").back().reply.value();
-    list.replace(project.description.toUtf8(), "A quiet");
-    list.replace(R"("descriptionTruncated":false)", R"("descriptionTruncated":true)");
-    ui().tap("item_trash");
-    ui().waitFor("=The trash is empty");
-    proxy.answer("project/getList", 200, list, 1);
-    ui().tap("item_projects");
+    showAShortenedDescription();
     proxy.inject(FaultProxy::Fault::HoldRequest, "getMeta");
     chooseOption(ui(), "Preamp", "info");
     ui().tap("changeTitle");

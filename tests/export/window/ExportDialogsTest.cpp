@@ -4,6 +4,7 @@
 #include "model/elements/SMDPad.h"
 #include "model/layers/ComplexityManager.h"
 #include "model/store/PCBElementsHolder.h"
+#include "platform/Preferences.h"
 #include "protocol/ApiPaths.h"
 #include "support/Browser.h"
 #include "support/Paths.h"
@@ -258,19 +259,21 @@ TEST_F(Exporting, AnImageInTheOlderDesignsNeedsANameAndIsConfirmedUntilSilenced)
     EXPECT_EQ(nextFile().fileType(), FileType::SVG);
     EXPECT_EQ(sent({"projectName", "requestedDpi"}), "Amp 900");
 
-    ui().tap("alert > =Don't show this again");
-    ui().tap("alert > =OK");
+    ui().waitFor("successNotice > =Successful export");
+    ui().screenshotBothSizes("export-classic-success");
+    ui().key(Qt::Key_Escape);
+    ui().waitUntilGone("successNotice");
     openDialog("img");
     ui().tap("=EXPORT");
     EXPECT_EQ(nextFile().fileType(), FileType::PNG);
-    EXPECT_FALSE(ui().isShown("alert"));
-
-    showQml("import Lumetra.Export; Item { SuccessfulExportPanel { anchors.centerIn: parent } }");
-    ui().screenshot("export-classic-success");
-    ui().tap("dontShowAgain");
-    ExportDialogs::ShowImageExportDialog(nullptr);
+    ui().tap("successNotice > dontShowAgain");
+    ui().tap("successNotice > okBtn");
+    ui().waitUntilGone("successNotice");
+    openDialog("img");
     ui().tap("=EXPORT");
-    ui().waitFor("alert > =Successful export");
+    EXPECT_EQ(nextFile().fileType(), FileType::PNG);
+    EXPECT_FALSE(ui().isShown("successNotice") || ui().isShown("alert"));
+    EXPECT_EQ(Preferences::Instance().getInt(PreferenceKeys::KEY_SUCCESFULL_EXPORT_DONT_SHOW_AGAIN), 1);
 }
 
 TEST_F(Exporting, APdfInTheOlderDesignsKeepsTheDistanceWithinItsLimits) {
@@ -288,7 +291,7 @@ TEST_F(Exporting, APdfInTheOlderDesignsKeepsTheDistanceWithinItsLimits) {
     waitForPreview();
     ui().screenshotBothSizes("export-classic-pdf");
     ui().tap("=EXPORT");
-    ui().waitFor("alert > =Successful export");
+    ui().waitFor("successNotice > =Successful export");
     EXPECT_EQ(nextFile().fileType(), FileType::PDF);
     EXPECT_TRUE(sent({"svgRaw"}).contains(R"(<rect x="107.5" y="178.5" width="80")"));
 }

@@ -1,4 +1,6 @@
+#include "app/dialogs/DialogManager.h"
 #include "app/dialogs/ToastManager.h"
+#include "app/window/AppShell.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"
@@ -73,6 +75,32 @@ constexpr Drop DROPS[] = {
     {{19, 350}, Qt::LeftEdge, {0, 0.5}, {0, 350}},       {{5, 5}, Qt::LeftEdge, {0, 0}, {0, 0}},
 };
 
+TEST_F(OlderEditor, TheCaretIsAsWideAsTheDisplayAsks) {
+    openIn(Design::Classic);
+    QObject* scaler = nullptr;
+    for (const QQuickItem* item = ui().item("editorMenu"); item && !scaler; item = item->parentItem())
+        scaler = item->findChild<QObject*>("editorScaler", Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(scaler);
+    chooseTool("bt_throughhole");
+    for (const auto& [centimeters, width] : {std::pair{5.0f, 3}, {7.0f, 2}, {20.0f, 1}}) {
+        scaler->setProperty("displayHeightInCentimeters", centimeters);
+        ui().tap("width");
+        ui().key(Qt::Key_End);
+        EXPECT_EQ(ui().item("width > caret")->width(), width) << centimeters;
+    }
+}
+
+TEST_F(OlderEditor, ThePhonesBackKeyDoesNotCountWhileTheLayerMenuIsUnfolded) {
+    openIn(Design::Unified);
+    const QString hint = "Press again to exit the editor.";
+    ui().tap("layerFab");
+    AppShell::Instance().pressBack();
+    EXPECT_NE(ToastManager::Instance().lastText(), hint);
+    ui().tap("layerFab");
+    AppShell::Instance().pressBack();
+    EXPECT_EQ(ToastManager::Instance().lastText(), hint);
+}
+
 TEST_F(OlderEditor, TheMenuSnapsToEveryEdgeAndCornerWhereItsGhostShowed) {
     openIn(Design::Classic);
     chooseTool("bt_track");
@@ -101,6 +129,15 @@ TEST_F(OlderEditor, TheMenuSnapsToEveryEdgeAndCornerWhereItsGhostShowed) {
     EXPECT_GT(rectOf("bt_rubberwire").x(), rectOf("bt_track").x()) << "20 pixels from the edge is not near it";
     EXPECT_EQ(snippetCount(), before);
     EXPECT_FALSE(ui().isShown("bt_upper_menu_apply")) << "no drag reached the track tool";
+}
+
+TEST_P(BothOlderEditors, TheRowOfPartsHoldsTheChecksAndTheRouteTest) {
+    ui().tap("bt_macro");
+    ui().key(Qt::Key_Escape);
+    ASSERT_FALSE(DialogManager::Instance().hasOpenDialog());
+    screenshots("checks");
+    tapTheChecks([] {});
+    EXPECT_TRUE(ui().isShown("bt_autoroute")) << "the row stays open";
 }
 
 TEST_P(BothOlderEditors, ThePropertiesSnapFoldAndStayInAShrinkingWindow) {
@@ -284,7 +321,7 @@ TEST_F(OlderEditor, AReaderGetsNothingThatEdits) {
 TEST_F(OlderEditor, ExportsAndSlidesOverToTheSchematic) {
     openIn(Design::Unified);
     exportOnScreen(ui(), "img");
-    ui().tap("alert > =OK");
+    ui().tap("successNotice > okBtn");
     ToastManager::Instance().dismiss();
     ui().tap("animatedEditorSwitch");
     waitForScene(PcbLevels::SCHEMATIC_EDITOR);

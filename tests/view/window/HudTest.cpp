@@ -1,5 +1,6 @@
 #include "app/dialogs/DialogManager.h"
 #include "app/dialogs/ToastManager.h"
+#include "app/window/AppShell.h"
 #include "base/PcbResourceManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
@@ -299,6 +300,14 @@ TEST_F(Hud, TheContextToolbarActsOnTheSelection) {
     EXPECT_EQ(store().elementList().size(), 1);
 }
 
+TEST_F(Hud, TheMenuHoldsTheChecksAndTheRouteTest) {
+    openNewProject();
+    ui().tap("settings");
+    ui().screenshotBothSizes("hud-settings-checks");
+    ui().key(Qt::Key_Escape);
+    tapTheChecks([this] { ui().tap("settings"); });
+}
+
 TEST_F(Hud, RaisingTheComplexityAddsItsLayersToTheMenu) {
     openNewProject();
     ui().tap("settings");
@@ -377,6 +386,19 @@ TEST_F(Hud, OnlyAnEscapeThatClosesNothingIsABackPress) {
     }));
 }
 
+TEST_F(Hud, ThePhonesBackKeyDoesNotCountWhileAMenuIsUnfolded) {
+    openNewProject();
+    const QString hint = "Press again to exit the editor.";
+    for (const char* menu : {"layers", "bt_area"}) {
+        ui().tap(menu);
+        AppShell::Instance().pressBack();
+        EXPECT_NE(ToastManager::Instance().lastText(), hint) << menu;
+        ui().key(Qt::Key_Escape);
+    }
+    AppShell::Instance().pressBack();
+    EXPECT_EQ(ToastManager::Instance().lastText(), hint);
+}
+
 TEST_F(Hud, ClosingLeavesACoverAndNothingOfTheDesign) {
     openNewProject();
     chooseTool("bt_track");
@@ -433,7 +455,7 @@ TEST_F(Hud, AReaderSeesNoEditingControlAndUploadsNoCover) {
     ui().key(Qt::Key_A, Qt::ControlModifier);
     for (const char* control :
          {"bt_select", "bt_throughhole", "bt_track", "bt_area", "bt_text", "bt_macro", "bt_board", "bt_undo", "bt_redo",
-          "boardSettings", "complexityManager", "contextToolbar", "properties"})
+          "boardSettings", "complexityManager", "bt_save_macro", "contextToolbar", "properties"})
         EXPECT_FALSE(ui().isShown(control)) << control;
     ui().screenshotBothSizes("hud-reader");
     ui().tap("layerSelector");

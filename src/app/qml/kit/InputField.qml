@@ -31,6 +31,8 @@ FocusScope {
 
         function onFocusRequested() {
             input.forceActiveFocus();
+            if (root.selectOnFocus)
+                input.selectAll();
         }
     }
 
@@ -92,11 +94,7 @@ FocusScope {
                 editing: input.activeFocus
                 rejected: root.rejected
             }
-            cursorDelegate: Rectangle {
-                width: Theme.smallScreen ? 3 : 1
-                color: Theme.accent
-                visible: input.cursorVisible && input.selectedText === ""
-            }
+            cursorDelegate: Caret { editor: input }
 
             Icon {
                 x: 12

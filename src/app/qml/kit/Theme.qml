@@ -57,4 +57,6 @@ QtObject {
     // The display is physically tiny, so forms are enlarged by panelScale.
     readonly property bool smallScreen: scaler.smallScreen
     readonly property real panelScale: smallScreen ? 1.4 : 1
+    // Of every text field. An editor that scales its controls sets it for the display, and it stays so after.
+    property int caretWidth: smallScreen ? 3 : 1
 }

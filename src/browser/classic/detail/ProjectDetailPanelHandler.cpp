@@ -32,18 +32,7 @@ void ProjectDetailPanelHandler::OnInfoBtnClicked() {
 }
 
 void ProjectDetailPanelHandler::OnEditBtnClicked() {
-    UiDialogManager::ShowPrompt(this, {.title = uiText("project_info_change_name"),
-                                       .field = {uiText("project_info_name_label"), m_record.name(),
-                                                 PcbEmptyTextValidator(uiText("project_create_error_empty"))},
-                                       .onAffirmative = [this](const QString& name) { rename(name); },
-                                       .dismissiveText = uiText("common_cancel").toUpper()});
-}
-
-void ProjectDetailPanelHandler::rename(const QString& name) {
-    ProjectRecord::save(this, m_record.projectMeta(), {.name = name}, [this](const std::optional<ProjectMeta>& stored) {
-        if (stored)
-            m_record.update(*stored);
-    });
+    PanelLoader::Instance().loadOver(Panel::PROJECT_META_INPUT, this);
 }
 
 void ProjectDetailPanelHandler::OnDeleteBtnClicked() {

@@ -31,8 +31,6 @@ public:
     Q_INVOKABLE void OnRestoreBtnClicked();
 
 private:
-    void rename(const QString& name);
-
     SharedWithPanelHandler m_sharedWith;
     ProjectRecord m_record{ProjectRecord::Form::Detail, m_sharedWith};
 };

@@ -43,10 +43,11 @@ void ProjectRecord::fetch(QObject* context, const QString& uuid, const OnSaved& 
 }
 
 void ProjectRecord::save(QObject* context, const ProjectMeta& project, const ProjectEdits& edits,
-                         const OnSaved& onSaved) {
-    const auto onAnswer = [onSaved](const std::optional<ProjectMeta>& stored, const QString& failure) {
+                         const OnSaved& onSaved, const QString& failure) {
+    const auto onAnswer = [onSaved, what = failure.isEmpty() ? uiText("project_not_saved") : failure](
+                              const std::optional<ProjectMeta>& stored, const QString& why) {
         if (!stored)
-            BrowserFeedback::showFailure(uiText("project_not_saved"), failure);
+            BrowserFeedback::showFailure(what, why);
         ProjectPanelHandler::reloadProjectList();
         if (onSaved)
             onSaved(stored);

@@ -46,9 +46,10 @@ public:
     void load(const ProjectMeta& project);
     /// Takes a newer record, unless it is another project's.
     void update(const ProjectMeta& project);
-    /// Never sends a shortened description back: it fetches the whole one first. Reloads the project list.
+    /// Never sends a shortened description back: it fetches the whole one first. Reloads the project list. A failure
+    /// is told as `failure`, by default that the changes were not saved.
     static void save(QObject* context, const ProjectMeta& project, const ProjectEdits& edits,
-                     const OnSaved& onSaved = {});
+                     const OnSaved& onSaved = {}, const QString& failure = {});
     /// Tells the user of a failure, after which `onLoaded` gets nothing.
     static void fetch(QObject* context, const QString& uuid, const OnSaved& onLoaded);
 

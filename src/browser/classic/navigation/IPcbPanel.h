@@ -18,7 +18,8 @@ enum class Panel {
     LOADING_DATA,
     PROJECT_COLLAB_MANAGEMENT_PANEL,
     DELETE_CONFIRMATION_PANEL,
-    PROJECT_INFO
+    PROJECT_INFO,
+    PROJECT_META_INPUT
 };
 
 /// As in "project_panel"; the `objectName` of the panel's view.

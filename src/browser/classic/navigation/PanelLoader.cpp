@@ -20,7 +20,8 @@ QString panelName(Panel panel) {
                                       "loading_data_panel",
                                       "project_collab_management_panel",
                                       "delete_confirmation_panel",
-                                      "project_info_panel"};
+                                      "project_info_panel",
+                                      "project_meta_input_panel"};
     return NAMES.at(size_t(panel));
 }
 

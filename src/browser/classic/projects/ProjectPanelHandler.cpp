@@ -5,6 +5,7 @@
 #include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
 #include "browser/classic/detail/DialogProjectInfo.h"
+#include "browser/classic/detail/ProjectMetaInputPanelHandler.h"
 #include "browser/classic/navigation/PanelLoader.h"
 #include "browser/classic/projects/ClassicProjectActions.h"
 #include "browser/classic/projects/ProjectAndCollaboratorsHolder.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr auto LOGTAG = "ProjectsPanelHandler";
 constexpr auto KEY_VIEW = "classic_project_view";
-constexpr int MIN_NAME_LENGTH = 3;
-constexpr int MAX_NAME_LENGTH = 15;
 
 ProjectPanelHandler::View storedView() {
     using View = ProjectPanelHandler::View;
@@ -80,16 +79,13 @@ void ProjectPanelHandler::setView(View view) {
 }
 
 void ProjectPanelHandler::onAddProjectBtnClick() {
-    const TextValidator validator = PcbInputFieldValidator(
-        {PcbEmptyTextValidator(uiText("project_create_error_empty")),
-         PcbMinLengthValidator(MIN_NAME_LENGTH, uiText("validation_text_minimum_length", MIN_NAME_LENGTH)),
-         PcbMaxLengthValidator(MAX_NAME_LENGTH, uiText("validation_text_maximum_length", MAX_NAME_LENGTH))});
-    UiDialogManager::ShowPrompt(this, {.title = uiText("project_new"),
-                                       .icon = "create",
-                                       .field = {uiText("project_name"), {}, validator},
-                                       .affirmativeText = uiText("project_create_button_create").toUpper(),
-                                       .onAffirmative = [this](const QString& text) { pushProjectData(text); },
-                                       .dismissiveText = uiText("common_cancel").toUpper()});
+    UiDialogManager::ShowPrompt(this,
+                                {.title = uiText("project_new"),
+                                 .icon = "create",
+                                 .field = {uiText("project_name"), {}, ProjectMetaInputPanelHandler::nameValidator()},
+                                 .affirmativeText = uiText("project_create_button_create").toUpper(),
+                                 .onAffirmative = [this](const QString& text) { pushProjectData(text); },
+                                 .dismissiveText = uiText("common_cancel").toUpper()});
 }
 
 void ProjectPanelHandler::pushProjectData(const QString& name) {
@@ -158,6 +154,11 @@ void ProjectPanelHandler::OnShareBtnClicked(const QString& uuid) {
         BrowserFeedback::showCollaboratorsFailure(code, text);
     };
     ProjectCollaboratorNetworkDataSource::getList(uuid, {this, onLoaded, onFailed});
+}
+
+void ProjectPanelHandler::OnRenameBtnClicked(const QString& uuid) {
+    if (const ProjectMeta* project = m_projects.available(uuid))
+        PanelLoader::Instance().loadOver(Panel::PROJECT_META_INPUT, *project);
 }
 
 void ProjectPanelHandler::OnInfoBtnClicked(const QString& uuid) {

@@ -41,6 +41,7 @@ public:
     Q_INVOKABLE void OnArrowRightClicked(const QString& uuid);
     Q_INVOKABLE void OnDeleteBtnClicked(const QString& uuid);
     Q_INVOKABLE void OnShareBtnClicked(const QString& uuid);
+    Q_INVOKABLE void OnRenameBtnClicked(const QString& uuid);
     Q_INVOKABLE void OnInfoBtnClicked(const QString& uuid);
     Q_INVOKABLE void onRestoreBtnClicked(const QString& uuid);
 

@@ -19,7 +19,11 @@ Item {
         bt_drc: { icon: "design-check", hint: Strings.get("menu_design_check"),
                   run: () => hud.onActionDRCButtonClicked() },
         bt_connectivity: { icon: "connectivity", hint: Strings.get("menu_connectivity"),
-                           run: () => hud.onConnectivityBtnClicked() }
+                           run: () => hud.onConnectivityBtnClicked() },
+        bt_autoroute: { icon: "auto-route", hint: Strings.get("menu_autoroute"),
+                        run: () => hud.onAutoRouteBtnClicked() },
+        bt_save_macro: { icon: "library_add", hint: Strings.get("menu_save_macro"),
+                         run: () => hud.onSaveMacroButtonClicked() }
     })
 
     component Strip: Grid {
@@ -120,7 +124,8 @@ Item {
                         { name: "shape_panel", buttons: ["bt_area", "bt_rect", "bt_filled_rect", "bt_circle",
                                                          "bt_filled_circle", "bt_arc", "bt_filled_arc"] },
                         { name: "text_panel", buttons: ["bt_text"] },
-                        { name: "macro_panel", buttons: ["bt_macro", "bt_drc", "bt_connectivity"], isFixed: true },
+                        { name: "macro_panel", buttons: ["bt_macro", "bt_save_macro", "bt_drc",
+                                                         "bt_connectivity", "bt_autoroute"], isFixed: true },
                         { name: "board_panel", forReaders: true, buttons: ["bt_ruler", "bt_board"] }
                     ]
 

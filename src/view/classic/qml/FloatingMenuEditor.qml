@@ -22,7 +22,20 @@ LayoutEditorStage {
     PcbEditorScaler {
         id: scaler
 
+        objectName: "editorScaler"
         designHeight: 702
+    }
+    Binding {
+        target: Theme
+        property: "caretWidth"
+        value: scaler.caretWidth
+        restoreMode: Binding.RestoreNone
+    }
+    // The back key does not count while the layer menu is unfolded.
+    Binding {
+        target: scene.hud
+        property: "panelOpen"
+        value: layerFab.isOpen
     }
 
     WorkMat {

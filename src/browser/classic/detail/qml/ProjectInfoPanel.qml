@@ -67,6 +67,7 @@ ClassicPage {
                 onTextChanged: info.descriptionInput = text
 
                 background: FieldFrame { editing: description.activeFocus }
+                cursorDelegate: Caret { editor: description }
             }
         }
         SettingsSection {

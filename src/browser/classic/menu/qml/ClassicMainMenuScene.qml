@@ -61,6 +61,7 @@ FocusScope {
         AccountPanel { onOwnProjectsRequested: menu.drawer.onItemClick(PcbDrawerHandler.Projects) }
         AboutPanel { drawer: menu.drawer }
         ProjectCollabManagementPanel {}
+        ProjectMetaInputPanel {}
     }
 
     Rectangle {

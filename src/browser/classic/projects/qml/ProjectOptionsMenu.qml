@@ -10,6 +10,7 @@ AppMenu {
     property string uuid
     property bool trashed
     property bool owned
+    property bool editable
 
     // `project` is a row of the ProjectListModel.
     function openAt(button: Item, project) {
@@ -17,6 +18,7 @@ AppMenu {
         uuid = project.uuid;
         trashed = project.trashed;
         owned = project.owned;
+        editable = project.editable;
         x = corner.x - width;
         y = corner.y;
         open();
@@ -53,6 +55,13 @@ AppMenu {
         iconName: root.trashed ? "delete_forever" : "delete"
         text: root.trashed ? Strings.get("delete_btn_permanently") : Strings.get("common_delete")
         onTriggered: root.panel.OnDeleteBtnClicked(root.uuid)
+    }
+    Option {
+        objectName: "rename"
+        offered: !root.trashed && root.editable
+        iconName: "edit"
+        text: Strings.get("project_info_change_name")
+        onTriggered: root.panel.OnRenameBtnClicked(root.uuid)
     }
     Option {
         objectName: "copy"

@@ -85,6 +85,13 @@ EditorFrame {
 
     BottombarScript { id: status }
 
+    // The back key does not count while a menu or a group of tools is unfolded.
+    Binding {
+        target: root.hud
+        property: "panelOpen"
+        value: EditorPopups.current !== null
+    }
+
     FinishButton { hud: root.hud }
 
     SelectionBar {

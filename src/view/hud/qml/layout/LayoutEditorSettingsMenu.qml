@@ -33,6 +33,32 @@ GeneralPopupMenu {
     }
     Divider {}
     PopupMenuRow {
+        objectName: "bt_save_macro"
+        visible: !ReadOnlyHandler.isReadOnly
+        iconName: "library_add"
+        text: Strings.get("menu_save_macro")
+        onClicked: root.hud.onSaveMacroButtonClicked()
+    }
+    PopupMenuRow {
+        objectName: "bt_drc"
+        iconName: "design-check"
+        text: Strings.get("menu_design_check")
+        onClicked: root.hud.onActionDRCButtonClicked()
+    }
+    PopupMenuRow {
+        objectName: "bt_connectivity"
+        iconName: "connectivity"
+        text: Strings.get("menu_connectivity")
+        onClicked: root.hud.onConnectivityBtnClicked()
+    }
+    PopupMenuRow {
+        objectName: "bt_autoroute"
+        iconName: "auto-route"
+        text: Strings.get("menu_autoroute")
+        onClicked: root.hud.onAutoRouteBtnClicked()
+    }
+    Divider {}
+    PopupMenuRow {
         objectName: "fitBoard"
         iconName: "fit-board"
         text: Strings.get("editor_fit")
