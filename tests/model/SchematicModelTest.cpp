@@ -60,6 +60,54 @@ TEST_F(Sheet, ValuesAreShownWithTheirPrefix) {
     EXPECT_FLOAT_EQ(SchematicUnitHelper::getRealValueFromScaledValueAndUnit("4.7", "m"), 4.7f);
 }
 
+TEST(TypedValues, AreReadAsEngineersWriteThem) {
+    const QStringList units = SchematicUnitHelper::allUnits();
+    const QString ohm = units.back();
+    struct Case {
+        const char16_t* text;
+        std::optional<float> mantissa;
+        std::optional<QString> prefix;
+        std::optional<QString> unit;
+    };
+    const Case cases[] = {
+        {u"47k", 47, "k", {}},
+        {u"4k7", 4.7f, "k", {}},
+        {u"10u", 10, QString("\u00b5"), {}},
+        {u"10\u00b5", 10, QString("\u00b5"), {}},
+        {u"100n", 100, "n", {}},
+        {u"2.2M", 2.2f, "M", {}},
+        {u"3m", 3, "m", {}},
+        {u"4.7kV", 4.7f, "k", "V"},
+        {u" 2.2 k\u2126 ", 2.2f, "k", ohm},
+        {u"330\u03a9", 330, {}, ohm},
+        {u"1G", 1, "G", {}},
+        {u"5p", 5, "p", {}},
+        {u"-1k5", -1.5f, "k", {}},
+        {u"12", 12, {}, {}},
+        {u".5", 0.5f, {}, {}},
+        {u"4K7", 4.7f, "k", {}},
+        {u"abc", {}, {}, {}},
+        {u"", {}, {}, {}},
+        {u"k", {}, {}, {}},
+        {u"4k7k", {}, {}, {}},
+        {u"4.7.1", {}, {}, {}},
+        {u"2,2", {}, {}, {}},
+        {u"10F", {}, {}, {}},
+        {u"5 x", {}, {}, {}},
+        {u"1T", {}, {}, {}},
+        {u"nan", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto typed = SchematicUnitHelper::readTypedValue(QStringView(c.text), units);
+        ASSERT_EQ(typed.has_value(), c.mantissa.has_value()) << QString::fromUtf16(c.text).toStdString();
+        if (!typed)
+            continue;
+        EXPECT_FLOAT_EQ(typed->mantissa, *c.mantissa) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(typed->prefix, c.prefix) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(typed->unit, c.unit) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
 TEST_F(Sheet, AWireThatWasReadBackFollowsTheLivePart) {
     const auto original = wire({2, *left}, PinSelectionHolder(*right->elements()[0]->as<Pad>()));
     const auto read = elementCast<Track>(readBack(*original));

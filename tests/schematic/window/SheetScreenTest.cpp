@@ -161,6 +161,39 @@ TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
     expectSameAfterReopening();
 }
 
+TEST_F(SheetScreen, ReadsAValueAsItIsTypedAndAppliesItWithEnter) {
+    openNewSheet(InputMode::Mouse);
+    placeParts({{0, 0}});
+    ui().tap(at({0, 1}));
+    const size_t snippets = snippetCount();
+
+    ui().fill("input_value", "4k7");
+    ui().key(Qt::Key_Return);
+    EXPECT_THAT(titles(), ElementsAre("R1 4.7k\u2126"));
+    EXPECT_EQ(ui().text("input_value"), "4.7");
+    EXPECT_EQ(ui().item("prefix_dropdown")->property("displayText").toString(), "k\u2126");
+    EXPECT_EQ(ui().text("selectionText"), "Selected: 1") << "Enter is the field's";
+
+    ui().fill("input_value", "4,7k");
+    ui().tap("applyButton");
+    EXPECT_EQ(ui().text("input_value > error"), "Type a number, such as 47k, 4k7 or 100n");
+    EXPECT_EQ(ui().text("input_value"), "4,7k");
+    ui().fill("input_value", "ten");
+    ui().key(Qt::Key_Enter);
+    EXPECT_TRUE(ui().isShown("input_value > error"));
+    ui().screenshotBothSizes("schematic-value-unreadable");
+    EXPECT_THAT(titles(), ElementsAre("R1 4.7k\u2126"));
+    EXPECT_EQ(snippetCount(), snippets + 1);
+
+    for (int letter = 0; letter < 3; ++letter)
+        ui().key(Qt::Key_Backspace);
+    ui().type("100n");
+    EXPECT_FALSE(ui().isShown("input_value > error")) << "the message goes once the text can be read";
+    ui().key(Qt::Key_Return);
+    EXPECT_THAT(titles(), ElementsAre("R1 100n\u2126"));
+    expectSameAfterReopening();
+}
+
 TEST_F(SheetScreen, OffersAReaderNoEdit) {
     openNewSheet();
     placeParts({{0, 0}});
