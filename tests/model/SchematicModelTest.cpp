@@ -128,8 +128,32 @@ TEST_F(Sheet, TurningAndMirroringTakeTheWiresAlongButNotTheBoardsTracks) {
     left->rotateElementAroundCenterPoint(90);
     EXPECT_THAT(routed->schematicCoordList.front(), IsAt(0, 5));
     third->mirrorElement();
-    EXPECT_THAT(routed->schematicCoordList, HasPoints({{0, 5}, {0, 10}, {25, 10}}));
+    // Not by (0, 10), which would pass over the third part's other pin, now at (15, 10).
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{0, 5}, {25, 5}, {25, 10}}));
     EXPECT_THAT(onBoardOnly->CreateCopy(true)->schematicCoordList, IsEmpty());
+}
+
+TEST_F(Sheet, AMovedPartsWiresTurnTheirBendsToKeepOffOtherPinsAndWires) {
+    const auto routed = wire({2, *left}, {1, *third});
+    const auto fourth = add(partAt({5, 20}));
+    third->schematicMoveWithOffset({0, 10});
+    routed->refreshConnectedCoords();
+    // Bending at (5, 20), it would run over the fourth part's pin at (10, 20).
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}}));
+
+    store.RemoveElement(fourth);
+    third->schematicMoveWithOffset({0, -10});
+    routed->refreshConnectedCoords();
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {5, 10}, {15, 10}})) << "as it was drawn";
+    wire(addJunction({-10, 25}), addJunction({20, 20}));
+    third->schematicMoveWithOffset({0, 10});
+    routed->refreshConnectedCoords();
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}})) << "not along the other wire";
+
+    // Each way passes over one of its pins, but only one of them runs along the other wire too.
+    add(partAt({10, 5}));
+    routed->refreshConnectedCoords();
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}}));
 }
 
 TEST(WireRoutes, LoseStraightPointsAndShortLegs) {

@@ -161,6 +161,25 @@ TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
     expectSameAfterReopening();
 }
 
+TEST_F(SheetScreen, MovingAPartLaysItsWiresOverNoOtherPin) {
+    openNewSheet();
+    placeParts({{0, 0}, {20, 10}, {5, 20}});
+    ui().tap("bt_rubberwire");
+    ui().drag(at({5, 0}), at({15, 10}));
+    const auto wire = elementCast<Track>(store().elementList().back());
+    ASSERT_THAT(wire->schematicCoordList, HasPoints({{5, 0}, {5, 10}, {15, 10}}));
+
+    ui().tap("bt_select");
+    ui().tap(at({20, 11}));
+    ui().drag(at({20, 11}), at({20, 21}));
+    EXPECT_THAT(parts()[1]->sheetPosition(), IsAt(20, 20));
+    // Bending at (5, 20) instead, it would run over the pin at (10, 20) and seem to join it.
+    EXPECT_THAT(wire->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}}));
+    ui().tap("bt_fit");
+    ui().screenshotBothSizes("schematic-moved-part");
+    expectSameAfterReopening();
+}
+
 TEST_F(SheetScreen, ReadsAValueAsItIsTypedAndAppliesItWithEnter) {
     openNewSheet(InputMode::Mouse);
     placeParts({{0, 0}});
