@@ -127,6 +127,32 @@ TEST_F(SheetScreen, WorksWithMouseAndKeysAndIsUndoneFromTheLayout) {
     expectSameAfterReopening();
 }
 
+TEST_F(SheetScreen, UndoesAndRedoesWithTheLayoutsStepsFromItsOwnButtons) {
+    openNewSheet();
+    placeParts({{-10, 0}, {10, 0}});
+    const QString placed = describeBoard();
+    ui().tap("bt_rubberwire");
+    ui().drag(at({-5, 0}), at({5, 0}));
+    const QString wired = describeBoard();
+    ui().tap("bt_select");
+    ui().tap(at({10, 1}));
+    ui().tap("bt_rotate");
+    ui().screenshotBothSizes("schematic-undo");
+
+    ui().tap("bt_undo");
+    EXPECT_EQ(describeBoard(), wired);
+    ui().tap("bt_undo");
+    EXPECT_EQ(describeBoard(), placed);
+    ui().tap("bt_redo");
+    EXPECT_EQ(describeBoard(), wired);
+    ui().tap("bt_undo");
+    switchEditor(PcbLevels::LAYOUT_EDITOR_PG);
+    ui().tap("bt_redo");
+    EXPECT_EQ(describeBoard(), wired) << "one history for both editors";
+    switchEditor(PcbLevels::SCHEMATIC_EDITOR);
+    expectSameAfterReopening();
+}
+
 TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
     openNewSheet();
     placeParts({{-10, -5}, {10, -5}});
