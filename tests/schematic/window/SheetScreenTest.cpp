@@ -1,9 +1,11 @@
 #include "app/dialogs/ToastManager.h"
+#include "editor/actions/CreateAction.h"
 #include "model/elements/Track.h"
 #include "schematic/SchematicEditorInputHandler.h"
 #include "schematic/render/SchematicEditorColor.h"
 #include "schematic/render/SheetView.h"
 #include "support/LayoutEditorTest.h"
+#include "support/SampleBoard.h"
 #include "support/TwoPinPart.h"
 
 namespace lumetra::test {
@@ -236,6 +238,28 @@ TEST_F(SheetScreen, ReadsAValueAsItIsTypedAndAppliesItWithEnter) {
     EXPECT_FALSE(ui().isShown("input_value > error")) << "the message goes once the text can be read";
     ui().key(Qt::Key_Return);
     EXPECT_THAT(titles(), ElementsAre("R1 100n\u2126"));
+    expectSameAfterReopening();
+}
+
+TEST_F(SheetScreen, SelectsAllThatItShowsAndNothingOfTheBoardAlone) {
+    openNewProject();
+    CreateAction().ApplyForElementList(SampleBoard::elements(SampleBoard::Texts::With));
+    switchEditor(PcbLevels::SCHEMATIC_EDITOR);
+    placeParts({{0, 0}});
+    const ElementList before = store().elementList();
+    const auto onSheet = [](const ElementPtr& element) {
+        const auto* wire = element->as<Track>();
+        return element->schSymbol || (wire && !wire->schematicCoordList.empty());
+    };
+    ASSERT_GT(std::ranges::count_if(before, onSheet), 1) << "the part and the board's pads";
+    const auto boardOnly = std::ranges::count_if(before, std::not_fn(onSheet));
+    ASSERT_GT(boardOnly, 5) << "the board, its texts, outlines, polygons and tracks";
+
+    ui().key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ui().text("selectionText"), "Selected: " + QString::number(std::ranges::count_if(before, onSheet)));
+    ui().key(Qt::Key_Delete);
+    EXPECT_TRUE(std::ranges::none_of(store().elementList(), onSheet));
+    EXPECT_EQ(std::ssize(store().elementList()), boardOnly);
     expectSameAfterReopening();
 }
 
