@@ -33,7 +33,8 @@ struct WireRoute {
     MetricCoord corner(MetricCoord start, MetricCoord end) const;
     void addSection(MetricCoord start, MetricCoord end);
     /// Lays the first and the last bend anew. Needs two points and both pins. Of the ways that the two bends can
-    /// turn, it takes the first that passes over the fewest obstacles, trying the way of `isBendMirrored` first.
+    /// turn, it takes the first that passes over the fewest pins and then runs least along other wires, trying the way
+    /// of `isBendMirrored` first.
     void reanchor(const RouteObstacles& obstacles = {});
 
     void simplify();

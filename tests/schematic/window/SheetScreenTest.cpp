@@ -129,8 +129,33 @@ TEST_F(SheetScreen, WorksWithMouseAndKeysAndIsUndoneFromTheLayout) {
     expectSameAfterReopening();
 }
 
-TEST_F(SheetScreen, UndoesAndRedoesWithTheLayoutsStepsFromItsOwnButtons) {
-    openNewSheet();
+/// The schematic editor is the same in every design; the layout editor around it is not.
+class SheetInEveryDesign : public SheetScreen, public testing::WithParamInterface<Design> {
+protected:
+    void SetUp() override {
+        configuration.design = GetParam();
+        openNewProject();
+        toSheet();
+    }
+
+    void toSheet() {
+        ui().tap(GetParam() == Design::New ? "editorSwitch > =Schematic" : "animatedEditorSwitch");
+        waitForScene(PcbLevels::SCHEMATIC_EDITOR);
+    }
+
+    QString name() const {
+        return GetParam() == Design::New ? "new" : GetParam() == Design::Classic ? "classic" : "unified";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Designs, SheetInEveryDesign, testing::Values(Design::New, Design::Classic, Design::Unified),
+                         [](const auto& info) {
+                             return info.param == Design::New       ? "New"
+                                    : info.param == Design::Classic ? "Classic"
+                                                                    : "Unified";
+                         });
+
+TEST_P(SheetInEveryDesign, UndoesAndRedoesWithTheLayoutsStepsFromItsOwnButtons) {
     placeParts({{-10, 0}, {10, 0}});
     const QString placed = describeBoard();
     ui().tap("bt_rubberwire");
@@ -139,7 +164,7 @@ TEST_F(SheetScreen, UndoesAndRedoesWithTheLayoutsStepsFromItsOwnButtons) {
     ui().tap("bt_select");
     ui().tap(at({10, 1}));
     ui().tap("bt_rotate");
-    ui().screenshotBothSizes("schematic-undo");
+    ui().screenshotBothSizes("schematic-undo-" + name());
 
     ui().tap("bt_undo");
     EXPECT_EQ(describeBoard(), wired);
@@ -151,8 +176,11 @@ TEST_F(SheetScreen, UndoesAndRedoesWithTheLayoutsStepsFromItsOwnButtons) {
     switchEditor(PcbLevels::LAYOUT_EDITOR_PG);
     ui().tap("bt_redo");
     EXPECT_EQ(describeBoard(), wired) << "one history for both editors";
-    switchEditor(PcbLevels::SCHEMATIC_EDITOR);
-    expectSameAfterReopening();
+    toSheet();
+    EXPECT_EQ(describeBoard(), wired);
+    reopen();
+    toSheet();
+    EXPECT_EQ(describeBoard(), wired);
 }
 
 TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
