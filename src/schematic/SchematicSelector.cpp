@@ -3,6 +3,7 @@
 #include "editor/actions/ActionManager.h"
 #include "editor/actions/EditorActionBase.h"
 #include "model/elements/PCBElement.h"
+#include "model/elements/Track.h"
 #include "model/store/PCBElementsHolder.h"
 #include "sync/ProjectDrawer.h"
 
@@ -15,6 +16,14 @@ void setFlags(const ElementList& elements, bool selected) {
         if (element->kind() != ElementKind::Board)
             element->setSelected(selected);
     }
+}
+
+/// Texts, outlines and polygons have no side on the sheet, and a track that was only drawn on the board no route.
+bool isOnSheet(const ElementPtr& element) {
+    if (element->schSymbol || element->kind() == ElementKind::Junction)
+        return true;
+    const auto* wire = element->as<Track>();
+    return wire && !wire->schematicCoordList.empty();
 }
 
 } // namespace
@@ -30,7 +39,9 @@ ElementList SchematicSelector::GetSelectedItems() const {
 }
 
 void SchematicSelector::SelectAll() {
-    setFlags(PCBElementsHolder::Instance().elementList(), true);
+    ElementList shown = PCBElementsHolder::Instance().elementList();
+    std::erase_if(shown, [](const ElementPtr& element) { return !isOnSheet(element); });
+    setFlags(shown, true);
 }
 
 void SchematicSelector::DeselectAll() {

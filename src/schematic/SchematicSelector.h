@@ -20,7 +20,7 @@ public:
     ElementList GetSelectedItems() const;
     bool isAnyItemSelected() const { return !GetSelectedItems().empty(); }
 
-    /// Everything but the board, also what the sheet does not show.
+    /// Everything that the sheet shows: parts and pins, wires and junctions.
     void SelectAll();
     void DeselectAll();
     void AddToSelection(const ElementList& elements);

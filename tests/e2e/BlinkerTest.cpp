@@ -3,6 +3,7 @@
 #include "model/elements/ElementGroup.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Track.h"
+#include "model/geometry/SegmentGeometricHelper.h"
 #include "model/layers/LayerManager.h"
 #include "model/store/PCBElementsHolder.h"
 #include "platform/SceneManager.h"
@@ -27,6 +28,7 @@
 namespace lumetra::test {
 namespace {
 
+using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
 /// The board's raster. Places on the board are given in its steps, those on the sheet in millimetres.
@@ -173,6 +175,27 @@ QStringList netsRoutedBy(const std::vector<CoordList>& tracks) {
     return netsBy([&](const Pad& pad) {
         return QString::number(leaderOf(size_t(std::ranges::find(pads, &pad) - pads.begin())));
     });
+}
+
+/// Where the sheet's wires run over a pin that they are not joined to, and so seem to join it.
+QStringList pinsThatWiresPassOver() {
+    QStringList passed;
+    const ElementList& elements = PCBElementsHolder::Instance().elementList();
+    for (const ElementPtr& element : elements) {
+        const auto* wire = element->as<Track>();
+        if (!wire || !wire->connectedPin1 || !wire->connectedPin2)
+            continue;
+        for (const ElementPtr& part : parts()) {
+            for (const Pin& pin : part->schSymbol->pins) {
+                const MetricCoord at = pin.getAbsolutePosition(*part);
+                const bool own =
+                    pin.uuid == wire->connectedPin1->pinUuid() || pin.uuid == wire->connectedPin2->pinUuid();
+                if (!own && SegmentGeometricHelper::isNearPath(at, wire->schematicCoordList, 0.4f))
+                    passed.append(QString("%1,%2").arg(at.x).arg(at.y));
+            }
+        }
+    }
+    return passed;
 }
 
 /// The first pixel of the patch of ink that the pad lies in.
@@ -374,6 +397,15 @@ TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
     const auto firstWire = PCBElementsHolder::Instance().getWiresUnderCoordinate(WIRES[0][1]).at(0);
     EXPECT_THAT(firstWire->schematicCoordList, HasPoints({{-38, -2}, {-34, -2}, {-34, 20}, {-26, 20}}));
     EXPECT_THAT(netsBy(wiredNetOf), UnorderedElementsAreArray(NETS));
+    EXPECT_THAT(pinsThatWiresPassOver(), IsEmpty());
+    // The LED's wires follow it, keeping off the pins of the capacitor and of the resistor beside them.
+    ui().tap(at({34, -12}));
+    for (const MetricCoord place : CoordList{{22, -12}, {40, 2}}) {
+        ui().drag(at({34, -12}), at(place));
+        EXPECT_THAT(pinsThatWiresPassOver(), IsEmpty()) << "with the LED at " << place.x << ", " << place.y;
+        ui().tap("bt_undo");
+    }
+    ui().tap("bt_deselect");
 
     switchTo("Layout", PcbLevels::LAYOUT_EDITOR_PG);
     ASSERT_NO_FATAL_FAILURE(drawBoard());

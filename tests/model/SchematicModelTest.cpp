@@ -60,6 +60,54 @@ TEST_F(Sheet, ValuesAreShownWithTheirPrefix) {
     EXPECT_FLOAT_EQ(SchematicUnitHelper::getRealValueFromScaledValueAndUnit("4.7", "m"), 4.7f);
 }
 
+TEST(TypedValues, AreReadAsEngineersWriteThem) {
+    const QStringList units = SchematicUnitHelper::allUnits();
+    const QString ohm = units.back();
+    struct Case {
+        const char16_t* text;
+        std::optional<float> mantissa;
+        std::optional<QString> prefix;
+        std::optional<QString> unit;
+    };
+    const Case cases[] = {
+        {u"47k", 47, "k", {}},
+        {u"4k7", 4.7f, "k", {}},
+        {u"10u", 10, QString("\u00b5"), {}},
+        {u"10\u00b5", 10, QString("\u00b5"), {}},
+        {u"100n", 100, "n", {}},
+        {u"2.2M", 2.2f, "M", {}},
+        {u"3m", 3, "m", {}},
+        {u"4.7kV", 4.7f, "k", "V"},
+        {u" 2.2 k\u2126 ", 2.2f, "k", ohm},
+        {u"330\u03a9", 330, {}, ohm},
+        {u"1G", 1, "G", {}},
+        {u"5p", 5, "p", {}},
+        {u"-1k5", -1.5f, "k", {}},
+        {u"12", 12, {}, {}},
+        {u".5", 0.5f, {}, {}},
+        {u"4K7", 4.7f, "k", {}},
+        {u"abc", {}, {}, {}},
+        {u"", {}, {}, {}},
+        {u"k", {}, {}, {}},
+        {u"4k7k", {}, {}, {}},
+        {u"4.7.1", {}, {}, {}},
+        {u"2,2", {}, {}, {}},
+        {u"10F", {}, {}, {}},
+        {u"5 x", {}, {}, {}},
+        {u"1T", {}, {}, {}},
+        {u"nan", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto typed = SchematicUnitHelper::readTypedValue(QStringView(c.text), units);
+        ASSERT_EQ(typed.has_value(), c.mantissa.has_value()) << QString::fromUtf16(c.text).toStdString();
+        if (!typed)
+            continue;
+        EXPECT_FLOAT_EQ(typed->mantissa, *c.mantissa) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(typed->prefix, c.prefix) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(typed->unit, c.unit) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
 TEST_F(Sheet, AWireThatWasReadBackFollowsTheLivePart) {
     const auto original = wire({2, *left}, PinSelectionHolder(*right->elements()[0]->as<Pad>()));
     const auto read = elementCast<Track>(readBack(*original));
@@ -80,8 +128,32 @@ TEST_F(Sheet, TurningAndMirroringTakeTheWiresAlongButNotTheBoardsTracks) {
     left->rotateElementAroundCenterPoint(90);
     EXPECT_THAT(routed->schematicCoordList.front(), IsAt(0, 5));
     third->mirrorElement();
-    EXPECT_THAT(routed->schematicCoordList, HasPoints({{0, 5}, {0, 10}, {25, 10}}));
+    // Not by (0, 10), which would pass over the third part's other pin, now at (15, 10).
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{0, 5}, {25, 5}, {25, 10}}));
     EXPECT_THAT(onBoardOnly->CreateCopy(true)->schematicCoordList, IsEmpty());
+}
+
+TEST_F(Sheet, AMovedPartsWiresTurnTheirBendsToKeepOffOtherPinsAndWires) {
+    const auto routed = wire({2, *left}, {1, *third});
+    const auto fourth = add(partAt({5, 20}));
+    third->schematicMoveWithOffset({0, 10});
+    routed->refreshConnectedCoords();
+    // Bending at (5, 20), it would run over the fourth part's pin at (10, 20).
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}}));
+
+    store.RemoveElement(fourth);
+    third->schematicMoveWithOffset({0, -10});
+    routed->refreshConnectedCoords();
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {5, 10}, {15, 10}})) << "as it was drawn";
+    wire(addJunction({-10, 25}), addJunction({20, 20}));
+    third->schematicMoveWithOffset({0, 10});
+    routed->refreshConnectedCoords();
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}})) << "not along the other wire";
+
+    // Each way passes over one of its pins, but only one of them runs along the other wire too.
+    add(partAt({10, 5}));
+    routed->refreshConnectedCoords();
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}}));
 }
 
 TEST(WireRoutes, LoseStraightPointsAndShortLegs) {

@@ -53,14 +53,37 @@ TEST_F(ValuePanel, CorrectsWhatItCannotApply) {
     select({0, 1});
     apply("10", "V");
     newSnippets();
-    const std::pair<const char*, const char*> cases[] = {
-        {"ten", "10"}, {"", "10"}, {"1000", "999.99"}, {"-1000", "-999.99"}};
-    for (const auto& [typed, shown] : cases) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* message;
+    };
+    const Case cases[] = {{"ten", "ten", "Type a number, such as 47k, 4k7 or 100n"},
+                          {"", "10", ""},
+                          {"1000", "999.99", ""},
+                          {"-1000", "-999.99", ""},
+                          {"1500k", "999.99", ""}};
+    for (const auto& [typed, shown, message] : cases) {
         apply(typed, "V");
-        EXPECT_EQ(field.text(), shown);
+        EXPECT_EQ(field.text(), shown) << typed;
+        EXPECT_EQ(field.errorMessage(), message) << typed;
     }
+    EXPECT_EQ(field.getSelectedPrefix(), "kV") << "as typed last";
     EXPECT_EQ(valueOf(left), "10V");
     EXPECT_THAT(newSnippets(), IsEmpty());
+}
+
+TEST_F(ValuePanel, ReadsPrefixesAndUnitsAsTheyAreTyped) {
+    select({0, 1});
+    const std::pair<const char*, const char*> cases[] = {{"47k", "47kV"},      {"4k7", "4.7kV"},
+                                                         {"10u", "10\u00b5V"}, {"100n", "100nV"},
+                                                         {"2.2M", "2.2MV"},    {"330 \u2126", "330\u2126"},
+                                                         {"5 mW", "5mW"}};
+    for (const auto& [typed, shown] : cases) {
+        apply(typed, "mV");
+        EXPECT_EQ(valueOf(left), shown) << typed;
+    }
+    EXPECT_EQ(field.text() + field.getSelectedPrefix(), "5mW");
 }
 
 TEST_F(ValuePanel, GivesThePartBeingPlacedItsValue) {

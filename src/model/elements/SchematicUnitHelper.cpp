@@ -3,7 +3,9 @@
 #include "base/NumberText.h"
 #include "base/PcbLog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace lumetra::SchematicUnitHelper {
 namespace {
@@ -23,6 +25,47 @@ int powerOf(float value) {
 float scaled(float value, int power) {
     constexpr double LARGEST = std::numeric_limits<float>::max();
     return float(std::clamp(value * std::pow(1000.0, power), -LARGEST, LARGEST));
+}
+
+/// The letters that may be typed for a prefix, and the prefix that each stands for.
+const std::pair<QChar, QStringView> TYPED_PREFIXES[]{
+    {u'p', u"p"}, {u'n', u"n"}, {u'u', u"\u00b5"}, {u'\u00b5', u"\u00b5"}, {u'\u03bc', u"\u00b5"},
+    {u'm', u"m"}, {u'k', u"k"}, {u'K', u"k"},      {u'M', u"M"},           {u'G', u"G"}};
+
+std::optional<QString> prefixTypedAs(QChar letter) {
+    for (const auto& [typed, prefix] : TYPED_PREFIXES) {
+        if (typed == letter)
+            return prefix.toString();
+    }
+    return std::nullopt;
+}
+
+/// The ohm sign is hard to type, and the Greek capital omega looks the same.
+bool endsWithUnit(QStringView text, const QString& unit) {
+    constexpr QChar OHM = u'\u2126';
+    constexpr QChar OMEGA = u'\u03a9';
+    if (unit == OHM && text.endsWith(OMEGA))
+        return true;
+    return !unit.isEmpty() && text.endsWith(unit);
+}
+
+bool isDigits(QStringView text) {
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
+}
+
+/// "4k7", where the letter stands for the decimal point, with the prefix it names.
+std::optional<std::pair<QString, QString>> splitAtInnerPrefix(QStringView text) {
+    const QStringView whole = text.startsWith(u'-') || text.startsWith(u'+') ? text.mid(1) : text;
+    for (qsizetype i = 1; i + 1 < whole.size(); ++i) {
+        const auto prefix = prefixTypedAs(whole[i]);
+        if (prefix && isDigits(whole.left(i)) && isDigits(whole.mid(i + 1))) {
+            QString number = text.chopped(whole.size() - i).toString();
+            number += u'.';
+            number += whole.mid(i + 1);
+            return std::pair(number, *prefix);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -57,6 +100,28 @@ float getRealValueFromScaledValueAndUnit(const QString& mantissa, const QString&
     }
     const qsizetype index = prefixedUnit.size() > 1 ? allPrefixes().indexOf(prefixedUnit.left(1)) : -1;
     return index < 0 ? *number : scaled(*number, int(index) - LARGEST_POWER);
+}
+
+std::optional<TypedValue> readTypedValue(QStringView text, const QStringList& units) {
+    TypedValue typed;
+    QString number = text.trimmed().toString();
+    for (const QString& unit : units) {
+        if (endsWithUnit(number, unit)) {
+            typed.unit = unit;
+            number = number.chopped(unit.size()).trimmed();
+            break;
+        }
+    }
+    if (auto split = splitAtInnerPrefix(number)) {
+        std::tie(number, typed.prefix) = std::move(*split);
+    } else if (!number.isEmpty() && (typed.prefix = prefixTypedAs(number.back()))) {
+        number = number.chopped(1).trimmed();
+    }
+    const std::optional<float> mantissa = NumberText::parseFloat(number);
+    if (!mantissa)
+        return std::nullopt;
+    typed.mantissa = *mantissa;
+    return typed;
 }
 
 } // namespace lumetra::SchematicUnitHelper

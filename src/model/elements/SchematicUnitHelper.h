@@ -21,4 +21,17 @@ QString getScaledUnitWithPrefix(float value, const std::optional<QString>& unit)
 /// 0 when the mantissa is no number.
 float getRealValueFromScaledValueAndUnit(const QString& mantissa, const QString& prefixedUnit);
 
+/// A value as an engineer types it.
+struct TypedValue {
+    float mantissa = 0;
+    /// One of `allPrefixes`, if one was typed.
+    std::optional<QString> prefix;
+    /// One of the units offered, if it was typed.
+    std::optional<QString> unit;
+};
+
+/// Reads a number with an optional prefix letter (p n u µ m k M G) and an optional unit: "47k", "2.2 MΩ", "100n" or
+/// "4k7", which is 4.7k. Nothing when the text is no such value.
+std::optional<TypedValue> readTypedValue(QStringView text, const QStringList& units);
+
 } // namespace lumetra::SchematicUnitHelper

@@ -33,6 +33,44 @@ void reroute(SchematicWire& wire, const std::function<void(WireRoute&)>& change)
     wire.schematicCoordList = std::move(route.points);
 }
 
+/// Only what the store holds, so that every client that moves the same parts lays the same routes. Every way of
+/// re-anchoring the route stays within `reach`: its bends take their places from the route's points and the pins.
+RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& reach) {
+    const auto uuidOf = [](const Link& link) { return link ? link->pinUuid() : QString(); };
+    const QString first = uuidOf(wire.connectedPin1);
+    const QString second = uuidOf(wire.connectedPin2);
+    const auto isOwn = [&](const QString& uuid) { return !uuid.isEmpty() && (uuid == first || uuid == second); };
+
+    RouteObstacles obstacles;
+    const auto addPin = [&](MetricCoord position, const QString& uuid) {
+        if (reach.Contains(position) && !isOwn(uuid))
+            obstacles.pins.push_back(position);
+    };
+    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList()) {
+        if (const auto* junction = element->as<Junction>(); junction && junction->pin) {
+            addPin(junction->sheetPosition(), junction->pin->uuid);
+        } else if (element->schSymbol) {
+            for (const Pin& pin : element->schSymbol->pins)
+                addPin(pin.getAbsolutePosition(*element), pin.uuid);
+        }
+        const auto* other = element->as<Track>();
+        if (!other || other == &wire)
+            continue;
+        const size_t before = obstacles.legs.size();
+        for (size_t i = 1; i < other->schematicCoordList.size(); ++i) {
+            const MetricCoord a = other->schematicCoordList[i - 1];
+            const MetricCoord b = other->schematicCoordList[i];
+            if (reach.doesOverlap({std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)}))
+                obstacles.legs.emplace_back(a, b);
+        }
+        // A wire of the same pin may well run along this one.
+        if (obstacles.legs.size() > before &&
+            (isOwn(uuidOf(other->connectedPin1)) || isOwn(uuidOf(other->connectedPin2))))
+            obstacles.legs.resize(before);
+    }
+    return obstacles;
+}
+
 /// For each leg that passes nearer to the point than `distance`, the index of its second point.
 std::vector<size_t> legsNear(const CoordList& route, MetricCoord point, float distance) {
     std::vector<size_t> legs;
@@ -100,9 +138,14 @@ void SchematicWire::addMissingRoute() {
 void SchematicWire::refreshConnectedCoords() {
     if (schematicCoordList.size() < 2)
         return;
-    reroute(*this, [](WireRoute& route) {
-        if (route.startPin && route.endPin)
-            route.reanchor();
+    reroute(*this, [this](WireRoute& route) {
+        if (!route.startPin || !route.endPin)
+            return;
+        CoordList corners = route.points;
+        corners.insert(corners.end(), {*route.startPin, *route.endPin});
+        const ContainerRectangle reach =
+            ContainerRectangle::createContainerRectangleFromVertexArray(corners)->grow(2 * RouteObstacles::DISTANCE);
+        route.reanchor(obstaclesOf(*this, reach));
     });
 }
 

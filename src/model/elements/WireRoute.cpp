@@ -1,5 +1,8 @@
 #include "model/elements/WireRoute.h"
 
+#include "model/geometry/SegmentGeometricHelper.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace lumetra {
@@ -12,7 +15,39 @@ bool areLevel(float a, float b, float c) {
     return std::abs(a - b) < TOLERANCE && std::abs(b - c) < TOLERANCE;
 }
 
+/// How far two legs run along one another, both level or both upright and no further apart than a pin may be.
+float overlapOf(MetricCoord a, MetricCoord b, MetricCoord c, MetricCoord d) {
+    constexpr float TOLERANCE = 0.001f;
+    const auto along = [&](float MetricCoord::*across, float MetricCoord::*length) {
+        if (std::abs(a.*across - b.*across) >= TOLERANCE || std::abs(c.*across - d.*across) >= TOLERANCE ||
+            std::abs(a.*across - c.*across) >= RouteObstacles::DISTANCE)
+            return 0.0f;
+        const float from = std::max(std::min(a.*length, b.*length), std::min(c.*length, d.*length));
+        const float to = std::min(std::max(a.*length, b.*length), std::max(c.*length, d.*length));
+        return std::max(0.0f, to - from);
+    };
+    return along(&MetricCoord::y, &MetricCoord::x) + along(&MetricCoord::x, &MetricCoord::y);
+}
+
 } // namespace
+
+std::pair<int, float> RouteObstacles::costOf(const CoordList& route) const {
+    int pinsPassed = 0;
+    float overlap = 0;
+    for (const MetricCoord pin : pins) {
+        for (size_t i = 1; i < route.size(); ++i) {
+            if (SegmentGeometricHelper::getDistanceToSegment(pin, route[i - 1], route[i]) < RouteObstacles::DISTANCE) {
+                ++pinsPassed;
+                break;
+            }
+        }
+    }
+    for (const auto& [start, end] : legs) {
+        for (size_t i = 1; i < route.size(); ++i)
+            overlap += overlapOf(route[i - 1], route[i], start, end);
+    }
+    return {pinsPassed, overlap};
+}
 
 MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {
     return isBendMirrored ? MetricCoord{end.x, start.y} : MetricCoord{start.x, end.y};
@@ -23,10 +58,29 @@ void WireRoute::addSection(MetricCoord start, MetricCoord end) {
     removeStraightPoints();
 }
 
-void WireRoute::reanchor() {
+void WireRoute::reanchor(const RouteObstacles& obstacles) {
+    const WireRoute original = *this;
+    std::optional<std::pair<int, float>> leastCost;
+    for (const bool firstBendMirrored : {isBendMirrored, !isBendMirrored}) {
+        for (const bool lastBendMirrored : {isBendMirrored, !isBendMirrored}) {
+            WireRoute candidate = original;
+            candidate.layEnds(firstBendMirrored, lastBendMirrored);
+            if (const auto cost = obstacles.costOf(candidate.points); !leastCost || cost < *leastCost) {
+                leastCost = cost;
+                *this = std::move(candidate);
+            }
+        }
+    }
+}
+
+void WireRoute::layEnds(bool firstBendMirrored, bool lastBendMirrored) {
+    const bool mirrored = isBendMirrored;
     dropFirstBend();
+    isBendMirrored = firstBendMirrored;
     points.insert(points.begin(), {*startPin, corner(*startPin, points.front())});
+    isBendMirrored = lastBendMirrored;
     bendToEndPin();
+    isBendMirrored = mirrored;
     simplify();
 }
 

@@ -79,12 +79,15 @@ FocusScope {
             }
         ]
 
-        actions: IconButton {
-            objectName: "bt_fit"
-            iconName: "fit-board"
-            text: Strings.get("schematic_fit")
-            onClicked: editor.showWholeSheet()
-        }
+        actions: [
+            UndoRedoButtons {},
+            IconButton {
+                objectName: "bt_fit"
+                iconName: "fit-board"
+                text: Strings.get("schematic_fit")
+                onClicked: editor.showWholeSheet()
+            }
+        ]
 
         ValuePanel {
             id: valuePanel

@@ -1,11 +1,18 @@
 #include "schematic/values/SchematicInputScript.h"
 
 #include "base/NumberText.h"
-#include "model/elements/SchematicUnitHelper.h"
+#include "base/PcbResourceManager.h"
 
 namespace lumetra {
 
-SchematicInputScript::SchematicInputScript() : PcbInputField({}, ContentType::Number) {
+SchematicInputScript::SchematicInputScript()
+    : PcbInputField(
+          [this](const QString& text) -> std::optional<QString> {
+              if (text.trimmed().isEmpty() || typedValue())
+                  return std::nullopt;
+              return uiText("schematic_value_unreadable");
+          },
+          ContentType::Number) {
     const QString ohm = SchematicUnitHelper::allUnits().back();
     setUnit(ohm, ohm);
 }
@@ -33,19 +40,36 @@ QStringList SchematicInputScript::prefixedUnits() const {
     return entries;
 }
 
+std::optional<SchematicUnitHelper::TypedValue> SchematicInputScript::typedValue() const {
+    return SchematicUnitHelper::readTypedValue(text(), m_units);
+}
+
 std::optional<float> SchematicInputScript::getValue() {
-    return isValid() ? NumberText::parseFloat(text()) : std::nullopt;
+    return isValid() ? std::optional(typedValue()->mantissa) : std::nullopt;
 }
 
 bool SchematicInputScript::isValid() {
-    const std::optional<float> typed = NumberText::parseFloat(text());
-    if (!typed)
+    if (text().trimmed().isEmpty()) {
         resetToLastValue();
-    else if (const float allowed = withinBounds(*typed); allowed != *typed)
+        return false;
+    }
+    if (!IsValid())
+        return false;
+    const SchematicUnitHelper::TypedValue typed = *typedValue();
+    if (typed.unit && *typed.unit != unitText()) {
+        m_unitIndex = int(m_units.indexOf(*typed.unit));
+        Q_EMIT unitChanged();
+    }
+    // With its unit, the text says all: "330 Ω" has no prefix, whatever the list showed.
+    if (typed.prefix || typed.unit) {
+        m_prefixIndex = int(SchematicUnitHelper::allPrefixes().indexOf(typed.prefix.value_or(QString())));
+        Q_EMIT prefixChanged();
+    }
+    if (const float allowed = withinBounds(typed.mantissa); allowed != typed.mantissa) {
         setValue(allowed);
-    else
-        return true;
-    return false;
+        return false;
+    }
+    return true;
 }
 
 float SchematicInputScript::withinBounds(float value) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/PcbInputField.h"
+#include "model/elements/SchematicUnitHelper.h"
 
 namespace lumetra {
 
@@ -32,9 +33,11 @@ public:
     void resetToLastValue() { setValue(m_lastValue); }
     void setUnit(const QString& unit, const QString& prefixedUnit);
 
-    /// Nothing unless `isValid`.
+    /// The mantissa; nothing unless `isValid`.
     std::optional<float> getValue();
-    /// Otherwise the field goes back to its last value, or to the bound that was passed, for the user to see.
+    /// Reads the text as "47k", "4k7" or "2.2 MΩ" are meant, and chooses the prefix and the unit that it names.
+    /// Otherwise an empty field goes back to its last value, a number beyond a bound becomes the bound, and other
+    /// text stays, with a message, for the user to mend.
     bool isValid();
     QString unitText() const { return m_units.value(m_unitIndex); }
     QString getSelectedPrefix() const { return prefixedUnits().value(m_prefixIndex); }
@@ -47,6 +50,7 @@ Q_SIGNALS:
 
 private:
     float withinBounds(float value) const;
+    std::optional<SchematicUnitHelper::TypedValue> typedValue() const;
 
     std::optional<float> m_lastValue;
     QStringList m_units;

@@ -69,6 +69,8 @@ void SchematicPropertiesPanel::onApplyButtonPressed() {
         part.schValueOfElement = value;
         part.schUnit = unit;
     });
+    // "4k7" becomes 4.7 beside kΩ.
+    m_valueInput.setValue(*mantissa);
     PCBElementsHolder::Instance().notifyRender();
 }
 

@@ -1,7 +1,11 @@
 #include "view/hud/EditorSession.h"
 
+#include "app/analytics/PcbAnalyticsHelper.h"
 #include "base/PcbResourceManager.h"
+#include "editor/EditorCommands.h"
 #include "editor/InputHandler.h"
+#include "editor/actions/ActionManager.h"
+#include "editor/undo/UndoRedoManager.h"
 #include "sync/OnlineItem.h"
 #include "sync/SmartProjectManager.h"
 #include "sync/session/LoginDataHolder.h"
@@ -14,6 +18,10 @@ EditorSession::EditorSession(QObject* parent) : QObject(parent) {
     connect(&LoginDataHolder::Instance(), &LoginDataHolder::userChanged, this, &EditorSession::projectChanged);
     connect(projects, &SmartProjectManager::onlineStateListChanged, this, &EditorSession::onlineUsersChanged);
     connect(this, &EditorSession::projectChanged, this, &EditorSession::onlineUsersChanged);
+    // A reader may neither undo nor redo.
+    connect(this, &EditorSession::projectChanged, this, &EditorSession::historyChanged);
+    connect(&ActionManager::Instance(), &ActionManager::historyChanged, this, &EditorSession::historyChanged);
+    connect(projects, &SmartProjectManager::syncFinished, this, &EditorSession::historyChanged);
 }
 
 QString EditorSession::projectName() {
@@ -35,6 +43,24 @@ QVariantList EditorSession::onlineUsers() {
 
 bool EditorSession::isTouchInput() {
     return InputHandler::Instance().isTouchInput();
+}
+
+bool EditorSession::canUndo() {
+    return UndoRedoManager::canUndo();
+}
+
+bool EditorSession::canRedo() {
+    return UndoRedoManager::canRedo();
+}
+
+void EditorSession::undo() {
+    PcbAnalyticsHelper::logUndoBtnClicked();
+    EditorCommands::undo();
+}
+
+void EditorSession::redo() {
+    PcbAnalyticsHelper::logRedoBtnClicked();
+    EditorCommands::redo();
 }
 
 } // namespace lumetra

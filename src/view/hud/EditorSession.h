@@ -15,6 +15,8 @@ class EditorSession : public QObject {
     /// `{name, text, imageUuid, isYou}` for this device and then for every other one that has the project open.
     Q_PROPERTY(QVariantList onlineUsers READ onlineUsers NOTIFY onlineUsersChanged)
     Q_PROPERTY(bool touchInput READ isTouchInput CONSTANT)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
 
 public:
     explicit EditorSession(QObject* parent = nullptr);
@@ -22,10 +24,17 @@ public:
     static QString projectName();
     static QVariantList onlineUsers();
     static bool isTouchInput();
+    static bool canUndo();
+    static bool canRedo();
+
+    /// The buttons of either editor, which undo and redo the project's last edit.
+    Q_INVOKABLE static void undo();
+    Q_INVOKABLE static void redo();
 
 Q_SIGNALS:
     void projectChanged();
     void onlineUsersChanged();
+    void historyChanged();
 };
 
 } // namespace lumetra

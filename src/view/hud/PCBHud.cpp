@@ -13,7 +13,6 @@
 #include "editor/camera/CameraController.h"
 #include "editor/groups/GroupUtility.h"
 #include "editor/selection/Selector.h"
-#include "editor/undo/UndoRedoManager.h"
 #include "export/ExportDialogs.h"
 #include "sync/SmartProjectManager.h"
 #include "sync/net/ClientErrors.h"
@@ -66,14 +65,6 @@ QString PCBHud::activeTool() {
 
 bool PCBHud::isApplyButtonVisible() {
     return InputHandler::Instance().isApplyButtonVisible();
-}
-
-bool PCBHud::canUndo() {
-    return UndoRedoManager::canUndo();
-}
-
-bool PCBHud::canRedo() {
-    return UndoRedoManager::canRedo();
 }
 
 bool PCBHud::canGroup() {
@@ -153,16 +144,6 @@ void PCBHud::onActionUngroupButtonClicked() {
 
 void PCBHud::onActionBackButtonClicked() {
     Selector::Instance().DeselectAll();
-}
-
-void PCBHud::onUndoBtnClicked() {
-    PcbAnalyticsHelper::logUndoBtnClicked();
-    EditorCommands::undo();
-}
-
-void PCBHud::onRedoBtnClicked() {
-    PcbAnalyticsHelper::logRedoBtnClicked();
-    EditorCommands::redo();
 }
 
 void PCBHud::onMacroBtnClicked() {

@@ -15,8 +15,6 @@ class PCBHud : public QObject {
     /// The name of the active tool's `ToolButton`.
     Q_PROPERTY(QString activeTool READ activeTool NOTIFY activeToolChanged)
     Q_PROPERTY(bool applyButtonVisible READ isApplyButtonVisible NOTIFY applyButtonVisibleChanged)
-    Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
-    Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
     Q_PROPERTY(bool canGroup READ canGroup NOTIFY selectionChanged)
     Q_PROPERTY(bool canUngroup READ canUngroup NOTIFY selectionChanged)
     /// The offline editor has no server to fetch from.
@@ -30,8 +28,6 @@ public:
     EditorExit* exit() { return &m_exit; }
     static QString activeTool();
     static bool isApplyButtonVisible();
-    static bool canUndo();
-    static bool canRedo();
     static bool canGroup();
     static bool canUngroup();
     static bool canPull();
@@ -51,8 +47,6 @@ public:
     Q_INVOKABLE void onActionUngroupButtonClicked();
     /// Deselects.
     Q_INVOKABLE void onActionBackButtonClicked();
-    Q_INVOKABLE void onUndoBtnClicked();
-    Q_INVOKABLE void onRedoBtnClicked();
 
     Q_INVOKABLE void onMacroBtnClicked();
     Q_INVOKABLE void onSaveMacroButtonClicked();

@@ -1,9 +1,11 @@
 #include "app/dialogs/ToastManager.h"
+#include "editor/actions/CreateAction.h"
 #include "model/elements/Track.h"
 #include "schematic/SchematicEditorInputHandler.h"
 #include "schematic/render/SchematicEditorColor.h"
 #include "schematic/render/SheetView.h"
 #include "support/LayoutEditorTest.h"
+#include "support/SampleBoard.h"
 #include "support/TwoPinPart.h"
 
 namespace lumetra::test {
@@ -127,6 +129,60 @@ TEST_F(SheetScreen, WorksWithMouseAndKeysAndIsUndoneFromTheLayout) {
     expectSameAfterReopening();
 }
 
+/// The schematic editor is the same in every design; the layout editor around it is not.
+class SheetInEveryDesign : public SheetScreen, public testing::WithParamInterface<Design> {
+protected:
+    void SetUp() override {
+        configuration.design = GetParam();
+        openNewProject();
+        toSheet();
+    }
+
+    void toSheet() {
+        ui().tap(GetParam() == Design::New ? "editorSwitch > =Schematic" : "animatedEditorSwitch");
+        waitForScene(PcbLevels::SCHEMATIC_EDITOR);
+    }
+
+    QString name() const {
+        return GetParam() == Design::New ? "new" : GetParam() == Design::Classic ? "classic" : "unified";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Designs, SheetInEveryDesign, testing::Values(Design::New, Design::Classic, Design::Unified),
+                         [](const auto& info) {
+                             return info.param == Design::New       ? "New"
+                                    : info.param == Design::Classic ? "Classic"
+                                                                    : "Unified";
+                         });
+
+TEST_P(SheetInEveryDesign, UndoesAndRedoesWithTheLayoutsStepsFromItsOwnButtons) {
+    placeParts({{-10, 0}, {10, 0}});
+    const QString placed = describeBoard();
+    ui().tap("bt_rubberwire");
+    ui().drag(at({-5, 0}), at({5, 0}));
+    const QString wired = describeBoard();
+    ui().tap("bt_select");
+    ui().tap(at({10, 1}));
+    ui().tap("bt_rotate");
+    ui().screenshotBothSizes("schematic-undo-" + name());
+
+    ui().tap("bt_undo");
+    EXPECT_EQ(describeBoard(), wired);
+    ui().tap("bt_undo");
+    EXPECT_EQ(describeBoard(), placed);
+    ui().tap("bt_redo");
+    EXPECT_EQ(describeBoard(), wired);
+    ui().tap("bt_undo");
+    switchEditor(PcbLevels::LAYOUT_EDITOR_PG);
+    ui().tap("bt_redo");
+    EXPECT_EQ(describeBoard(), wired) << "one history for both editors";
+    toSheet();
+    EXPECT_EQ(describeBoard(), wired);
+    reopen();
+    toSheet();
+    EXPECT_EQ(describeBoard(), wired);
+}
+
 TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
     openNewSheet();
     placeParts({{-10, -5}, {10, -5}});
@@ -158,6 +214,80 @@ TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
     ui().screenshot("schematic-panel-at-the-foot");
     ui().tap("sidebar");
     EXPECT_FALSE(ui().isShown("input_value"));
+    expectSameAfterReopening();
+}
+
+TEST_F(SheetScreen, MovingAPartLaysItsWiresOverNoOtherPin) {
+    openNewSheet();
+    placeParts({{0, 0}, {20, 10}, {5, 20}});
+    ui().tap("bt_rubberwire");
+    ui().drag(at({5, 0}), at({15, 10}));
+    const auto wire = elementCast<Track>(store().elementList().back());
+    ASSERT_THAT(wire->schematicCoordList, HasPoints({{5, 0}, {5, 10}, {15, 10}}));
+
+    ui().tap("bt_select");
+    ui().tap(at({20, 11}));
+    ui().drag(at({20, 11}), at({20, 21}));
+    EXPECT_THAT(parts()[1]->sheetPosition(), IsAt(20, 20));
+    // Bending at (5, 20) instead, it would run over the pin at (10, 20) and seem to join it.
+    EXPECT_THAT(wire->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}}));
+    ui().tap("bt_fit");
+    ui().screenshotBothSizes("schematic-moved-part");
+    expectSameAfterReopening();
+}
+
+TEST_F(SheetScreen, ReadsAValueAsItIsTypedAndAppliesItWithEnter) {
+    openNewSheet(InputMode::Mouse);
+    placeParts({{0, 0}});
+    ui().tap(at({0, 1}));
+    const size_t snippets = snippetCount();
+
+    ui().fill("input_value", "4k7");
+    ui().key(Qt::Key_Return);
+    EXPECT_THAT(titles(), ElementsAre("R1 4.7k\u2126"));
+    EXPECT_EQ(ui().text("input_value"), "4.7");
+    EXPECT_EQ(ui().item("prefix_dropdown")->property("displayText").toString(), "k\u2126");
+    EXPECT_EQ(ui().text("selectionText"), "Selected: 1") << "Enter is the field's";
+
+    ui().fill("input_value", "4,7k");
+    ui().tap("applyButton");
+    EXPECT_EQ(ui().text("input_value > error"), "Type a number, such as 47k, 4k7 or 100n");
+    EXPECT_EQ(ui().text("input_value"), "4,7k");
+    ui().fill("input_value", "ten");
+    ui().key(Qt::Key_Enter);
+    EXPECT_TRUE(ui().isShown("input_value > error"));
+    ui().screenshotBothSizes("schematic-value-unreadable");
+    EXPECT_THAT(titles(), ElementsAre("R1 4.7k\u2126"));
+    EXPECT_EQ(snippetCount(), snippets + 1);
+
+    for (int letter = 0; letter < 3; ++letter)
+        ui().key(Qt::Key_Backspace);
+    ui().type("100n");
+    EXPECT_FALSE(ui().isShown("input_value > error")) << "the message goes once the text can be read";
+    ui().key(Qt::Key_Return);
+    EXPECT_THAT(titles(), ElementsAre("R1 100n\u2126"));
+    expectSameAfterReopening();
+}
+
+TEST_F(SheetScreen, SelectsAllThatItShowsAndNothingOfTheBoardAlone) {
+    openNewProject();
+    CreateAction().ApplyForElementList(SampleBoard::elements(SampleBoard::Texts::With));
+    switchEditor(PcbLevels::SCHEMATIC_EDITOR);
+    placeParts({{0, 0}});
+    const ElementList before = store().elementList();
+    const auto onSheet = [](const ElementPtr& element) {
+        const auto* wire = element->as<Track>();
+        return element->schSymbol || (wire && !wire->schematicCoordList.empty());
+    };
+    ASSERT_GT(std::ranges::count_if(before, onSheet), 1) << "the part and the board's pads";
+    const auto boardOnly = std::ranges::count_if(before, std::not_fn(onSheet));
+    ASSERT_GT(boardOnly, 5) << "the board, its texts, outlines, polygons and tracks";
+
+    ui().key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ui().text("selectionText"), "Selected: " + QString::number(std::ranges::count_if(before, onSheet)));
+    ui().key(Qt::Key_Delete);
+    EXPECT_TRUE(std::ranges::none_of(store().elementList(), onSheet));
+    EXPECT_EQ(std::ssize(store().elementList()), boardOnly);
     expectSameAfterReopening();
 }
 

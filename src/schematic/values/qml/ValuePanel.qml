@@ -12,6 +12,13 @@ DraggablePanel {
     objectName: "valuePanel"
     panel: SchematicPropertiesPanel { id: properties }
 
+    // As the apply button does; the caret stays in a field whose text cannot be read.
+    function applyTyped() {
+        properties.onApplyButtonPressed();
+        if (!root.value.rejected)
+            root.finished();
+    }
+
     // A drop-down forgets its index when its entries change.
     component Choice: Column {
         id: choice
@@ -46,6 +53,9 @@ DraggablePanel {
             label: Strings.get("schematic_value")
             field: root.value
             selectOnFocus: true
+            // Taken here, so that the sheet does not read Enter as the end of a tool.
+            Keys.onReturnPressed: root.applyTyped()
+            Keys.onEnterPressed: root.applyTyped()
         }
 
         Choice {

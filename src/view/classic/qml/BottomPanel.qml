@@ -47,7 +47,7 @@ Panel {
             script: status
         }
         OnlineAvatars { mostShown: Theme.compact ? 2 : 4 }
-        UndoRedoButtons { hud: root.hud }
+        UndoRedoButtons {}
     }
 
     Status {

@@ -70,7 +70,7 @@ EditorFrame {
     ]
 
     actions: [
-        UndoRedoButtons { hud: root.hud },
+        UndoRedoButtons {},
         IconButton {
             objectName: "bt_fit"
             visible: !Theme.compact

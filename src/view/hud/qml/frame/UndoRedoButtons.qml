@@ -2,25 +2,22 @@ import QtQuick
 import Lumetra.App
 import Lumetra.View
 
+// Undo and redo of the project's last edit, whichever editor made it.
 Row {
-    id: root
-
-    required property PCBHud hud
-
     visible: !ReadOnlyHandler.isReadOnly
 
     IconButton {
         objectName: "bt_undo"
         iconName: "undo"
-        iconColor: root.hud.canUndo ? Theme.text : Theme.textDisabled
+        iconColor: EditorSession.canUndo ? Theme.text : Theme.textDisabled
         text: Strings.get("editor_undo")
-        onClicked: root.hud.onUndoBtnClicked()
+        onClicked: EditorSession.undo()
     }
     IconButton {
         objectName: "bt_redo"
         iconName: "redo"
-        iconColor: root.hud.canRedo ? Theme.text : Theme.textDisabled
+        iconColor: EditorSession.canRedo ? Theme.text : Theme.textDisabled
         text: Strings.get("editor_redo")
-        onClicked: root.hud.onRedoBtnClicked()
+        onClicked: EditorSession.redo()
     }
 }
