@@ -168,6 +168,13 @@ TEST_F(MainMenuScene, EachPageSaysWhenTheServerIsDownAndRecovers) {
     ui().tap("createProject");
     EXPECT_EQ(ui().text("newProjectError"), unreachable);
     ui().tap("cancelNewProject");
+    // The grid asks what there is now, since it may be only the reply that was lost.
+    ui().waitFor("failed > =" + unreachable);
+    proxy.heal();
+    ui().tap("retry");
+    ui().waitFor(cardOf("Amp"));
+    EXPECT_FALSE(ui().isShown(cardOf("Mixer")));
+    proxy.inject(FaultProxy::Fault::DropRequest);
     chooseFromCardMenu(ui(), "Amp", "projectSettings");
     ui().waitFor("failed > =" + unreachable);
 
