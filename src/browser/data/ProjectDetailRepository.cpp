@@ -105,10 +105,16 @@ void ProjectDetailRepository::removeCollaboratorFromProject(const QString& proje
         PcbLog::d(LOGTAG, "removeCollaboratorFromProject -> {0}", QString(failure.isEmpty() ? "SUCCESS" : "ERROR"));
         onCompleted(state, failure);
     };
-    ProjectCollaboratorNetworkDataSource::removeCollaborator(projectUuid, user.email,
-                                                             {m_parent,
-                                                              [logged] { logged(RemoveCollabState::REMOVED, {}); },
-                                                              failingWith(RemoveCollabState::ERROR, logged)});
+    const OnResponseError failed = failingWith(RemoveCollabState::ERROR, logged);
+    // The user is gone, which is what was asked: a repeat after a lost reply, or someone else was quicker.
+    const auto onError = [logged, failed](qint64 code, const QString& text) {
+        if (code == PcbErrorConstants::V3_COLLABORATOR_ACCESS_CONNECTION_NOT_FOUND.code)
+            logged(RemoveCollabState::REMOVED, {});
+        else
+            failed(code, text);
+    };
+    ProjectCollaboratorNetworkDataSource::removeCollaborator(
+        projectUuid, user.email, {m_parent, [logged] { logged(RemoveCollabState::REMOVED, {}); }, onError});
 }
 
 std::optional<ProjectCollaborator>
