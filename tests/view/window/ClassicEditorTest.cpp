@@ -103,6 +103,14 @@ TEST_F(OlderEditor, TheMenuSnapsToEveryEdgeAndCornerWhereItsGhostShowed) {
     EXPECT_FALSE(ui().isShown("bt_upper_menu_apply")) << "no drag reached the track tool";
 }
 
+TEST_P(BothOlderEditors, TheStatusTextsLieSideBySideBeforeThePointerMoves) {
+    for (const QSize size : {WindowDriver::TABLET, WindowDriver::PHONE}) {
+        ui().resize(size);
+        EXPECT_TRUE(ui().isShown("positionText") && ui().isShown("gridText")) << size.width();
+        EXPECT_LE(rectOf("positionText").right(), rectOf("gridText").left()) << size.width();
+    }
+}
+
 TEST_P(BothOlderEditors, ThePropertiesSnapFoldAndStayInAShrinkingWindow) {
     chooseTool("bt_throughhole");
     ui().drag(ui().reach("editorMenu > grip"), {900, 150});

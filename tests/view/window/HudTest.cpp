@@ -3,6 +3,7 @@
 #include "base/PcbResourceManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
+#include "model/elements/ElementGroup.h"
 #include "model/elements/Pad.h"
 #include "model/layers/LayerManager.h"
 #include "protocol/ApiPaths.h"
@@ -284,6 +285,7 @@ TEST_F(Hud, TheContextToolbarActsOnTheSelection) {
     EXPECT_EQ(ui().text("selectionText"), "Selected: 2");
     ui().tap("bt_group");
     EXPECT_TRUE(pad->isPartOfTheGroup());
+    EXPECT_EQ(ui().text("selectionText"), "UUID: " + pad->getTopLevelParent()->uuid) << "a group is one thing";
     ui().tap("bt_ungroup");
     EXPECT_FALSE(pad->isPartOfTheGroup());
     ui().drag(at({15, 15}), at({35, 25}));
