@@ -4,6 +4,7 @@
 #include "base/PcbResourceManager.h"
 #include "sync/net/ClientErrors.h"
 #include "sync/net/endpoints/ProjectEndpoints.h"
+#include "sync/session/LoginDataHolder.h"
 
 namespace lumetra {
 
@@ -106,9 +107,13 @@ void ProjectDetailRepository::removeCollaboratorFromProject(const QString& proje
         onCompleted(state, failure);
     };
     const OnResponseError failed = failingWith(RemoveCollabState::ERROR, logged);
-    // The user is gone, which is what was asked: a repeat after a lost reply, or someone else was quicker.
-    const auto onError = [logged, failed](qint64 code, const QString& text) {
-        if (code == PcbErrorConstants::V3_COLLABORATOR_ACCESS_CONNECTION_NOT_FOUND.code)
+    // The user is gone, which is what was asked: a repeat after a lost reply, or someone else was quicker. One who left
+    // the project is told on the repeat that it is not theirs.
+    const bool leaves = LoginDataHolder::Instance().pcbUser() == user;
+    const auto onError = [logged, failed, leaves](qint64 code, const QString& text) {
+        using namespace PcbErrorConstants;
+        if (code == V3_COLLABORATOR_ACCESS_CONNECTION_NOT_FOUND.code ||
+            (leaves && code == V3_PROJECT_NOT_EXISTS_OR_NOT_OWNED_BY_YOU.code))
             logged(RemoveCollabState::REMOVED, {});
         else
             failed(code, text);
