@@ -3,6 +3,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "base/PcbResourceManager.h"
 #include "editor/InputHandler.h"
+#include "editor/actions/ActionManager.h"
 #include "editor/actions/DeleteAction.h"
 #include "editor/actions/DuplicateAction.h"
 #include "editor/actions/TransformActions.h"
@@ -47,12 +48,16 @@ void mirrorSelectionVertically() {
 }
 
 void undo() {
-    if (!UndoRedoManager::undo())
+    if (!ActionManager::mayEdit())
+        ToastManager::Instance().show(uiText("editor_read_only"));
+    else if (!UndoRedoManager::undo())
         ToastManager::Instance().show(uiText("no_more_undo_steps"));
 }
 
 void redo() {
-    if (!UndoRedoManager::redo())
+    if (!ActionManager::mayEdit())
+        ToastManager::Instance().show(uiText("editor_read_only"));
+    else if (!UndoRedoManager::redo())
         ToastManager::Instance().show(uiText("no_more_redo_steps"));
 }
 

@@ -12,7 +12,7 @@ void rotateSelection();
 void mirrorSelectionHorizontally();
 void mirrorSelectionVertically();
 
-/// With a toast when there is no step left.
+/// The project's last edit, whichever editor made it. With a toast when there is no step left, or for a reader.
 void undo();
 void redo();
 

@@ -1,5 +1,6 @@
 #include "editor/InputDispatcher.h"
 
+#include "editor/EditorCommands.h"
 #include "editor/actions/MovementAction.h"
 #include "editor/camera/CameraController.h"
 #include "model/store/PCBElementsHolder.h"
@@ -116,6 +117,30 @@ bool InputDispatcher::handleNavigationKey(Qt::Key key) {
     else
         MovementAction().ApplyForSelection(direction->multiply(PcbEditorSettings::Instance().RasterSize()));
     return true;
+}
+
+bool InputDispatcher::handleHistoryKey(Qt::Key key) {
+    const Qt::KeyboardModifiers held = m_modifiers & ~Qt::KeypadModifier;
+    const bool isUndo = key == Qt::Key_Z && held == Qt::ControlModifier;
+    const bool isRedo = (key == Qt::Key_Y && held == Qt::ControlModifier) ||
+                        (key == Qt::Key_Z && held == (Qt::ControlModifier | Qt::ShiftModifier));
+    if (isUndo) {
+        Q_EMIT undoKeyPressed();
+        EditorCommands::undo();
+    } else if (isRedo) {
+        Q_EMIT redoKeyPressed();
+        EditorCommands::redo();
+    }
+    return isUndo || isRedo;
+}
+
+bool InputDispatcher::dropGesture() {
+    if (m_pressed) {
+        pointerCancel();
+        PCBElementsHolder::Instance().notifyRender();
+        return true;
+    }
+    return Apply();
 }
 
 void InputDispatcher::handleCameraMovementForScreenEdges(Vector2 pixel, Vector2 viewSize) {

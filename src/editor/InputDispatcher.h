@@ -46,6 +46,11 @@ public:
     bool isTouchInput() const { return m_inputMode == InputMode::Touch; }
 
     bool IsCtrlPressed() const { return m_modifiers.testFlag(Qt::ControlModifier); }
+    /// Ctrl, Alt or Meta is held: a key then runs only an action bound to that combination, never its own.
+    bool isCommandHeld() const {
+        return bool(m_modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+    bool isAltOrMetaHeld() const { return bool(m_modifiers & (Qt::AltModifier | Qt::MetaModifier)); }
     bool IsShiftPressed() const { return m_modifiers.testFlag(Qt::ShiftModifier); }
     bool IsStickyModeActive() const { return IsCtrlPressed(); }
     bool IsFreeHandModeActive() const { return IsShiftPressed(); }
@@ -72,6 +77,9 @@ public:
 
 Q_SIGNALS:
     void behaviourChanged();
+    /// For the analytics of the undo and redo keys.
+    void undoKeyPressed();
+    void redoKeyPressed();
     void pointerMoved();
     void applyButtonVisibleChanged();
     /// A tool reported the element that it works on, or null. Edits of a preview go into what the tool places.
@@ -89,6 +97,11 @@ protected:
 
     /// The zoom keys, and the arrows: they move the selection by one raster step or, without one, the camera.
     static bool handleNavigationKey(Qt::Key key);
+    /// Ctrl+Z undoes the project's last edit; Ctrl+Y and Ctrl+Shift+Z redo it.
+    bool handleHistoryKey(Qt::Key key);
+    /// What Escape drops first: a press in progress, which the tool takes back, or else the work that the tool has
+    /// under way, which it finishes. False when there was neither.
+    bool dropGesture();
 
 private:
     using PointerCall = void (BehaviourBase::*)(MetricCoord);

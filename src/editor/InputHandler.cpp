@@ -127,10 +127,14 @@ void InputHandler::handleRightClick(MetricCoord) {
 }
 
 bool InputHandler::handleKey(Qt::Key key) {
+    if (isCommandHeld())
+        return handleShortcut(key);
     switch (key) {
     case Qt::Key_Escape:
+        cancelStep();
+        return true;
     case Qt::Key_Back:
-        if (returnToSelection())
+        if (!cancelStep())
             Q_EMIT backRequested();
         return true;
     case Qt::Key_Return:
@@ -147,11 +151,30 @@ bool InputHandler::handleKey(Qt::Key key) {
         DeleteAction().ApplyForSelection();
         return true;
     default:
-        return handleNavigationKey(key) || ((IsCtrlPressed() || IsShiftPressed()) && handleShortcut(key));
+        return handleNavigationKey(key) || (IsShiftPressed() && handleShortcut(key));
     }
 }
 
+bool InputHandler::cancelStep() {
+    if (dropGesture())
+        return true;
+    if (m_toolMode != EditorMode::SELECT) {
+        activateMode(EditorMode::SELECT);
+        return true;
+    }
+    Selector& selector = Selector::Instance();
+    if (!selector.isAnyItemSelected())
+        return false;
+    selector.DeselectAll();
+    return true;
+}
+
 bool InputHandler::handleShortcut(Qt::Key key) {
+    if (handleHistoryKey(key))
+        return true;
+    // Ctrl or Shift alone; Alt and Meta combinations are not ours.
+    if (isAltOrMetaHeld())
+        return false;
     if (key == Qt::Key_A) {
         if (returnToSelection())
             Selector::Instance().SelectAll();
@@ -161,12 +184,6 @@ bool InputHandler::handleShortcut(Qt::Key key) {
         EditorCommands::snapSelectionToGrid();
     } else if (key == Qt::Key_R) {
         EditorCommands::rotateSelection();
-    } else if (key == Qt::Key_Z && IsCtrlPressed()) {
-        Q_EMIT undoKeyPressed();
-        EditorCommands::undo();
-    } else if (key == Qt::Key_Y && IsCtrlPressed()) {
-        Q_EMIT redoKeyPressed();
-        EditorCommands::redo();
     } else {
         return false;
     }

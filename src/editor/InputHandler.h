@@ -28,11 +28,8 @@ public:
     void commitPendingWork();
 
 Q_SIGNALS:
-    /// Escape, or the back key, that no tool took.
+    /// The back key, with nothing left for it to cancel.
     void backRequested();
-    /// For the analytics of the undo and redo keys.
-    void undoKeyPressed();
-    void redoKeyPressed();
 
 protected:
     MetricCoord toolPoint(MetricCoord position) const override;
@@ -41,6 +38,9 @@ protected:
 
 private:
     bool handleShortcut(Qt::Key key);
+    /// Escape: drops the gesture in progress, or else returns to selection, or else clears the selection. False when
+    /// there was nothing left to drop.
+    bool cancelStep();
     /// False when the tool took the request to finish its work instead.
     bool returnToSelection();
     EditorMode usableMode(EditorMode wanted) const;

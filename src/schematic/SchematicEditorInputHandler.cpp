@@ -126,10 +126,12 @@ void SchematicEditorInputHandler::handleRightClick(MetricCoord point) {
 }
 
 bool SchematicEditorInputHandler::handleKey(Qt::Key key) {
+    if (isCommandHeld())
+        return handleShortcut(key);
     switch (key) {
     case Qt::Key_Escape:
     case Qt::Key_Back:
-        returnToSelection();
+        cancelStep();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -148,11 +150,24 @@ bool SchematicEditorInputHandler::handleKey(Qt::Key key) {
         deleteSelection();
         return true;
     default:
-        return handleNavigationKey(key) || ((IsCtrlPressed() || IsShiftPressed()) && handleShortcut(key));
+        return handleNavigationKey(key) || (IsShiftPressed() && handleShortcut(key));
     }
 }
 
+void SchematicEditorInputHandler::cancelStep() {
+    if (dropGesture())
+        return;
+    if (SchematicEditorSettings::Instance().ActiveMode != Schematic_Selection)
+        activate(Schematic_Selection, makeTool(Schematic_Selection));
+    else
+        SchematicSelector::Instance().DeselectAll();
+}
+
 bool SchematicEditorInputHandler::handleShortcut(Qt::Key key) {
+    if (handleHistoryKey(key))
+        return true;
+    if (isAltOrMetaHeld())
+        return false;
     if (key == Qt::Key_A && returnToSelection())
         SchematicSelector::Instance().SelectAll();
     else if (key == Qt::Key_D)

@@ -46,6 +46,8 @@ private:
     /// False when the tool took the request to finish its work instead.
     bool returnToSelection();
     bool handleShortcut(Qt::Key key);
+    /// Escape: drops the gesture in progress, or else returns to selection, or else clears the selection.
+    void cancelStep();
     void followAccess();
 };
 

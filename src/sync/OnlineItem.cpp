@@ -16,8 +16,12 @@ std::vector<OnlineItem> OnlineItem::buildList() {
 
     std::vector<OnlineItem> items{
         {me, device.deviceName, projects.project()->getCurrentAccess(), me ? me->imageUuid : QString(), true}};
+    // Only this user on this device is the own entry: another account signed in on the same device is someone else.
+    const auto isMe = [&](const OnlineState& state) {
+        return state.device.deviceId == device.deviceId && (!me || state.user.uuid == me->uuid);
+    };
     for (const OnlineState& state : projects.onlineStateList()) {
-        if (state.device.deviceId != device.deviceId) {
+        if (!isMe(state)) {
             items.push_back({state.user, state.device.deviceName, state.collaborator.getAccessControll(),
                              state.user.imageUuid.isEmpty() ? state.userImageUuid : state.user.imageUuid});
         }

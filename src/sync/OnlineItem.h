@@ -15,8 +15,8 @@ struct OnlineItem {
     QString imageUuid;
     bool isYou = false;
 
-    /// This device, then every other one; empty without an open project. Build it anew on the project manager's
-    /// `onlineStateListChanged`.
+    /// This user on this device, then every other user and device; empty without an open project. Build it anew on the
+    /// project manager's `onlineStateListChanged`.
     static std::vector<OnlineItem> buildList();
 
     QString getItemText() const;

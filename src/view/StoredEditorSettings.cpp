@@ -17,12 +17,12 @@ StoredEditorSettings::StoredEditorSettings() {
 }
 
 void StoredEditorSettings::applyOnce() {
-    if (std::exchange(m_applied, true) ||
-        UserPreferenceRepository::updateEditorSettingsObject(SmartProjectManager::Instance().editorPreference()))
+    if (std::exchange(m_applied, true))
         return;
-
-    PcbEditorSettings::Instance().setActiveMode(InputHandler::Instance().isTouchInput() ? EditorMode::VIEW
-                                                                                        : EditorMode::SELECT);
+    if (!UserPreferenceRepository::updateEditorSettingsObject(SmartProjectManager::Instance().editorPreference()))
+        PcbEditorSettings::Instance().setActiveMode(InputHandler::Instance().isTouchInput() ? EditorMode::VIEW
+                                                                                            : EditorMode::SELECT);
+    // The stored view was made for the window of its day, which may have been larger.
     CameraUtil::jumpToBoardCenterAndZoomToFit();
 }
 

@@ -1,8 +1,11 @@
 #include "AccountFixture.h"
+#include "account/login/LogoutHandler.h"
 #include "account/preferences/RemoteParameter.h"
 #include "account/preferences/RemoteParameterRepository.h"
 #include "account/preferences/UserPreferenceRepository.h"
 #include "account/users/UserRepository.h"
+#include "protocol/ApiPaths.h"
+#include "support/FaultProxy.h"
 
 namespace lumetra::test {
 namespace {
@@ -24,6 +27,28 @@ TEST_F(ServerPreferences, MilsComeBackWithTheUser) {
     model.settings.setActiveUnitSystem(UnitSystem::METRIC_MM);
     UserRepository::acquireUser(&holder);
     EXPECT_TRUE(waitUntil([&] { return model.settings.ActiveUnitSystem() == UnitSystem::IMPERIAL_MIL; }));
+}
+
+TEST_F(ServerPreferences, AReplyThatArrivesAfterSignOutLeavesTheUnitsOfTheNextUser) {
+    FaultProxy proxy{server.address()};
+    configuration.serverUrl = proxy.url();
+    signUp();
+    model.settings.setActiveUnitSystem(UnitSystem::IMPERIAL_MIL);
+    saveCurrentUserSettings();
+    ASSERT_TRUE(
+        waitUntil([] { return resultOf(loadFromNetwork, UserPreferenceType::USER_PREFERENCE, "").has_value(); }));
+
+    model.settings.setActiveUnitSystem(UnitSystem::METRIC_MM);
+    proxy.inject(FaultProxy::Fault::HoldReply, ApiPaths::GET_PREFERENCES, 1);
+    UserRepository::acquireUser(&holder);
+    ASSERT_TRUE(waitUntil([&] { return proxy.heldCount() == 1; }));
+    Logout::doLogout();
+    proxy.release();
+    const auto& counters = sync.net.interceptor;
+    ASSERT_TRUE(waitUntil(
+        [&] { return counters.responseCounterSuccess + counters.responseCounterError == counters.requestCounter; }));
+    runEventsFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(model.settings.ActiveUnitSystem(), UnitSystem::METRIC_MM);
 }
 
 TEST_F(ServerPreferences, EditorSettingsBelongToTheirProject) {

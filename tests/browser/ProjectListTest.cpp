@@ -155,5 +155,18 @@ TEST_F(ProjectGrid, TheFormStaysOpenUntilTheProjectExists) {
     EXPECT_EQ(proxy.count("pushMeta"), 2);
 }
 
+TEST_F(ProjectGrid, AProjectWhoseReplyWasLostGetsItsCardAtOnce) {
+    showCards();
+    NewProjectCard& form = *frame.grid()->newProjectCard();
+    form.OnOpenNewProjectButtonClicked();
+    form.name()->setText("Amp");
+    proxy.inject(Fault::DropReply, "pushMeta", 1);
+    form.OnSaveNewProjectButtonClicked();
+    ASSERT_TRUE(waitUntil([&] { return !form.isBusy(); }));
+    EXPECT_NE(form.errorText(), "");
+    EXPECT_TRUE(waitUntil([&] { return names() == QStringList{"Amp"}; })) << "the card shows that it exists";
+    EXPECT_EQ(proxy.count("pushMeta"), 1);
+}
+
 } // namespace
 } // namespace lumetra::test

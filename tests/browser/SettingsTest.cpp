@@ -101,6 +101,26 @@ TEST_F(SharedProject, ARefusedChangeIsReportedAndTakenBack) {
     EXPECT_TRUE(waitUntil([&] { return rows.rowCount() == 2; }));
 }
 
+TEST_F(SharedProject, ARemovalWhoseReplyWasLostIsASuccess) {
+    open(amp, 3);
+    proxy.inject(Fault::DropReply, "removeCollaboratorFromProject", 1);
+    rows.DeleteCollaborator(2);
+    confirm();
+    EXPECT_TRUE(waitUntil([&] { return rows.rowCount() == 2; }));
+    EXPECT_GE(proxy.count("removeCollaboratorFromProject"), 2) << "the request was repeated";
+    EXPECT_NE(ToastManager::Instance().lastText(), uiText("project_collab_man_error_removing_collab_toast"));
+    EXPECT_EQ(onServer().size(), 2u);
+
+    signIn(bob);
+    open(amp, 2);
+    int left = 0;
+    QObject::connect(&rows, &ProjectPermissions::userLeftProject, [&] { ++left; });
+    proxy.inject(Fault::DropReply, "removeCollaboratorFromProject", 1);
+    rows.DeleteCollaborator(1);
+    confirm();
+    EXPECT_TRUE(waitUntil([&] { return left == 1; })) << "Bob has left, though his reply was lost";
+}
+
 TEST_F(SharedProject, TheClassicRowShowsWhatTheServerHas) {
     CollaboratorPanelItemScript row(onServer().at(1));
     const auto answered = [] { return waitUntil([] { return !DialogManager::Instance().hasOpenDialog(); }); };

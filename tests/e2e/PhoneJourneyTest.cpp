@@ -130,7 +130,8 @@ TEST_F(PhoneJourney, DrawsAWholeBoardByTouchAndGetsTheFactorysFiles) {
     ui().screenshot("phone-journey-export-dialog");
     ui().tap("dialogAffirmative");
     chooseToolOnScreen(ui(), "bt_throughhole");
-    ASSERT_TRUE(waitUntil([] { return ToastManager::Instance().text() == "Upload OK"; }));
+    ASSERT_TRUE(waitUntil(
+        [] { return ToastManager::Instance().text().startsWith("Upload OK: the files are under Exported files"); }));
     ui().settle();
     EXPECT_FALSE(ui().rectOf("toast").intersects(ui().rectOf("properties")));
     EXPECT_GT(ui().rectOf("toast").top(), ui().window().height() / 2) << "the closed dialog gave the foot back";

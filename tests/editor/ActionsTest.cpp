@@ -62,14 +62,14 @@ protected:
 TEST_F(Actions, KeysTransformTheSelectionAboutItsCentre) {
     const ElementPtr track = editor.drawTrack({{0, 0}, {4, 2}});
     editor.selectAll();
-    const std::pair<Qt::Key, CoordList> cases[] = {
-        {Qt::Key_H, {{4, 0}, {2, 0}, {0, 2}}},
-        {Qt::Key_V, {{0, 2}, {2, 2}, {4, 0}}},
-        {Qt::Key_Left, {{-1, 0}, {1, 0}, {3, 2}}},
-        {Qt::Key_R, {{-0.1213f, 1.7071f}, {1.2929f, 0.2929f}, {4.1213f, 0.2929f}}},
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, CoordList> cases[] = {
+        {Qt::Key_H, {}, {{4, 0}, {2, 0}, {0, 2}}},
+        {Qt::Key_V, {}, {{0, 2}, {2, 2}, {4, 0}}},
+        {Qt::Key_Left, {}, {{-1, 0}, {1, 0}, {3, 2}}},
+        {Qt::Key_R, Qt::ControlModifier, {{-0.1213f, 1.7071f}, {1.2929f, 0.2929f}, {4.1213f, 0.2929f}}},
     };
-    for (const auto& [key, points] : cases) {
-        editor.key(key, Qt::ControlModifier);
+    for (const auto& [key, modifiers, points] : cases) {
+        editor.key(key, modifiers);
         EXPECT_THAT(live<Track>(track).coordList, HasPoints(points));
         editor.undo();
     }
@@ -80,8 +80,10 @@ TEST_F(Actions, KeysTransformTheSelectionAboutItsCentre) {
 
 TEST_F(Actions, BoardItselfIsNeverEdited) {
     editor.selectAll();
-    for (const Qt::Key key : {Qt::Key_D, Qt::Key_R, Qt::Key_H, Qt::Key_Delete})
+    for (const Qt::Key key : {Qt::Key_D, Qt::Key_R, Qt::Key_H, Qt::Key_Delete}) {
+        editor.key(key);
         editor.key(key, Qt::ControlModifier);
+    }
     DeleteAction().ApplyForElementList(store.elementList());
     EXPECT_THAT(store.elementList(), SizeIs(1));
     EXPECT_THAT(newSnippets(), IsEmpty());
@@ -133,8 +135,10 @@ TEST_F(Actions, ReaderChangesNothing) {
     editor.placePad({30, 0});
     editor.selectAll();
     editor.move({10, 0}, {15, 5});
-    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_R, Qt::Key_V, Qt::Key_D, Qt::Key_Z, Qt::Key_Y, Qt::Key_Delete})
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_R, Qt::Key_V, Qt::Key_D, Qt::Key_Z, Qt::Key_Y, Qt::Key_Delete}) {
+        editor.key(key);
         editor.key(key, Qt::ControlModifier);
+    }
     GroupUtility::group();
     GroupUtility::ungroup();
     SettingsChangeAction::changeBoard(10, 10);

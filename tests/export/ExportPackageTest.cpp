@@ -142,7 +142,9 @@ TEST_F(ExportPackage, JoinsTheExportedFilesAndDownloadsByteForByte) {
     signUp();
     const ProjectMeta project = createProject("a*b/../100%");
     const GerberExportResult result = deliver(packOf(project));
-    EXPECT_EQ(result.notice(), "Upload OK");
+    EXPECT_EQ(result.notice(), "Upload OK: the files are under Exported files in the main menu, and a copy is at " +
+                                   QDir::toNativeSeparators(result.archivePath));
+    EXPECT_TRUE(QFileInfo::exists(result.archivePath));
 
     const auto files = resultOf(DownloadableGetListNetworkDataSource::getList);
     ASSERT_EQ(files.size(), 1);

@@ -143,8 +143,10 @@ TEST_F(SheetSelection, ReaderChangesNothing) {
     sheet.hold({{0, 1}, {5, 5}});
     EXPECT_EQ(describeBoard(), before);
     sheet.release();
-    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_R, Qt::Key_M, Qt::Key_D, Qt::Key_Delete})
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_R, Qt::Key_M, Qt::Key_D, Qt::Key_Delete, Qt::Key_Z}) {
+        sheet.key(key);
         sheet.key(key, Qt::ControlModifier);
+    }
     EXPECT_EQ(describeBoard(), before);
 }
 

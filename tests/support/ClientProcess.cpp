@@ -2,6 +2,7 @@
 
 #include "model/snippet/SnippetGenerator.h"
 #include "support/ClockOffset.h"
+#include "support/HeadlessClient.h"
 #include "support/Paths.h"
 #include "support/Wait.h"
 
@@ -16,6 +17,8 @@ ClientProcess::ClientProcess(const QString& serverUrl, const QString& user, cons
         environment.insert("TZ", options.timeZone);
     if (!options.clockOffset.isEmpty())
         offsetClock(environment, options.clockOffset);
+    if (!options.deviceId.isEmpty())
+        environment.insert(HeadlessClient::DEVICE_VARIABLE, options.deviceId);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(programPath(options.program), {serverUrl});

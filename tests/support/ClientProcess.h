@@ -15,6 +15,8 @@ public:
         QString timeZone;
         /// Moves the process's clock, as `offsetClock` does.
         QString clockOffset;
+        /// The device that the client says it runs on; a new one when empty.
+        QString deviceId;
         /// A program whose main function calls `HeadlessClient::serve`.
         QString program = "headless-client";
     };

@@ -59,6 +59,8 @@ json::object execute(const HeadlessClient::Commands& commands, const std::string
 HeadlessClient::HeadlessClient(const QString& serverUrl) {
     if (!serverUrl.isEmpty())
         platform.services.configuration.serverUrl = serverUrl;
+    if (qEnvironmentVariableIsSet(DEVICE_VARIABLE))
+        sync.net.identity.deviceId = qEnvironmentVariable(DEVICE_VARIABLE);
     QObject::connect(&sync.projects, &SmartProjectManager::statusMessage,
                      [this](const QString& text) { messages.append(text); });
 }

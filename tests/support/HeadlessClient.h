@@ -14,6 +14,9 @@ namespace lumetra::test {
 /// `ClientProcess`. The heartbeat runs only after `sync.network.Reinitialize()`; until then, `beat` steps it.
 /// The waiting functions throw when their condition never comes.
 struct HeadlessClient {
+    /// Where a `ClientProcess` finds the device that it is to say it runs on.
+    static constexpr auto DEVICE_VARIABLE = "LUMETRA_TEST_DEVICE_ID";
+
     /// Without an address, nothing answers.
     explicit HeadlessClient(const QString& serverUrl = {});
 

@@ -114,9 +114,10 @@ void addDragging(const AddGesture& add) {
         editor.hold({pointOn(player), player.point()});
         if (player.number(2))
             InputHandler::Instance().pointerCancel();
+        else if (player.number(2))
+            editor.key(player.pick(std::array{Qt::Key_Z, Qt::Key_R}), Qt::ControlModifier);
         else
-            editor.key(player.pick(std::array{Qt::Key_Z, Qt::Key_R, Qt::Key_Delete, Qt::Key_Escape}),
-                       Qt::ControlModifier);
+            editor.key(player.pick(std::array{Qt::Key_Delete, Qt::Key_Escape}));
         InputHandler::Instance().pointerMove(player.point());
         editor.release();
     });
@@ -129,14 +130,16 @@ void addCommands(const AddGesture& add) {
             command(player);
         });
     };
-    const std::pair<const char*, Qt::Key> keys[] = {{"rotate", Qt::Key_R}, {"mirror", Qt::Key_H},
-                                                    {"flip", Qt::Key_V},   {"snap", Qt::Key_S},
-                                                    {"nudge", Qt::Key_Up}, {"delete", Qt::Key_Delete}};
-    for (const auto& [name, key] : keys)
-        onSelection(name, 1, [key = key](GesturePlayer&) { EditorDriver().key(key, Qt::ControlModifier); });
+    const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {"rotate", Qt::Key_R, Qt::ControlModifier}, {"mirror", Qt::Key_H, {}}, {"flip", Qt::Key_V, {}},
+        {"snap", Qt::Key_S, Qt::ControlModifier},   {"nudge", Qt::Key_Up, {}}, {"delete", Qt::Key_Delete, {}}};
+    for (const auto& [name, key, modifiers] : keys)
+        onSelection(name, 1, [key, modifiers](GesturePlayer&) { EditorDriver().key(key, modifiers); });
     onSelection("duplicate", 2, [](GesturePlayer&) {
-        EditorDriver().key(leaves().size() > MOST_ELEMENTS_TO_DUPLICATE ? Qt::Key_Delete : Qt::Key_D,
-                           Qt::ControlModifier);
+        if (leaves().size() > MOST_ELEMENTS_TO_DUPLICATE)
+            EditorDriver().key(Qt::Key_Delete);
+        else
+            EditorDriver().key(Qt::Key_D, Qt::ControlModifier);
     });
     onSelection("group", 3, [](GesturePlayer&) { GroupUtility::group(); });
     onSelection("ungroup", 2, [](GesturePlayer&) { GroupUtility::ungroup(); });

@@ -105,8 +105,10 @@ void dragParts(GesturePlayer& player, const InputDriver& sheet) {
 
 void pressKey(GesturePlayer& player, const InputDriver& sheet) {
     selectSomething(player, sheet);
-    const Qt::Key copy = elements().size() > MOST_ELEMENTS_TO_DUPLICATE ? Qt::Key_Delete : Qt::Key_D;
-    sheet.key(player.pick(std::array{Qt::Key_R, Qt::Key_M, Qt::Key_Left, Qt::Key_Delete, copy}), Qt::ControlModifier);
+    if (elements().size() <= MOST_ELEMENTS_TO_DUPLICATE && player.number(5) == 0)
+        sheet.key(Qt::Key_D, Qt::ControlModifier);
+    else
+        sheet.key(player.pick(std::array{Qt::Key_R, Qt::Key_M, Qt::Key_Left, Qt::Key_Delete}));
 }
 
 void giveValue(GesturePlayer& player, const InputDriver& sheet) {

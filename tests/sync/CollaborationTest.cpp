@@ -85,6 +85,28 @@ TEST_F(Collaboration, TheOnlineListHasThisDeviceFirstAndThenTheOthers) {
     EXPECT_EQ(items[1].access, AccessControll::EDITOR);
 }
 
+/// Ada and Bob sign in on the same device.
+class OneDevice : public Collaboration {
+protected:
+    void SetUp() override {
+        client.sync.net.identity.deviceId = "one-desk";
+        Collaboration::SetUp();
+    }
+};
+
+TEST_F(OneDevice, TwoAccountsSeeEachOther) {
+    ClientProcess bob(server.address(), "Bob", project.uuid, {.deviceId = "one-desk"});
+    bob.startHeartbeat();
+    client.sync.network.Reinitialize();
+    std::vector<OnlineItem> items;
+    ASSERT_TRUE(waitUntil([&] { return items = OnlineItem::buildList(), items.size() > 1; }));
+    runEventsFor(std::chrono::milliseconds(1500));
+    items = OnlineItem::buildList();
+    ASSERT_EQ(items.size(), 2) << "and Ada only once";
+    EXPECT_TRUE(items[0].isYou);
+    EXPECT_TRUE(items[1].getItemText().startsWith("Bob ["));
+}
+
 TEST_F(Collaboration, TheHeartbeatActsOnlyOnAnAnswerThatItUnderstands) {
     const PcbNetworkManager& network = client.sync.network;
     ConnectivityWatcher& watcher = client.sync.network.watcher();

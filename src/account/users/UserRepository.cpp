@@ -16,11 +16,16 @@ namespace {
 
 constexpr auto LOGTAG = "UserRepository";
 
-/// The settings are the context: the reply counts also when the user has moved on to an editor.
+/// The settings are the context: the reply counts also when the user has moved on to an editor, but not once they
+/// have signed out, when it would bring their units to the next user.
 void handleLoadUserPreferences() {
+    const int signOuts = LoginDataHolder::Instance().signOutCount();
     UserPreferenceRepository::loadFromNetwork(
         UserPreferenceType::USER_PREFERENCE, {},
-        {&PcbEditorSettings::Instance(), UserPreferenceRepository::updateUserSettings});
+        {&PcbEditorSettings::Instance(), [signOuts](const std::optional<UserPreference>& preference) {
+             if (signOuts == LoginDataHolder::Instance().signOutCount())
+                 UserPreferenceRepository::updateUserSettings(preference);
+         }});
 }
 
 void onUserLoaded(const PcbUser& user) {

@@ -9,11 +9,11 @@ namespace {
 constexpr auto LOGTAG = "BaseBehaviour";
 }
 
-void AppShell::pressBack() {
+void AppShell::pressBack(bool byEscape) {
     if (PcbDialog* dialog = DialogManager::Instance().topDialog())
         dialog->OnDismissalButtonClicked();
     else
-        Q_EMIT backPressed();
+        Q_EMIT backPressed(byEscape);
 }
 
 void AppShell::addQuitGuard(QObject* context, QuitGuard guard) {

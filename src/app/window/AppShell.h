@@ -20,7 +20,7 @@ public:
     using QuitGuard = std::function<void(QuitAnswer answer)>;
 
     /// Escape or the back key, when no item took it. It dismisses the top dialog, or else emits `backPressed`.
-    Q_INVOKABLE void pressBack();
+    Q_INVOKABLE void pressBack(bool byEscape = false);
 
     /// While `context` lives, `guard` is asked before the application quits, and may take its time to answer. Guards
     /// are asked one by one, the newest first: a scene's comes before those that services added at the start.
@@ -31,7 +31,8 @@ public:
     Q_INVOKABLE bool mayClose();
 
 Q_SIGNALS:
-    void backPressed();
+    /// An editor leaves only on the back key: on a desktop, Escape never closes what the user works on.
+    void backPressed(bool byEscape);
     /// Every guard has agreed; the event loop ends next.
     void quitting();
 

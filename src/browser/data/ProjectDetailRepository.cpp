@@ -4,6 +4,7 @@
 #include "base/PcbResourceManager.h"
 #include "sync/net/ClientErrors.h"
 #include "sync/net/endpoints/ProjectEndpoints.h"
+#include "sync/session/LoginDataHolder.h"
 
 namespace lumetra {
 
@@ -105,10 +106,20 @@ void ProjectDetailRepository::removeCollaboratorFromProject(const QString& proje
         PcbLog::d(LOGTAG, "removeCollaboratorFromProject -> {0}", QString(failure.isEmpty() ? "SUCCESS" : "ERROR"));
         onCompleted(state, failure);
     };
-    ProjectCollaboratorNetworkDataSource::removeCollaborator(projectUuid, user.email,
-                                                             {m_parent,
-                                                              [logged] { logged(RemoveCollabState::REMOVED, {}); },
-                                                              failingWith(RemoveCollabState::ERROR, logged)});
+    const OnResponseError failed = failingWith(RemoveCollabState::ERROR, logged);
+    // The user is gone, which is what was asked: a repeat after a lost reply, or someone else was quicker. One who left
+    // the project is told on the repeat that it is not theirs.
+    const bool leaves = LoginDataHolder::Instance().pcbUser() == user;
+    const auto onError = [logged, failed, leaves](qint64 code, const QString& text) {
+        using namespace PcbErrorConstants;
+        if (code == V3_COLLABORATOR_ACCESS_CONNECTION_NOT_FOUND.code ||
+            (leaves && code == V3_PROJECT_NOT_EXISTS_OR_NOT_OWNED_BY_YOU.code))
+            logged(RemoveCollabState::REMOVED, {});
+        else
+            failed(code, text);
+    };
+    ProjectCollaboratorNetworkDataSource::removeCollaborator(
+        projectUuid, user.email, {m_parent, [logged] { logged(RemoveCollabState::REMOVED, {}); }, onError});
 }
 
 std::optional<ProjectCollaborator>

@@ -45,6 +45,9 @@ void NewProjectCard::onAnswer(const QString& failure) {
     } else if (!m_open) {
         BrowserFeedback::showFailure(uiText("project_not_created"), failure);
     }
+    // Also after a failure: it may be only the reply that was lost, and the project's card tells the user not to save
+    // it again.
+    Q_EMIT answered();
     Q_EMIT changed();
 }
 

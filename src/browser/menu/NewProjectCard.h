@@ -35,6 +35,8 @@ public:
 Q_SIGNALS:
     void changed();
     void projectCreated();
+    /// After every save, also one that failed: the grid may hold a new project.
+    void answered();
 
 private:
     void onAnswer(const QString& failure);

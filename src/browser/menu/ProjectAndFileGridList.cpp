@@ -3,7 +3,7 @@
 namespace lumetra {
 
 ProjectAndFileGridList::ProjectAndFileGridList() {
-    connect(&m_newProjectCard, &NewProjectCard::projectCreated, this, &ProjectAndFileGridList::RefreshGridList);
+    connect(&m_newProjectCard, &NewProjectCard::answered, this, &ProjectAndFileGridList::RefreshGridList);
 }
 
 void ProjectAndFileGridList::SetProjectGridList(PTSwitchStance stance, MainMenuBar::MainMenuBarSelectedItem item) {

@@ -4,7 +4,14 @@
 #include "base/NumberText.h"
 #include "base/PcbResourceManager.h"
 #include "export/conversion/DownloadableUrlConstructor.h"
+#include "export/package/FileSystemUtil.h"
+#include "platform/HttpClient.h"
 #include "platform/SystemServices.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -55,7 +62,33 @@ QString ExportItem::url() const {
 
 void ExportItem::open() const {
     if (!SystemServices::Instance().openUrl(QUrl(url())))
-        ToastManager::Instance().show(uiText("downloadable_not_opened"));
+        saveToDownloads();
+}
+
+QString ExportItem::freePathIn(const QString& folder, const QString& fileName) {
+    const QString name = FileSystemUtil::safeName(fileName).isEmpty() ? "export" : FileSystemUtil::safeName(fileName);
+    const QFileInfo plain(QDir(folder).filePath(name));
+    QString path = plain.filePath();
+    for (int copy = 2; QFileInfo::exists(path); ++copy) {
+        const QString suffix = plain.completeSuffix().isEmpty() ? QString() : '.' + plain.completeSuffix();
+        path = QDir(folder).filePath(formatText("{0} ({1}){2}", plain.baseName(), copy, suffix));
+    }
+    return path;
+}
+
+void ExportItem::saveToDownloads() const {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QString name = m_downloadable.name;
+    const auto onReply = [folder, name](const HttpResponse& response) {
+        const QString path = freePathIn(folder, name);
+        QSaveFile file(path);
+        const bool isSaved = response.status == 200 && QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) &&
+                             file.write(response.body) == response.body.size() && file.commit();
+        ToastManager::Instance().show(isSaved ? uiText("downloadable_saved", QDir::toNativeSeparators(path))
+                                              : uiText("downloadable_not_saved", QDir::toNativeSeparators(folder)));
+    };
+    ToastManager::Instance().show(uiText("downloadable_saving"));
+    HttpClient::Instance().send({.url = QUrl(url()).toEncoded()}, &ToastManager::Instance(), onReply);
 }
 
 void ExportItem::share() const {

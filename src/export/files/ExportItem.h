@@ -41,13 +41,18 @@ public:
     bool hasFailed() const { return m_downloadable.getState() == Downloadable::State::ERROR; }
     QString url() const;
 
-    /// Hands the address to the browser.
+    /// Hands the address to the browser. Without one, the file is saved in the user's download folder.
     Q_INVOKABLE void open() const;
     Q_INVOKABLE void share() const;
     /// Only says that this is not possible yet.
     Q_INVOKABLE void remove() const;
 
+    /// A path in `folder` for a file of that name that is not there yet, as in "board (2).zip".
+    static QString freePathIn(const QString& folder, const QString& fileName);
+
 private:
+    void saveToDownloads() const;
+
     Downloadable m_downloadable;
 };
 

@@ -8,6 +8,8 @@
 #include "export/package/GerberXmlHelper.h"
 #include "sync/net/endpoints/FileEndpoints.h"
 
+#include <QDir>
+
 namespace lumetra {
 namespace {
 
@@ -22,7 +24,7 @@ constexpr auto LOGTAG = "GerberExportPack";
 QString GerberExportResult::notice() const {
     switch (status) {
     case Status::Uploaded:
-        return uiText("export_upload_ok");
+        return uiText("export_upload_ok", QDir::toNativeSeparators(archivePath));
     case Status::KeptLocally:
         return uiText("export_kept_locally", archivePath);
     case Status::UploadFailed:

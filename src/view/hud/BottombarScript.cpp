@@ -5,6 +5,7 @@
 #include "editor/selection/Selector.h"
 #include "model/elements/PCBElement.h"
 #include "model/geometry/PCBUnitHelper.h"
+#include "model/store/PCBElementsHolder.h"
 
 namespace lumetra {
 namespace {
@@ -34,7 +35,8 @@ QString BottombarScript::GridInfoText() {
 }
 
 QString BottombarScript::SelectionInfo() {
-    const ElementList& selected = Selector::Instance().SelectedList();
+    // What the user picked: a part or another group counts once, however many elements it holds.
+    const ElementList selected = PCBElementsHolder::getTopLevelItemsUnique(Selector::Instance().SelectedList());
     if (selected.empty())
         return {};
     return selected.size() == 1 ? uiText("editor_status_uuid", selected.front()->uuid)

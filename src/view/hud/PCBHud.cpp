@@ -46,7 +46,10 @@ PCBHud::PCBHud(QObject* parent) : QObject(parent) {
     connect(input, &InputHandler::backRequested, this, &PCBHud::closePanelsIfNeeded);
     connect(input, &InputHandler::undoKeyPressed, this, [] { PcbAnalyticsHelper::logUndoBtnClicked(); });
     connect(input, &InputHandler::redoKeyPressed, this, [] { PcbAnalyticsHelper::logRedoBtnClicked(); });
-    connect(&AppShell::Instance(), &AppShell::backPressed, this, &PCBHud::closePanelsIfNeeded);
+    connect(&AppShell::Instance(), &AppShell::backPressed, this, [this](bool byEscape) {
+        if (!byEscape)
+            closePanelsIfNeeded();
+    });
 
     connect(&ActionManager::Instance(), &ActionManager::historyChanged, this, &PCBHud::historyChanged);
     connect(&SmartProjectManager::Instance(), &SmartProjectManager::syncFinished, this, &PCBHud::historyChanged);

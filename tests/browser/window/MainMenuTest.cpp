@@ -9,10 +9,12 @@
 #include "support/BrowserSteps.h"
 #include "support/FaultProxy.h"
 #include "support/Outcome.h"
+#include "support/Paths.h"
 #include "sync/net/endpoints/FileEndpoints.h"
 #include "sync/net/endpoints/ProjectEndpoints.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 
 namespace lumetra::test {
 namespace {
@@ -168,6 +170,13 @@ TEST_F(MainMenuScene, EachPageSaysWhenTheServerIsDownAndRecovers) {
     ui().tap("createProject");
     EXPECT_EQ(ui().text("newProjectError"), unreachable);
     ui().tap("cancelNewProject");
+    // The grid asks what there is now, since it may be only the reply that was lost.
+    ui().waitFor("failed > =" + unreachable);
+    proxy.heal();
+    ui().tap("retry");
+    ui().waitFor(cardOf("Amp"));
+    EXPECT_FALSE(ui().isShown(cardOf("Mixer")));
+    proxy.inject(FaultProxy::Fault::DropRequest);
     chooseFromCardMenu(ui(), "Amp", "projectSettings");
     ui().waitFor("failed > =" + unreachable);
 
@@ -201,6 +210,25 @@ TEST_F(MainMenuScene, ShowsTheExportedFiles) {
         EXPECT_TRUE(waitUntil([&] { return ui().findAll("exportedFileCard").size() == count; }));
     }
     ui().screenshotBothSizes("browser-files");
+
+    // Without a browser the file goes to the user's downloads, and the user is told where.
+    const QTemporaryDir home;
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray homePath = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("PATH", home.path().toUtf8());
+    for (int copy = 1; copy <= 2; ++copy) {
+        ui().tap("exportedFileCard > download");
+        expectToast(uiText("downloadable_saved", QString()));
+    }
+    qputenv("PATH", path);
+    qputenv("HOME", homePath);
+    const QDir downloads(home.filePath("Downloads"));
+    const QStringList saved = downloads.entryList(QDir::Files);
+    ASSERT_EQ(saved.size(), 2) << "a second download takes a name of its own";
+    EXPECT_TRUE(ToastManager::Instance().lastText().endsWith(QDir::toNativeSeparators(downloads.filePath(saved[1]))) ||
+                ToastManager::Instance().lastText().endsWith(QDir::toNativeSeparators(downloads.filePath(saved[0]))));
+    EXPECT_EQ(readFile(downloads.filePath(saved[0])), emptyZip);
 
     // The cards stay after a failed reload, so only a toast can tell that they may be out of date.
     proxy.inject(FaultProxy::Fault::DropRequest);

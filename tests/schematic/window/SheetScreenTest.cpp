@@ -183,6 +183,37 @@ TEST_P(SheetInEveryDesign, UndoesAndRedoesWithTheLayoutsStepsFromItsOwnButtons) 
     EXPECT_EQ(describeBoard(), wired);
 }
 
+TEST_F(SheetScreen, EscapeStepsBackWithinTheSheetAndAModifiedKeyRunsOnlyItsOwnAction) {
+    openNewSheet(InputMode::Mouse);
+    placeParts({{0, 0}});
+    ui().tap("bt_rubberwire");
+    ui().key(Qt::Key_Escape);
+    EXPECT_TRUE(ui().item("bt_select")->property("active").toBool());
+    ui().tap(at({0, 1}));
+    ASSERT_EQ(ui().text("selectionText"), "Selected: 1");
+
+    const QString placed = describeBoard();
+    for (const Qt::KeyboardModifiers held :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), {Qt::AltModifier}, {Qt::MetaModifier}}) {
+        for (const Qt::Key key : {Qt::Key_V, Qt::Key_H, Qt::Key_M, Qt::Key_R, Qt::Key_Delete})
+            ui().key(key, held);
+    }
+    EXPECT_EQ(describeBoard(), placed);
+    ui().key(Qt::Key_R);
+    const QString turned = describeBoard();
+    EXPECT_NE(turned, placed);
+    ui().key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(describeBoard(), placed) << "the sheet undoes the project's last edit";
+    ui().key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(describeBoard(), turned);
+
+    for (int press = 0; press < 4; ++press)
+        ui().key(Qt::Key_Escape);
+    EXPECT_EQ(ui().text("selectionText"), "");
+    runEventsFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(SceneManager::Instance().activeScene(), PcbLevels::SCHEMATIC_EDITOR);
+}
+
 TEST_F(SheetScreen, GivesTwoPartsTheirValueInOneSnippet) {
     openNewSheet();
     placeParts({{-10, -5}, {10, -5}});

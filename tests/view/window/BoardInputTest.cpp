@@ -153,7 +153,7 @@ TEST_F(BoardInput, AnIdleEditorDrawsNoFrames) {
     EXPECT_LE(frames, 2);
 }
 
-TEST_F(BoardInput, StoredSettingsApplyOncePerOpeningAndANewProjectIsShownWhole) {
+TEST_F(BoardInput, StoredSettingsApplyOncePerOpeningAndEveryProjectIsShownWholeAtEverySize) {
     start();
     SmartProjectManager& projects = SmartProjectManager::Instance();
     const auto open = [&](const QString& uuid, std::optional<UserPreference> preference) {
@@ -162,18 +162,29 @@ TEST_F(BoardInput, StoredSettingsApplyOncePerOpeningAndANewProjectIsShownWhole) 
         projects.openProject(project).setEditorPreference(std::move(preference));
         openScene(PcbLevels::LAYOUT_EDITOR_PG);
     };
+    const auto showsWholeBoard = [&] {
+        return ContainerRectangle(0, 80, 0, 50).isInside(camera().getCameraRectInWorldCoordinates());
+    };
+    PcbEditorSettings& settings = PcbEditorSettings::Instance();
     camera().lookAt({7, 8}, 3);
-    const UserPreference stored{.data = JsonUtil::serialize(PcbEditorSettings::Instance().serializeToJson())};
-    camera().lookAt({}, 1);
+    settings.setRasterSize(0.5f);
+    const UserPreference stored{.data = JsonUtil::serialize(settings.serializeToJson())};
 
-    open("first", stored);
-    EXPECT_THAT(camera().getCameraCenterInWorldCoords(), IsAt(7, 8));
+    for (const QSize size : {WindowDriver::TABLET, WindowDriver::PHONE}) {
+        settings.setRasterSize(1);
+        camera().lookAt({}, 1);
+        ui().resize(size);
+        open(QString::number(size.width()), stored);
+        EXPECT_TRUE(showsWholeBoard()) << size.width();
+        EXPECT_EQ(settings.RasterSize(), 0.5f);
+    }
     camera().lookAt({30, 31}, 5);
     openScene(PcbLevels::LAYOUT_EDITOR_PG);
-    EXPECT_THAT(camera().getCameraCenterInWorldCoords(), IsAt(30, 31));
+    EXPECT_THAT(camera().getCameraCenterInWorldCoords(), IsAt(30, 31)) << "a visit to the other editor keeps the view";
 
+    ui().resize(WindowDriver::TABLET);
     open("second", {});
-    EXPECT_TRUE(ContainerRectangle(0, 80, 0, 50).isInside(camera().getCameraRectInWorldCoordinates()));
+    EXPECT_TRUE(showsWholeBoard());
     ui().screenshotBothSizes("layout-editor-empty");
 }
 

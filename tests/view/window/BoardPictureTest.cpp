@@ -264,6 +264,7 @@ TEST_F(BoardPicture, ShowsWhatTheToolsPutOverTheDesignAndDropsItAgain) {
 
     const QImage picture = ui().screenshot("board-overlays");
     expectColor(picture, {{15, 5}}, TOP.color());
+    expectColor(picture, {{7.5, 5}}, TOP.selectedColor());
     expectColor(picture, {{40, 5}}, BOTTOM.selectedColor());
     expectColor(picture, {{52.3, 10}}, BoardColors::ANNOTATION);
     expectColor(picture, {{15, 24}}, PCBColorPalette::PcbCrossHairDeepOrange);

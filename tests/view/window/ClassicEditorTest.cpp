@@ -140,6 +140,14 @@ TEST_P(BothOlderEditors, TheRowOfPartsHoldsTheChecksAndTheRouteTest) {
     EXPECT_TRUE(ui().isShown("bt_autoroute")) << "the row stays open";
 }
 
+TEST_P(BothOlderEditors, TheStatusTextsLieSideBySideBeforeThePointerMoves) {
+    for (const QSize size : {WindowDriver::TABLET, WindowDriver::PHONE}) {
+        ui().resize(size);
+        EXPECT_TRUE(ui().isShown("positionText") && ui().isShown("gridText")) << size.width();
+        EXPECT_LE(rectOf("positionText").right(), rectOf("gridText").left()) << size.width();
+    }
+}
+
 TEST_P(BothOlderEditors, ThePropertiesSnapFoldAndStayInAShrinkingWindow) {
     chooseTool("bt_throughhole");
     ui().drag(ui().reach("editorMenu > grip"), {900, 150});

@@ -4,6 +4,7 @@
 #include "base/PcbResourceManager.h"
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
+#include "model/elements/ElementGroup.h"
 #include "model/elements/Pad.h"
 #include "model/layers/LayerManager.h"
 #include "protocol/ApiPaths.h"
@@ -287,6 +288,7 @@ TEST_F(Hud, TheContextToolbarActsOnTheSelection) {
     EXPECT_EQ(ui().text("selectionText"), "Selected: 2");
     ui().tap("bt_group");
     EXPECT_TRUE(pad->isPartOfTheGroup());
+    EXPECT_EQ(ui().text("selectionText"), "UUID: " + pad->getTopLevelParent()->uuid) << "a group is one thing";
     ui().tap("bt_ungroup");
     EXPECT_FALSE(pad->isPartOfTheGroup());
     ui().drag(at({15, 15}), at({35, 25}));
@@ -367,21 +369,31 @@ TEST_F(Hud, APadFollowsTheMouseOnlyOnceTheMouseIsOverTheBoard) {
     EXPECT_EQ(next->as<PositionablePcbElement>()->position, MetricCoord(12, 8));
 }
 
-TEST_F(Hud, OnlyAnEscapeThatClosesNothingIsABackPress) {
-    openNewProject();
+TEST_F(Hud, EscapeNeverLeavesTheEditorAndOnlyABackKeyThatClosesNothingIsABackPress) {
+    openNewProject(InputMode::Mouse);
     const QString hint = "Press again to exit the editor.";
     for (const QStringList& taps : {QStringList{"layers"}, {"bt_area"}, {"settings", "layerSelector"}}) {
         for (const QString& button : taps)
             ui().tap(button);
         ui().key(Qt::Key_Escape);
-        EXPECT_NE(ToastManager::Instance().lastText(), hint);
         EXPECT_FALSE(ui().isShown("layersMenu") || ui().isShown("floatingButtonArea"));
         EXPECT_FALSE(DialogManager::Instance().hasOpenDialog());
     }
-    ui().key(Qt::Key_Escape);
+    chooseTool("bt_throughhole");
+    ui().tap(at({20, 20}));
+    ui().key(Qt::Key_A, Qt::ControlModifier);
+    for (int press = 0; press < 4; ++press)
+        ui().key(Qt::Key_Escape);
+    EXPECT_EQ(PcbEditorSettings::Instance().ActiveMode(), EditorMode::SELECT);
+    EXPECT_FALSE(Selector::Instance().isAnyItemSelected());
+    runEventsFor(std::chrono::milliseconds(300));
+    EXPECT_NE(ToastManager::Instance().lastText(), hint);
+    EXPECT_TRUE(projects().project());
+
+    ui().key(Qt::Key_Back);
     EXPECT_EQ(ToastManager::Instance().lastText(), hint);
     EXPECT_TRUE(waitUntil([this] {
-        ui().key(Qt::Key_Escape);
+        ui().key(Qt::Key_Back);
         return !projects().project();
     }));
 }
@@ -453,6 +465,11 @@ TEST_F(Hud, AReaderSeesNoEditingControlAndUploadsNoCover) {
 
     ui().tap("settings");
     ui().key(Qt::Key_A, Qt::ControlModifier);
+    for (const Qt::KeyboardModifiers held :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        ui().key(Qt::Key_Z, held);
+        EXPECT_EQ(ToastManager::Instance().lastText(), "This project is read-only for you.");
+    }
     for (const char* control :
          {"bt_select", "bt_throughhole", "bt_track", "bt_area", "bt_text", "bt_macro", "bt_board", "bt_undo", "bt_redo",
           "boardSettings", "complexityManager", "bt_save_macro", "contextToolbar", "properties"})

@@ -39,6 +39,7 @@ TEST_F(Properties, ThreeTracksChangeInOneSnippetAndLookTheSameAfterReopening) {
     const QString board = describeBoard();
     reopen();
     EXPECT_EQ(describeBoard(), board);
+    CameraController::Instance().lookAt({18, 11}, 8);
     EXPECT_TRUE(tracksOnScreen() == picture);
 }
 
@@ -58,15 +59,18 @@ TEST_F(Properties, TheBoardIsHeldToItsLimitsAndSurvivesSwitchingAndReopening) {
         EXPECT_EQ(Board::Instance().width, 500);
         EXPECT_EQ(ui().text("width"), "500.000 mm");
         EXPECT_EQ(ui().text("raster"), "2.540 mm");
-        EXPECT_EQ(at({}), origin);
     };
     ui().tap("editorSwitch > =Schematic");
     waitForScene(PcbLevels::SCHEMATIC_EDITOR);
     ui().tap("editorSwitch > =Layout");
     waitForScene(PcbLevels::LAYOUT_EDITOR_PG);
     expectUnchanged();
+    EXPECT_EQ(at({}), origin) << "a visit to the other editor keeps the view";
     reopen();
     expectUnchanged();
+    EXPECT_TRUE(ContainerRectangle(0, 500, 0, Board::Instance().height)
+                    .isInside(CameraController::Instance().getCameraRectInWorldCoordinates()))
+        << "a new opening shows the whole board";
 }
 
 TEST_F(Properties, PlacementEditsOutlastTheToolAndRecordNothing) {

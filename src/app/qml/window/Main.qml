@@ -46,7 +46,7 @@ ApplicationWindow {
         anchors.fill: parent
         focus: true
 
-        Keys.onEscapePressed: AppShell.pressBack()
+        Keys.onEscapePressed: AppShell.pressBack(true)
         Keys.onBackPressed: AppShell.pressBack()
 
         Icon {

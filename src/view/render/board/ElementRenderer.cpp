@@ -97,7 +97,8 @@ void ElementRenderer::renderTrack(const CoordList& points, float width, const El
 }
 
 void ElementRenderer::renderPreviewTrack(const CoordList& points, float width, PCBLayer layer, bool isValid) {
-    const Color body = isValid ? getColorOfTemporaryBody(layer.color()) : PcbTrackInvalid;
+    // Highlighted rather than dimmed: a dimmed green is lost on the dark ground of the board.
+    const Color body = isValid ? layer.selectedColor() : PcbTrackInvalid;
     m_lines.renderPolyline(points, {.radius = width / 2, .color = body, .depth = layer.renderingZDepth()});
 
     const float depth = PCBLayer::TEMPORARY_MIDDLE.renderingZDepth();
