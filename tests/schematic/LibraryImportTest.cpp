@@ -1,3 +1,4 @@
+#include "SheetTest.h"
 #include "base/JsonText.h"
 #include "editor/actions/CreateAction.h"
 #include "model/elements/Arc.h"
@@ -17,6 +18,9 @@
 
 #include <QDirIterator>
 #include <QImage>
+#include <QRegularExpression>
+
+#include <set>
 
 namespace lumetra::test {
 namespace {
@@ -68,6 +72,33 @@ QString pinsOfPads(const ElementGroup& part) {
         names.append(pad->pin ? part.schSymbol->getPinByUuid(pad->pin->uuid)->pinName : "-");
     return names.join(' ');
 }
+
+/// A dual op-amp: gates A and B draw one symbol, gate P the supply; its pads are numbered as on the usual DIP-8.
+const QString DUAL_OP_AMP = R"(<eagle><drawing><library>
+    <packages><package name="DIL8">
+        <pad name="1" x="-3.81" y="-3.81" drill="0.8"/><pad name="2" x="-1.27" y="-3.81" drill="0.8"/>
+        <pad name="3" x="1.27" y="-3.81" drill="0.8"/><pad name="4" x="3.81" y="-3.81" drill="0.8"/>
+        <pad name="5" x="3.81" y="3.81" drill="0.8"/><pad name="6" x="1.27" y="3.81" drill="0.8"/>
+        <pad name="7" x="-1.27" y="3.81" drill="0.8"/><pad name="8" x="-3.81" y="3.81" drill="0.8"/>
+    </package></packages>
+    <symbols>
+        <symbol name="OPAMP"><wire x1="-5" y1="5" x2="-5" y2="-5"/><wire x1="-5" y1="-5" x2="5" y2="0"/>
+            <wire x1="5" y1="0" x2="-5" y2="5"/><pin name="-IN" x="-8" y="2" length="short"/>
+            <pin name="+IN" x="-8" y="-2" length="short"/><pin name="OUT" x="8" y="0" length="short" rot="R180"/>
+        </symbol>
+        <symbol name="PWR"><pin name="V+" x="0" y="4" length="short" rot="R270"/>
+            <pin name="V-" x="0" y="-4" length="short" rot="R90"/></symbol>
+    </symbols>
+    <devicesets><deviceset name="LM358">
+        <gates><gate name="A" symbol="OPAMP" x="0" y="10"/><gate name="B" symbol="OPAMP" x="0" y="-10"/>
+            <gate name="P" symbol="PWR" x="20" y="0" addlevel="request"/></gates>
+        <devices><device name="N" package="DIL8"><connects>
+            <connect gate="A" pin="OUT" pad="1"/><connect gate="A" pin="-IN" pad="2"/><connect gate="A" pin="+IN" pad="3"/>
+            <connect gate="P" pin="V-" pad="4"/><connect gate="B" pin="+IN" pad="5"/><connect gate="B" pin="-IN" pad="6"/>
+            <connect gate="B" pin="OUT" pad="7"/><connect gate="P" pin="V+" pad="8"/>
+        </connects></device></devices>
+    </deviceset></devicesets>
+</library></drawing></eagle>)";
 
 class LibraryImport : public testing::Test {
 protected:
@@ -242,6 +273,69 @@ TEST_F(LibraryImport, GivesAPartThatCanBePlacedHoweverLittleItHolds) {
     ASSERT_THAT(placedParts(), SizeIs(2));
     EXPECT_THAT(placedParts()[0]->getAllContaining(), SizeIs(1));
     EXPECT_TRUE(replayEqualsBoard());
+}
+
+TEST_F(LibraryImport, GivesEachGateItsOwnCopyOfItsSymbolAndPins) {
+    const auto part = SchematicElementBuilder({.xml = DUAL_OP_AMP}).build();
+    EXPECT_EQ(pinsOfPads(*part), "OUT -IN +IN V- +IN -IN OUT V+");
+    const Symbol& symbol = *part->schSymbol;
+    EXPECT_THAT(symbol.pins, SizeIs(8));
+    EXPECT_THAT(symbol.schematicRenderLines, SizeIs(6));
+    // The frame runs from x -8 to 20 and y -15 to 15, so the drawing moves 6 to the left.
+    EXPECT_THAT(symbol.containerRectangle, Spans(-14, 14, -15, 15));
+    QStringList pads;
+    std::set<QString> pins;
+    for (const auto& pad : padsOf(*part)) {
+        const Pin& pin = *symbol.getPinByUuid(pad->pin->uuid);
+        pins.insert(pin.uuid);
+        pads.append(formatText("{0} at {1},{2}", pin.pinName, pin.position().x, pin.position().y));
+    }
+    EXPECT_THAT(pads, ElementsAre("OUT at 2,10", "-IN at -14,12", "+IN at -14,8", "V- at 14,-4", "+IN at -14,-12",
+                                  "-IN at -14,-8", "OUT at 2,-10", "V+ at 14,4"));
+    EXPECT_THAT(pins, SizeIs(8));
+}
+
+TEST_F(LibraryImport, KeepsADeviceOfOneGateAsItWas) {
+    // The same file with gate B and its connects taken out: one symbol of each kind, and pins by name.
+    QString xml = DUAL_OP_AMP;
+    xml.remove(QRegularExpression(R"(<gate name="B"[^>]*>|<gate name="P"[^>]*>|<connect gate="[BP]"[^>]*>)"));
+    const auto part = SchematicElementBuilder({.xml = xml}).build();
+    EXPECT_EQ(pinsOfPads(*part), "OUT -IN +IN - - - - -");
+    EXPECT_THAT(part->schSymbol->pins, SizeIs(5));
+    EXPECT_THAT(part->schSymbol->containerRectangle, Spans(-8, 8, -5, 5));
+
+    xml = DUAL_OP_AMP;
+    xml.replace(R"(symbol="PWR")", R"(symbol="POWER")");
+    EXPECT_THAT([&] { SchematicElementBuilder({.xml = xml}).build(); },
+                testing::ThrowsMessage<LibraryError>(HasSubstr(R"(names the symbol "POWER")")));
+}
+
+using PartOfSeveralGates = SheetTest;
+
+TEST_F(PartOfSeveralGates, WiresEachGateToItsOwnPads) {
+    tools.placePart(SchematicElementBuilder({.xml = DUAL_OP_AMP}).build());
+    sheet.tap({60, -40});
+    tools.chooseTool(Schematic_Selection);
+    const auto part = elementCast<ElementGroup>(store.elementList().back());
+    ASSERT_TRUE(part && part->schSymbol);
+    const auto pinOfPad = [&](int index) {
+        return *elementCast<ConnectablePcbElement>(part->elements().at(index))->pin;
+    };
+    const MetricCoord outputA = pinOfPad(0).getAbsolutePosition(*part);
+    const MetricCoord outputB = pinOfPad(6).getAbsolutePosition(*part);
+    EXPECT_THAT(outputA, IsAt(62, -30));
+    EXPECT_THAT(outputB, IsAt(62, -50));
+
+    // Neither wire passes over another pin on its way.
+    const ElementPtr toLeft = drawWire({5, 0}, outputA);
+    const ElementPtr toRight = drawWire({25, 10}, outputB);
+    const auto padAt = [&](const ElementPtr& wire) {
+        const PinSelectionHolder& end = *live<Track>(wire).connectedPin2;
+        EXPECT_EQ(end.macroElement(), part);
+        return end.findConnectable();
+    };
+    EXPECT_EQ(padAt(toLeft), part->elements().at(0));
+    EXPECT_EQ(padAt(toRight), part->elements().at(6));
 }
 
 std::shared_ptr<ElementGroup> builtInPart(const QString& path) {
