@@ -152,6 +152,13 @@ TEST_F(LibraryImport, SizesPadsByDiameterOrElseByDrill) {
 
 TEST_F(LibraryImport, MakesEachKindOfShape) {
     const auto smd = imported<SMDPad>(R"(<smd name="1" x="1" y="2" dx="2" dy="1" roundness="100" rot="MR90"/>)");
+    EXPECT_FALSE(smd->noMaskOpening || smd->noPaste);
+    const auto covered = imported<SMDPad>(R"(<smd name="1" x="0" y="0" dx="2" dy="1" stop="no" cream="no"/>)");
+    EXPECT_TRUE(covered->noMaskOpening && covered->noPaste);
+    const auto pasteless = imported<SMDPad>(R"(<smd name="1" x="0" y="0" dx="2" dy="1" stop="yes" cream="no"/>)");
+    EXPECT_EQ(std::pair(pasteless->noMaskOpening, pasteless->noPaste), std::pair(false, true));
+    EXPECT_TRUE(imported<Pad>(R"(<pad name="1" x="0" y="0" drill="1" stop="no"/>)")->noMaskOpening);
+    EXPECT_FALSE(imported<Pad>(R"(<pad name="1" x="0" y="0" drill="1"/>)")->noMaskOpening);
     EXPECT_THAT(smd->containerRectangle(), Spans(0.5, 1.5, 1, 3));
     EXPECT_EQ(smd->rotation, 270);
     EXPECT_EQ(smd->shape.shape, ShapeType::Rounded);

@@ -74,6 +74,28 @@ DraggablePanel {
             }
         }
 
+        Repeater {
+            model: root.handler.rows.switches
+
+            Checkbox {
+                required property LayoutEditorSwitchProperty modelData
+
+                objectName: modelData.objectName
+                Layout.fillWidth: true
+                Layout.columnSpan: root.columns
+                visible: modelData.loaded
+                focusPolicy: Qt.TabFocus
+                text: modelData.label
+                checked: modelData.checked
+                onToggled: {
+                    root.finished();
+                    modelData.choose(checked);
+                    // The click has replaced the binding; the row decides.
+                    checked = Qt.binding(() => modelData.checked);
+                }
+            }
+        }
+
         RowLayout {
             Layout.preferredWidth: 1
             Layout.columnSpan: root.columns === 3 ? 3 : 1
