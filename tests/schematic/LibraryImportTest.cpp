@@ -2,6 +2,7 @@
 #include "base/JsonText.h"
 #include "editor/actions/CreateAction.h"
 #include "model/elements/Arc.h"
+#include "model/elements/Board.h"
 #include "model/elements/Circle.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Polygon.h"
@@ -381,6 +382,43 @@ TEST_F(BuiltInParts, AreAllFitToBeWiredAndMade) {
     }
     EXPECT_GT(placedParts().size(), 30u);
     EXPECT_TRUE(replayEqualsBoard());
+}
+
+/// The layout editor, where a part goes straight into the design.
+class BuiltInPartsOnBoards : public LibraryImport {
+protected:
+    SchematicServices schematic;
+};
+
+TEST_F(BuiltInPartsOnBoards, GoOnACopperSideThatTheBoardHas) {
+    const auto timerPads = [this](int complexity, const char* file) {
+        Board::Instance().complexityLevelId = complexity;
+        schematic.input.placePart(builtInPart(sourcePath(QString("resources/parts/ICs/") + file)));
+        const auto part = elementCast<ElementGroup>(placedParts().back());
+        const Pin& first = *part->schSymbol->getPinByUuid(padsOf(*part).front()->pin->uuid);
+        EXPECT_EQ(first.schematicRenderPin->name, "GND");
+        std::set<int> layers;
+        for (const ElementPtr& member : part->getAllContaining()) {
+            for (const PCBLayer layer : member->getAffectedLayers())
+                layers.insert(layer.number());
+        }
+        return std::pair(layers, padsOf(*part).front()->position);
+    };
+    const int top = PCBLayer::COPPER_TOP_0.number();
+    const int bottom = PCBLayer::COPPER_BOTTOM_0.number();
+    const int silkTop = PCBLayer::SILKSCREEN_TOP.number();
+    const int silkBottom = PCBLayer::SILKSCREEN_BOTTOM.number();
+
+    const auto [doubleSided, pin1Above] = timerPads(1, "timer-ne555-soic-8.lbr");
+    EXPECT_THAT(doubleSided, ElementsAre(silkTop, top));
+    EXPECT_THAT(pin1Above, IsAt(-2.7, 1.905));
+    // On a single-sided board it is turned over onto the copper below, so that it counts its pins clockwise from above.
+    const auto [singleSided, pin1Below] = timerPads(0, "timer-ne555-soic-8.lbr");
+    EXPECT_THAT(singleSided, ElementsAre(silkBottom, bottom));
+    EXPECT_THAT(pin1Below, IsAt(2.7, 1.905));
+    const auto [throughHole, pin1OfDip] = timerPads(0, "timer-ne555-dip-8.lbr");
+    EXPECT_THAT(throughHole, ElementsAre(silkTop, bottom));
+    EXPECT_LT(pin1OfDip.x, 0);
 }
 
 TEST_F(BuiltInParts, CountTheirPinsCounterClockwiseFromAbove) {
