@@ -74,32 +74,10 @@ QString pinsOfPads(const ElementGroup& part) {
     return names.join(' ');
 }
 
-/// A dual op-amp: gates A and B draw one symbol, gate P the supply; its pads are numbered as on the usual DIP-8.
-const QString DUAL_OP_AMP = R"(<eagle><drawing><library>
-    <packages><package name="DIL8">
-        <pad name="1" x="-3.81" y="-3.81" drill="0.8"/><pad name="2" x="-1.27" y="-3.81" drill="0.8"/>
-        <pad name="3" x="1.27" y="-3.81" drill="0.8"/><pad name="4" x="3.81" y="-3.81" drill="0.8"/>
-        <pad name="5" x="3.81" y="3.81" drill="0.8"/><pad name="6" x="1.27" y="3.81" drill="0.8"/>
-        <pad name="7" x="-1.27" y="3.81" drill="0.8"/><pad name="8" x="-3.81" y="3.81" drill="0.8"/>
-    </package></packages>
-    <symbols>
-        <symbol name="OPAMP"><wire x1="-5" y1="5" x2="-5" y2="-5"/><wire x1="-5" y1="-5" x2="5" y2="0"/>
-            <wire x1="5" y1="0" x2="-5" y2="5"/><pin name="-IN" x="-8" y="2" length="short"/>
-            <pin name="+IN" x="-8" y="-2" length="short"/><pin name="OUT" x="8" y="0" length="short" rot="R180"/>
-        </symbol>
-        <symbol name="PWR"><pin name="V+" x="0" y="4" length="short" rot="R270"/>
-            <pin name="V-" x="0" y="-4" length="short" rot="R90"/></symbol>
-    </symbols>
-    <devicesets><deviceset name="LM358">
-        <gates><gate name="A" symbol="OPAMP" x="0" y="10"/><gate name="B" symbol="OPAMP" x="0" y="-10"/>
-            <gate name="P" symbol="PWR" x="20" y="0" addlevel="request"/></gates>
-        <devices><device name="N" package="DIL8"><connects>
-            <connect gate="A" pin="OUT" pad="1"/><connect gate="A" pin="-IN" pad="2"/><connect gate="A" pin="+IN" pad="3"/>
-            <connect gate="P" pin="V-" pad="4"/><connect gate="B" pin="+IN" pad="5"/><connect gate="B" pin="-IN" pad="6"/>
-            <connect gate="B" pin="OUT" pad="7"/><connect gate="P" pin="V+" pad="8"/>
-        </connects></device></devices>
-    </deviceset></devicesets>
-</library></drawing></eagle>)";
+/// A dual op-amp: gates A and B draw one symbol, gate P the supply.
+QString dualOpAmp() {
+    return QString::fromUtf8(readFile(sourcePath("tests/schematic/dual-op-amp.lbr")));
+}
 
 class LibraryImport : public testing::Test {
 protected:
@@ -284,7 +262,7 @@ TEST_F(LibraryImport, GivesAPartThatCanBePlacedHoweverLittleItHolds) {
 }
 
 TEST_F(LibraryImport, GivesEachGateItsOwnCopyOfItsSymbolAndPins) {
-    const auto part = SchematicElementBuilder({.xml = DUAL_OP_AMP}).build();
+    const auto part = SchematicElementBuilder({.xml = dualOpAmp()}).build();
     EXPECT_EQ(pinsOfPads(*part), "OUT -IN +IN V- +IN -IN OUT V+");
     const Symbol& symbol = *part->schSymbol;
     EXPECT_THAT(symbol.pins, SizeIs(8));
@@ -305,14 +283,14 @@ TEST_F(LibraryImport, GivesEachGateItsOwnCopyOfItsSymbolAndPins) {
 
 TEST_F(LibraryImport, KeepsADeviceOfOneGateAsItWas) {
     // The same file with gate B and its connects taken out: one symbol of each kind, and pins by name.
-    QString xml = DUAL_OP_AMP;
+    QString xml = dualOpAmp();
     xml.remove(QRegularExpression(R"(<gate name="B"[^>]*>|<gate name="P"[^>]*>|<connect gate="[BP]"[^>]*>)"));
     const auto part = SchematicElementBuilder({.xml = xml}).build();
     EXPECT_EQ(pinsOfPads(*part), "OUT -IN +IN - - - - -");
     EXPECT_THAT(part->schSymbol->pins, SizeIs(5));
     EXPECT_THAT(part->schSymbol->containerRectangle, Spans(-8, 8, -5, 5));
 
-    xml = DUAL_OP_AMP;
+    xml = dualOpAmp();
     xml.replace(R"(symbol="PWR")", R"(symbol="POWER")");
     EXPECT_THAT([&] { SchematicElementBuilder({.xml = xml}).build(); },
                 testing::ThrowsMessage<LibraryError>(HasSubstr(R"(names the symbol "POWER")")));
@@ -321,7 +299,7 @@ TEST_F(LibraryImport, KeepsADeviceOfOneGateAsItWas) {
 using PartOfSeveralGates = SheetTest;
 
 TEST_F(PartOfSeveralGates, WiresEachGateToItsOwnPads) {
-    tools.placePart(SchematicElementBuilder({.xml = DUAL_OP_AMP}).build());
+    tools.placePart(SchematicElementBuilder({.xml = dualOpAmp()}).build());
     sheet.tap({60, -40});
     tools.chooseTool(Schematic_Selection);
     const auto part = elementCast<ElementGroup>(store.elementList().back());
