@@ -125,6 +125,7 @@ TEST_F(Properties, ATypedValueGoesToTheElementThatItWasTypedFor) {
     const auto first = elementCast<Pad>(add(newPad({20, 20})));
     const auto second = elementCast<Pad>(add(newPad({30, 20})));
     const float width = second->middleShape.width;
+    chooseTool("bt_select");
     ui().tap(at({20, 20}));
     ui().fill("width", "4");
     ui().tap(at({30, 20}));
