@@ -6,6 +6,8 @@
 #include "export/gerber/GerberProcessor.h"
 #include "model/elements/Board.h"
 
+#include <set>
+
 namespace lumetra {
 
 using enum GerberExportFileType;
@@ -56,6 +58,25 @@ void GerberExporter::run(QObject* context, const GerberExportPack::OnFinished& o
         return onFinished({GerberExportResult::Status::NotWritten});
     }
     pack->deliver(m_config, context, onFinished);
+}
+
+LayerList GerberExporter::leftOutLayers() const {
+    std::set<int> used;
+    for (const ElementPtr& element : m_elements) {
+        for (const ElementPtr& member : element->getAllContaining()) {
+            for (const PCBLayer layer : member->getAffectedLayers())
+                used.insert(layer.number());
+        }
+    }
+    LayerList leftOut;
+    for (const PCBLayer layer : PCBLayer::Values()) {
+        const bool isForFiles = layer.isCopperBased() || layer == PCBLayer::SILKSCREEN_TOP ||
+                                layer == PCBLayer::SILKSCREEN_BOTTOM || layer == PCBLayer::BOARD_OUTLINE;
+        const bool isExported = fileTypeOf(layer) && std::ranges::count(m_config.layerList, layer) > 0;
+        if (isForFiles && !isExported && used.contains(layer.number()))
+            leftOut.push_back(layer);
+    }
+    return leftOut;
 }
 
 bool GerberExporter::isInnerCopperLayer(PCBLayer layer) const {

@@ -16,6 +16,9 @@ public:
     GerberExportPack makePack() const;
     /// Makes the files and has the pack deliver them.
     void run(QObject* context, const GerberExportPack::OnFinished& onFinished) const;
+    /// The copper, silkscreen and outline layers that hold elements but become no file, because the order or the
+    /// board leaves them out; in the order of the layer table.
+    LayerList leftOutLayers() const;
 
 private:
     bool isSingleSided() const { return m_complexityLevel.id == 0; }

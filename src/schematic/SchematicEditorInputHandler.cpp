@@ -4,10 +4,12 @@
 #include "editor/actions/CreateAction.h"
 #include "editor/selection/Selector.h"
 #include "editor/tools/ViewModeBehaviour.h"
+#include "model/elements/Board.h"
 #include "model/elements/ElementGroup.h"
 #include "model/store/PcbEditorSettings.h"
 #include "schematic/SchematicSelector.h"
 #include "schematic/actions/SchematicActions.h"
+#include "schematic/macros/PartSides.h"
 #include "schematic/tools/PinConnectionBehaviour.h"
 #include "schematic/tools/SchematicElementPlaceMentBehaviour.h"
 #include "schematic/tools/SchematicSelectionBehaviour.h"
@@ -76,6 +78,7 @@ void SchematicEditorInputHandler::followAccess() {
 }
 
 void SchematicEditorInputHandler::placePart(const std::shared_ptr<ElementGroup>& part) {
+    PartSides::fitToBoard(*part, ComplexityLevel{Board::Instance().complexityLevelId});
     if (!isRunning())
         CreateAction().ApplyForElement(part);
     else if (isAllowed(Schematic_Placement))

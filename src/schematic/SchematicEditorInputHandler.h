@@ -25,8 +25,9 @@ public:
     void chooseTool(SchematicEditorMode mode);
 
     /// The way for a library part, which is not in the store, into the design. On the sheet it goes to the placement
-    /// tool, and every tap places a copy. In the layout editor it is added at once, as it is. Each placement is
-    /// recorded as one undo step; nothing happens for a reader.
+    /// tool, and every tap places a copy. In the layout editor it is added at once. Either way its copper first moves
+    /// to the sides that the board has (`PartSides`). Each placement is recorded as one undo step; nothing happens for
+    /// a reader.
     void placePart(const std::shared_ptr<ElementGroup>& part);
     /// The preview of the placement tool; null with any other tool.
     ElementPtr partBeingPlaced() const;

@@ -3,6 +3,7 @@
 #include "export/conversion/SvgExportRepository.h"
 #include "export/files/ExportItem.h"
 #include "export/svg/PDFPaperDataSet.h"
+#include "model/elements/ElementGroup.h"
 #include "model/elements/Track.h"
 #include "protocol/ApiPaths.h"
 #include "support/FaultProxy.h"
@@ -105,6 +106,30 @@ TEST_F(GerberRun, RefusesAnElementThatTheFilesCannotReach) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, GerberExportResult::Status::OutOfReach);
     EXPECT_THAT(result->notice().toStdString(), testing::HasSubstr("1 m or more"));
+}
+
+TEST_F(GerberRun, NamesTheLayersOfElementsThatNoFileHolds) {
+    const auto leftOut = [this] {
+        QStringList names;
+        for (const PCBLayer layer :
+             GerberExporter(store.elementList(), store.board(), {.name = "demo"}, m_config).leftOutLayers())
+            names << layer.description();
+        return names.join(", ");
+    };
+    add<SMDPad>(MetricCoord{10, 10}, 0, TOP, PositionableBasicShape(TOP, 1, 1, ShapeType::Rectangular));
+    auto part = std::make_shared<ElementGroup>();
+    part->addElement(std::make_shared<Track>(CoordList{{0, 0}, {5, 0}}, 0.2f, PCBLayer::SILKSCREEN_BOTTOM));
+    part->addElement(std::make_shared<Track>(CoordList{{0, 0}, {5, 0}}, 0.2f, BOTTOM));
+    store.AddElement(part);
+    add<Track>(CoordList{{0, 2}, {5, 2}}, 0.2f, PCBLayer::INFO);
+
+    m_config.layerList = {BOTTOM, PCBLayer::SILKSCREEN_TOP, PCBLayer::SILKSCREEN_BOTTOM, PCBLayer::BOARD_OUTLINE};
+    Board::Instance().complexityLevelId = 0;
+    EXPECT_EQ(leftOut(), "Silkscreen Bottom, Copper Top") << "a single-sided board has neither";
+    Board::Instance().complexityLevelId = 1;
+    EXPECT_EQ(leftOut(), "Copper Top") << "the order leaves it out";
+    m_config.layerList.push_back(TOP);
+    EXPECT_EQ(leftOut(), "");
 }
 
 TEST_F(GerberRun, WithoutHolesStillGivesADrillFileThatLoads) {

@@ -84,6 +84,30 @@ TEST_F(GerberPictures, OpenTheMasksOverThePadsOfGroupsToo) {
     EXPECT_TRUE(paste.agreesWith(Picture::ofSvg(svg({.activeLayers = {TOP}}))));
 }
 
+TEST_F(GerberPictures, LeaveCoveredPadsOutOfTheMaskAndPastelessOnesOutOfThePaste) {
+    const PositionableBasicShape copper(TOP, 3, 2, ShapeType::Rectangular);
+    add<SMDPad>(MetricCoord{10, 10}, 0, TOP, copper);
+    add<SMDPad>(MetricCoord{20, 10}, 0, TOP, copper).noMaskOpening = true;
+    add<SMDPad>(MetricCoord{30, 10}, 0, TOP, copper).noPaste = true;
+    addPad({40, 10}, 1, copper).noMaskOpening = true;
+    addPad({50, 10}, 1, copper);
+
+    const Picture mask = gerbv(maskFile(TOP));
+    const Picture paste = gerbv(pasteFile(TOP));
+    const Picture files = gerbv(layerFile(TOP));
+    const Picture image = Picture::ofSvg(svg({.activeLayers = {TOP}}));
+    const auto inked = [](const Picture& picture) {
+        std::string marks;
+        for (const float x : {10, 20, 30, 40, 50})
+            marks += picture.hasInkAt({x, 10.8f}) ? 'x' : '.';
+        return marks;
+    };
+    EXPECT_EQ(inked(mask), "x.x.x");
+    EXPECT_EQ(inked(paste), "xx...");
+    EXPECT_EQ(inked(files), "xxxxx") << "the copper stays";
+    EXPECT_EQ(inked(image), "xxxxx");
+}
+
 TEST_F(GerberPictures, OfInvertedMasksCoverAllButThePads) {
     add<SMDPad>(MetricCoord{10, 10}, 0, TOP, PositionableBasicShape(TOP, 4.4f, 1.4f, ShapeType::Rectangular));
     m_config.solderMaskConfig.isInverted = true;

@@ -6,6 +6,7 @@
 #include "model/elements/Text.h"
 #include "model/json/PcbSerialDifferencer.h"
 #include "model/svg/ExporterConfig.h"
+#include "support/Paths.h"
 #include "support/PlainShapes.h"
 
 #include <algorithm>
@@ -93,6 +94,35 @@ TEST_F(ElementJson, KeepsTheStoredTextExactly) {
                            "_position _rotation schMirrored schRotation schValueOfElement uuid class_name ");
     EXPECT_EQ(keysOf(pad.at("_hole")), "_offset _rotationOffset _width _height _shape _layer ");
     EXPECT_TRUE(pad.at("connectedUuids").is_null());
+}
+
+TEST_F(ElementJson, KeepsStoredPadsByteForByteAndWritesTheirMaskAndPasteFlagsOnlyWhenSet) {
+    for (const char* kind : {"Pad", "SMDPad"}) {
+        SCOPED_TRACE(kind);
+        // States written before pads had these flags.
+        const std::string stored =
+            readFile(sourcePath(QString("fuzz/corpus/element_json/%1.json").arg(kind))).trimmed().toStdString();
+        const ElementPtr pad = PcbDeserializer().deserialize(parsed(stored));
+        ASSERT_TRUE(pad);
+        EXPECT_EQ(textOf(*pad), stored);
+
+        auto* smdPad = pad->as<SMDPad>();
+        if (auto* through = pad->as<Pad>())
+            through->noMaskOpening = true;
+        else
+            smdPad->noMaskOpening = smdPad->noPaste = true;
+        const std::string covered = textOf(*pad);
+        EXPECT_THAT(covered, HasSubstr(smdPad ? R"("_noMaskOpening":true,"_noPaste":true,"class_name")"
+                                              : R"("_noMaskOpening":true,"class_name")"));
+        const ElementPtr read = readBack(*pad);
+        EXPECT_EQ(textOf(*read), covered);
+
+        // Opening it again takes the keys out, and the state is as it was stored.
+        const DiffResult change = PcbSerialDifferencer::calculateDiff(parsed(covered), parsed(stored));
+        json::object state = parsed(covered);
+        PcbSerialDifferencer::mergeChanges(state, change.afterState);
+        EXPECT_EQ(JsonText::print(state), stored);
+    }
 }
 
 TEST_F(ElementJson, AWireEndStoresAJunctionWholeAndAPartAsNothing) {

@@ -1,6 +1,8 @@
+#include "SheetTest.h"
 #include "base/JsonText.h"
 #include "editor/actions/CreateAction.h"
 #include "model/elements/Arc.h"
+#include "model/elements/Board.h"
 #include "model/elements/Circle.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Polygon.h"
@@ -17,6 +19,9 @@
 
 #include <QDirIterator>
 #include <QImage>
+#include <QRegularExpression>
+
+#include <set>
 
 namespace lumetra::test {
 namespace {
@@ -67,6 +72,11 @@ QString pinsOfPads(const ElementGroup& part) {
     for (const auto& pad : padsOf(part))
         names.append(pad->pin ? part.schSymbol->getPinByUuid(pad->pin->uuid)->pinName : "-");
     return names.join(' ');
+}
+
+/// A dual op-amp: gates A and B draw one symbol, gate P the supply.
+QString dualOpAmp() {
+    return QString::fromUtf8(readFile(sourcePath("tests/schematic/dual-op-amp.lbr")));
 }
 
 class LibraryImport : public testing::Test {
@@ -121,6 +131,13 @@ TEST_F(LibraryImport, SizesPadsByDiameterOrElseByDrill) {
 
 TEST_F(LibraryImport, MakesEachKindOfShape) {
     const auto smd = imported<SMDPad>(R"(<smd name="1" x="1" y="2" dx="2" dy="1" roundness="100" rot="MR90"/>)");
+    EXPECT_FALSE(smd->noMaskOpening || smd->noPaste);
+    const auto covered = imported<SMDPad>(R"(<smd name="1" x="0" y="0" dx="2" dy="1" stop="no" cream="no"/>)");
+    EXPECT_TRUE(covered->noMaskOpening && covered->noPaste);
+    const auto pasteless = imported<SMDPad>(R"(<smd name="1" x="0" y="0" dx="2" dy="1" stop="yes" cream="no"/>)");
+    EXPECT_EQ(std::pair(pasteless->noMaskOpening, pasteless->noPaste), std::pair(false, true));
+    EXPECT_TRUE(imported<Pad>(R"(<pad name="1" x="0" y="0" drill="1" stop="no"/>)")->noMaskOpening);
+    EXPECT_FALSE(imported<Pad>(R"(<pad name="1" x="0" y="0" drill="1"/>)")->noMaskOpening);
     EXPECT_THAT(smd->containerRectangle(), Spans(0.5, 1.5, 1, 3));
     EXPECT_EQ(smd->rotation, 270);
     EXPECT_EQ(smd->shape.shape, ShapeType::Rounded);
@@ -244,6 +261,69 @@ TEST_F(LibraryImport, GivesAPartThatCanBePlacedHoweverLittleItHolds) {
     EXPECT_TRUE(replayEqualsBoard());
 }
 
+TEST_F(LibraryImport, GivesEachGateItsOwnCopyOfItsSymbolAndPins) {
+    const auto part = SchematicElementBuilder({.xml = dualOpAmp()}).build();
+    EXPECT_EQ(pinsOfPads(*part), "OUT -IN +IN V- +IN -IN OUT V+");
+    const Symbol& symbol = *part->schSymbol;
+    EXPECT_THAT(symbol.pins, SizeIs(8));
+    EXPECT_THAT(symbol.schematicRenderLines, SizeIs(6));
+    // The frame runs from x -8 to 20 and y -15 to 15, so the drawing moves 6 to the left.
+    EXPECT_THAT(symbol.containerRectangle, Spans(-14, 14, -15, 15));
+    QStringList pads;
+    std::set<QString> pins;
+    for (const auto& pad : padsOf(*part)) {
+        const Pin& pin = *symbol.getPinByUuid(pad->pin->uuid);
+        pins.insert(pin.uuid);
+        pads.append(formatText("{0} at {1},{2}", pin.pinName, pin.position().x, pin.position().y));
+    }
+    EXPECT_THAT(pads, ElementsAre("OUT at 2,10", "-IN at -14,12", "+IN at -14,8", "V- at 14,-4", "+IN at -14,-12",
+                                  "-IN at -14,-8", "OUT at 2,-10", "V+ at 14,4"));
+    EXPECT_THAT(pins, SizeIs(8));
+}
+
+TEST_F(LibraryImport, KeepsADeviceOfOneGateAsItWas) {
+    // The same file with gate B and its connects taken out: one symbol of each kind, and pins by name.
+    QString xml = dualOpAmp();
+    xml.remove(QRegularExpression(R"(<gate name="B"[^>]*>|<gate name="P"[^>]*>|<connect gate="[BP]"[^>]*>)"));
+    const auto part = SchematicElementBuilder({.xml = xml}).build();
+    EXPECT_EQ(pinsOfPads(*part), "OUT -IN +IN - - - - -");
+    EXPECT_THAT(part->schSymbol->pins, SizeIs(5));
+    EXPECT_THAT(part->schSymbol->containerRectangle, Spans(-8, 8, -5, 5));
+
+    xml = dualOpAmp();
+    xml.replace(R"(symbol="PWR")", R"(symbol="POWER")");
+    EXPECT_THAT([&] { SchematicElementBuilder({.xml = xml}).build(); },
+                testing::ThrowsMessage<LibraryError>(HasSubstr(R"(names the symbol "POWER")")));
+}
+
+using PartOfSeveralGates = SheetTest;
+
+TEST_F(PartOfSeveralGates, WiresEachGateToItsOwnPads) {
+    tools.placePart(SchematicElementBuilder({.xml = dualOpAmp()}).build());
+    sheet.tap({60, -40});
+    tools.chooseTool(Schematic_Selection);
+    const auto part = elementCast<ElementGroup>(store.elementList().back());
+    ASSERT_TRUE(part && part->schSymbol);
+    const auto pinOfPad = [&](int index) {
+        return *elementCast<ConnectablePcbElement>(part->elements().at(index))->pin;
+    };
+    const MetricCoord outputA = pinOfPad(0).getAbsolutePosition(*part);
+    const MetricCoord outputB = pinOfPad(6).getAbsolutePosition(*part);
+    EXPECT_THAT(outputA, IsAt(62, -30));
+    EXPECT_THAT(outputB, IsAt(62, -50));
+
+    // Neither wire passes over another pin on its way.
+    const ElementPtr toLeft = drawWire({5, 0}, outputA);
+    const ElementPtr toRight = drawWire({25, 10}, outputB);
+    const auto padAt = [&](const ElementPtr& wire) {
+        const PinSelectionHolder& end = *live<Track>(wire).connectedPin2;
+        EXPECT_EQ(end.macroElement(), part);
+        return end.findConnectable();
+    };
+    EXPECT_EQ(padAt(toLeft), part->elements().at(0));
+    EXPECT_EQ(padAt(toRight), part->elements().at(6));
+}
+
 std::shared_ptr<ElementGroup> builtInPart(const QString& path) {
     return SchematicElementBuilder({.xml = readFile(path), .isSwitched = true}).build();
 }
@@ -280,6 +360,43 @@ TEST_F(BuiltInParts, AreAllFitToBeWiredAndMade) {
     }
     EXPECT_GT(placedParts().size(), 30u);
     EXPECT_TRUE(replayEqualsBoard());
+}
+
+/// The layout editor, where a part goes straight into the design.
+class BuiltInPartsOnBoards : public LibraryImport {
+protected:
+    SchematicServices schematic;
+};
+
+TEST_F(BuiltInPartsOnBoards, GoOnACopperSideThatTheBoardHas) {
+    const auto timerPads = [this](int complexity, const char* file) {
+        Board::Instance().complexityLevelId = complexity;
+        schematic.input.placePart(builtInPart(sourcePath(QString("resources/parts/ICs/") + file)));
+        const auto part = elementCast<ElementGroup>(placedParts().back());
+        const Pin& first = *part->schSymbol->getPinByUuid(padsOf(*part).front()->pin->uuid);
+        EXPECT_EQ(first.schematicRenderPin->name, "GND");
+        std::set<int> layers;
+        for (const ElementPtr& member : part->getAllContaining()) {
+            for (const PCBLayer layer : member->getAffectedLayers())
+                layers.insert(layer.number());
+        }
+        return std::pair(layers, padsOf(*part).front()->position);
+    };
+    const int top = PCBLayer::COPPER_TOP_0.number();
+    const int bottom = PCBLayer::COPPER_BOTTOM_0.number();
+    const int silkTop = PCBLayer::SILKSCREEN_TOP.number();
+    const int silkBottom = PCBLayer::SILKSCREEN_BOTTOM.number();
+
+    const auto [doubleSided, pin1Above] = timerPads(1, "timer-ne555-soic-8.lbr");
+    EXPECT_THAT(doubleSided, ElementsAre(silkTop, top));
+    EXPECT_THAT(pin1Above, IsAt(-2.7, 1.905));
+    // On a single-sided board it is turned over onto the copper below, so that it counts its pins clockwise from above.
+    const auto [singleSided, pin1Below] = timerPads(0, "timer-ne555-soic-8.lbr");
+    EXPECT_THAT(singleSided, ElementsAre(silkBottom, bottom));
+    EXPECT_THAT(pin1Below, IsAt(2.7, 1.905));
+    const auto [throughHole, pin1OfDip] = timerPads(0, "timer-ne555-dip-8.lbr");
+    EXPECT_THAT(throughHole, ElementsAre(silkTop, bottom));
+    EXPECT_LT(pin1OfDip.x, 0);
 }
 
 TEST_F(BuiltInParts, CountTheirPinsCounterClockwiseFromAbove) {

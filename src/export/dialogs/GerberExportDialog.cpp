@@ -18,6 +18,21 @@ GerberExportDialog::GerberExportDialog(const QString& view, const LayerList& lay
     : ExportDialog(view, layers), m_hasTopSide(Board::Instance().complexityLevelId != 0) {
     title = uiText("project_export_gerber_export_label");
     connect(this, &PcbDialog::accepted, this, &GerberExportDialog::Export);
+    connect(this, &ExportDialog::optionsChanged, this, &GerberExportDialog::leftOutChanged);
+    connect(&PCBElementsHolder::Instance(), &PCBElementsHolder::elementsChanged, this,
+            &GerberExportDialog::leftOutChanged);
+}
+
+QString GerberExportDialog::leftOutNotice() const {
+    const PCBElementsHolder& store = PCBElementsHolder::Instance();
+    const LayerList layers =
+        GerberExporter(store.elementList(), store.board(), projectMeta(), PrepareExportConfigPackage()).leftOutLayers();
+    if (layers.empty())
+        return {};
+    QStringList names;
+    for (const PCBLayer layer : layers)
+        names << layer.description();
+    return uiText("export_gerber_left_out", names.join(", "));
 }
 
 GerberExporterConfigPackage GerberExportDialog::PrepareExportConfigPackage() const {

@@ -17,12 +17,18 @@ class GerberExportDialog : public lumetra::ExportDialog {
     Q_PROPERTY(bool smdBottom MEMBER m_smdBottom NOTIFY optionsChanged)
     Q_PROPERTY(bool smdTop MEMBER m_smdTop NOTIFY optionsChanged)
     Q_PROPERTY(bool drill MEMBER m_drill NOTIFY optionsChanged)
+    /// Says which layers hold elements that no file will have; empty when there are none.
+    Q_PROPERTY(QString leftOutNotice READ leftOutNotice NOTIFY leftOutChanged)
 
 public:
     explicit GerberExportDialog(const QString& view = "GerberExportView.qml",
                                 const LayerList& layers = boardLayersAndDrills());
 
     GerberExporterConfigPackage PrepareExportConfigPackage() const;
+    QString leftOutNotice() const;
+
+Q_SIGNALS:
+    void leftOutChanged();
 
 private:
     void Export() const;

@@ -65,8 +65,10 @@ QByteArray maskFile(const GerberSettings& settings, const Board& board, bool isI
     return assemble(head.text(), dictionary, polarity.text(), openings);
 }
 
-void drawIfSmdPad(GerberCode& code, const PCBElement& element, ApertureDictionary& dictionary, float offset) {
-    if (const auto* pad = element.as<SMDPad>())
+/// `skips` says which SMD pads the file leaves covered.
+void drawIfSmdPad(GerberCode& code, const PCBElement& element, ApertureDictionary& dictionary, float offset,
+                  bool SMDPad::*skips) {
+    if (const auto* pad = element.as<SMDPad>(); pad && !(pad->*skips))
         PcbCommands::processSmdPad(code, *pad, dictionary, offset);
 }
 
@@ -91,10 +93,12 @@ QByteArray getSolderMask(const LayerElements& elements, const Board& board, PCBL
     Body openings;
     openings.add(elements, basisLayer, [&](GerberCode& code, const PCBElement& element) {
         if (const auto* pad = element.as<Pad>()) {
-            if (const PositionableBasicShape* copper = padCopperOn(*pad, basisLayer, elements.level()))
+            if (const PositionableBasicShape* copper = padCopperOn(*pad, basisLayer, elements.level());
+                copper && !pad->noMaskOpening)
                 PcbCommands::processPad(code, *pad, *copper, dictionary, nullptr, mask.offsetPad);
-        } else
-            drawIfSmdPad(code, element, dictionary, mask.offsetSmdPad);
+        } else {
+            drawIfSmdPad(code, element, dictionary, mask.offsetSmdPad, &SMDPad::noMaskOpening);
+        }
     });
     return maskFile(config.gerberSettings, board, mask.isInverted, dictionary, openings);
 }
@@ -107,7 +111,7 @@ QByteArray getSmdMask(const LayerElements& elements, const Board& board, PCBLaye
     ApertureDictionary dictionary;
     Body openings;
     openings.add(elements, basisLayer, [&](GerberCode& code, const PCBElement& element) {
-        drawIfSmdPad(code, element, dictionary, paste.offsetSmdMask);
+        drawIfSmdPad(code, element, dictionary, paste.offsetSmdMask, &SMDPad::noPaste);
     });
     return maskFile(config.gerberSettings, board, paste.isInverted, dictionary, openings);
 }

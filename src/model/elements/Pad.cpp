@@ -79,6 +79,7 @@ void Pad::storedFields(StoredFields& fields) {
     fields.required("_middleShape", middleShape);
     fields.required("_shape2", shape2);
     ConnectablePcbElement::storedFields(fields);
+    fields.flag("_noMaskOpening", noMaskOpening);
 }
 
 void Pad::resetForCopy() {

@@ -24,6 +24,8 @@ public:
     PositionableBasicShape shape1;
     PositionableBasicShape middleShape;
     PositionableBasicShape shape2;
+    /// The solder mask covers it: its mask file has no opening here.
+    bool noMaskOpening = false;
 
     std::array<PositionableBasicShape*, 3> ShapesInProperOrder() { return {&shape1, &middleShape, &shape2}; }
     std::array<const PositionableBasicShape*, 3> ShapesInProperOrder() const {

@@ -52,6 +52,8 @@ void SMDPad::storedFields(StoredFields& fields) {
     fields.required("_layer", layer);
     fields.required("_shape", shape);
     ConnectablePcbElement::storedFields(fields);
+    fields.flag("_noMaskOpening", noMaskOpening);
+    fields.flag("_noPaste", noPaste);
 }
 
 void SMDPad::resetForCopy() {

@@ -17,6 +17,10 @@ public:
     /// Write it with `setLayer`, which takes the shape along.
     PCBLayer layer;
     PositionableBasicShape shape;
+    /// The solder mask covers it: its mask file has no opening here.
+    bool noMaskOpening = false;
+    /// Its paste file has none here, as for a pad whose paste is drawn as separate windows.
+    bool noPaste = false;
 
     void mirrorVertical(MetricCoord centerCoord) override;
     void mirrorHorizontal(MetricCoord centerCoord) override;

@@ -65,6 +65,17 @@ public:
         return false;
     }
 
+    /// A flag that is off unless the state says otherwise, and is written only when on: states made before it existed
+    /// read and write back as they were.
+    void flag(json::string_view key, bool& field) {
+        if (!isReading()) {
+            if (field)
+                m_target->emplace(key, true);
+        } else if (!add(key, field)) {
+            field = false;
+        }
+    }
+
     /// A field without which the object cannot be drawn, so that a state that lacks it is unreadable.
     template <typename T>
     void required(json::string_view key, T& field) {

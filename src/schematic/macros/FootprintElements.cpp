@@ -24,6 +24,11 @@ bool isZero(float value) {
     return std::abs(value) < 1e-5f;
 }
 
+/// "stop" and "cream" are "yes" unless they say "no".
+bool isSwitchedOff(const LibraryXml& source, const char* attribute) {
+    return source.text(attribute, "yes") == "no";
+}
+
 ElementPtr generateText(const LibraryXml& source, PCBLayer layer) {
     const LibraryRotation rotation = source.rotation();
     return std::make_shared<Text>(source.point(), rotation.afterMirroring(), source.number("size"), source.content(),
@@ -53,8 +58,11 @@ ElementPtr generateWire(const LibraryXml& source, PCBLayer layer) {
 
 ElementPtr generateSmd(const LibraryXml& source, PCBLayer layer) {
     const ShapeType type = source.integer("roundness", 0) >= 1 ? ShapeType::Rounded : ShapeType::Rectangular;
-    return std::make_shared<SMDPad>(source.point(), source.rotation().afterMirroring(), layer,
-                                    PositionableBasicShape(layer, source.number("dx"), source.number("dy"), type));
+    auto pad = std::make_shared<SMDPad>(source.point(), source.rotation().afterMirroring(), layer,
+                                        PositionableBasicShape(layer, source.number("dx"), source.number("dy"), type));
+    pad->noMaskOpening = isSwitchedOff(source, "stop");
+    pad->noPaste = isSwitchedOff(source, "cream");
+    return pad;
 }
 
 ElementPtr generateRectangle(const LibraryXml& source, PCBLayer layer) {
@@ -77,8 +85,10 @@ ElementPtr generatePad(const LibraryXml& source, PCBLayer layer) {
                                                : ShapeType::Rounded;
     const PositionableBasicShape copper(layer, width, shape == "long" ? width * LONG_PAD_RATIO : width, type,
                                         shape.isEmpty() ? 0 : 90);
-    return std::make_shared<Pad>(source.point(), source.rotation().afterMirroring(), false, layer, Hole(drill), copper,
-                                 copper, copper);
+    auto pad = std::make_shared<Pad>(source.point(), source.rotation().afterMirroring(), false, layer, Hole(drill),
+                                     copper, copper, copper);
+    pad->noMaskOpening = isSwitchedOff(source, "stop");
+    return pad;
 }
 
 constexpr std::pair<std::string_view, ElementPtr (*)(const LibraryXml&, PCBLayer)> GENERATORS[]{

@@ -39,9 +39,13 @@ const KindEntry& entryOf(ElementKind kind) {
         placed<Pad>({{P::Shape},
                      {P::Width, PadWidthMin, PadWidthMax},
                      {P::Height, PadHeightMin, PadHeightMax},
-                     {P::Drilling, DrillingDiameterMin, DrillingDiameterMax}}),
-        placed<SMDPad>(
-            {{P::Shape}, {P::Width, SmdPadWidthMin, SmdPadWidthMax}, {P::Height, SmdPadHeightMin, SmdPadHeightMax}}),
+                     {P::Drilling, DrillingDiameterMin, DrillingDiameterMax},
+                     {P::Mask}}),
+        placed<SMDPad>({{P::Shape},
+                        {P::Width, SmdPadWidthMin, SmdPadWidthMax},
+                        {P::Height, SmdPadHeightMin, SmdPadHeightMax},
+                        {P::Mask},
+                        {P::Paste}}),
         placed<Track>({lineWidth}),
         placed<Rectangle>({lineWidth}),
         placed<FilledRectangle>({lineWidth}),
@@ -72,6 +76,12 @@ void take(T& field, const Values& values, Property property) {
     field = valueOf<T>(values, property).value_or(field);
 }
 
+/// The rows say what a pad has; the pad stores what it lacks.
+void takeLack(bool& lacks, const Values& values, Property property) {
+    if (const auto has = valueOf<bool>(values, property))
+        lacks = !*has;
+}
+
 Values readCopper(const BasicShape& copper) {
     return {{P::Shape, int(copper.shape)}, {P::Width, copper.width}, {P::Height, copper.height}};
 }
@@ -90,8 +100,11 @@ void write(PCBElement& element, const Values& values) {
         // The row shows a hole's width only, so a slot or an offset stays unless the width is changed.
         if (const auto diameter = valueOf(values, P::Drilling); diameter && *diameter != pad->hole.width)
             pad->hole = Hole(*diameter);
+        takeLack(pad->noMaskOpening, values, P::Mask);
     } else if (auto* smdPad = element.as<SMDPad>()) {
         writeCopper(smdPad->shape, values);
+        takeLack(smdPad->noMaskOpening, values, P::Mask);
+        takeLack(smdPad->noPaste, values, P::Paste);
     } else if (auto* text = element.as<Text>()) {
         take(text->textSize, values, P::Size);
         take(text->textString, values, P::Text);
@@ -113,10 +126,15 @@ Values read(const PCBElement& element) {
     if (const auto* pad = element.as<Pad>()) {
         Values values = readCopper(pad->middleShape);
         values.emplace(P::Drilling, pad->hole.width);
+        values.emplace(P::Mask, !pad->noMaskOpening);
         return values;
     }
-    if (const auto* smdPad = element.as<SMDPad>())
-        return readCopper(smdPad->shape);
+    if (const auto* smdPad = element.as<SMDPad>()) {
+        Values values = readCopper(smdPad->shape);
+        values.emplace(P::Mask, !smdPad->noMaskOpening);
+        values.emplace(P::Paste, !smdPad->noPaste);
+        return values;
+    }
     if (const auto* text = element.as<Text>())
         return {{P::Text, text->textString}, {P::Size, text->textSize}, {P::Rotation, text->rotation}};
     if (const auto* board = element.as<Board>())

@@ -14,10 +14,10 @@
 namespace lumetra::ElementProperties {
 
 /// In display order.
-enum class Property { Shape, Text, Width, Height, Drilling, Size, Rotation, Radius, Raster };
+enum class Property { Shape, Text, Width, Height, Drilling, Size, Rotation, Radius, Raster, Mask, Paste };
 
-/// Millimetres or degrees, the number of a `ShapeType`, or a string.
-using Value = std::variant<float, int, QString>;
+/// Millimetres or degrees, the number of a `ShapeType`, a string, or whether a pad has a mask opening or paste.
+using Value = std::variant<float, int, QString, bool>;
 /// A property without an entry is left as it is.
 using Values = std::map<Property, Value>;
 

@@ -18,6 +18,8 @@ LayoutEditorPropertiesPanel::LayoutEditorPropertiesPanel(QObject* parent)
     : QObject(parent), m_rows{{Property::Shape, m_shape}, {Property::Text, m_text}} {
     for (const auto& [property, name, unit] : NUMBER_PROPERTIES)
         m_numbers << (m_rows[property] = new LayoutEditorNumberProperty(name, unit, this));
+    for (const auto& [property, name] : SWITCH_PROPERTIES)
+        m_switches << (m_rows[property] = new LayoutEditorSwitchProperty(name, this));
     for (const auto& [property, row] : m_rows) {
         connect(row, &LayoutEditorProperty::editEnded, this, &LayoutEditorPropertiesPanel::OnApplyButtonPressed);
         connect(row, &LayoutEditorProperty::valueChanged, this, [this] { setPending(m_pending || !m_busy); });

@@ -18,6 +18,7 @@ class LayoutEditorPropertiesPanel : public QObject {
     Q_PROPERTY(lumetra::LayoutEditorShapeProperty* shapeProperty MEMBER m_shape CONSTANT)
     Q_PROPERTY(lumetra::LayoutEditorTextProperty* textProperty MEMBER m_text CONSTANT)
     Q_PROPERTY(QList<QObject*> numberProperties MEMBER m_numbers CONSTANT)
+    Q_PROPERTY(QList<QObject*> switchProperties MEMBER m_switches CONSTANT)
     Q_PROPERTY(lumetra::LayoutEditorProperty* rasterProperty READ rasterProperty CONSTANT)
 
 public:
@@ -48,6 +49,7 @@ private:
     LayoutEditorShapeProperty* m_shape = new LayoutEditorShapeProperty(this);
     LayoutEditorTextProperty* m_text = new LayoutEditorTextProperty(this);
     QList<QObject*> m_numbers;
+    QList<QObject*> m_switches;
     std::map<ElementProperties::Property, LayoutEditorProperty*> m_rows;
 
     ElementPtr m_subject;

@@ -26,6 +26,16 @@ void LayoutEditorShapeProperty::SetShape(int shape) {
         Q_EMIT valueChanged();
 }
 
+void LayoutEditorSwitchProperty::choose(bool checked) {
+    setChecked(checked);
+    Q_EMIT editEnded();
+}
+
+void LayoutEditorSwitchProperty::setChecked(bool checked) {
+    if (std::exchange(m_checked, checked) != checked)
+        Q_EMIT valueChanged();
+}
+
 LayoutEditorTextProperty::LayoutEditorTextProperty(QObject* parent) : LayoutEditorProperty("text", parent) {
     connect(&m_field, &PcbInputField::textChanged, this, &LayoutEditorProperty::valueChanged);
 }

@@ -22,6 +22,17 @@ inline constexpr NumberProperty NUMBER_PROPERTIES[] = {
     {ElementProperties::Property::Raster, "raster"},
 };
 
+struct SwitchProperty {
+    ElementProperties::Property property;
+    const char* name;
+};
+
+/// The rows that are on or off, in display order.
+inline constexpr SwitchProperty SWITCH_PROPERTIES[] = {
+    {ElementProperties::Property::Mask, "mask"},
+    {ElementProperties::Property::Paste, "paste"},
+};
+
 /// A row of the properties panel. It shows only while it is loaded.
 class LayoutEditorProperty : public QObject {
     Q_OBJECT
@@ -95,6 +106,28 @@ public:
 
 private:
     int m_shape = 0;
+};
+
+/// The user's choice here is applied at once.
+class LayoutEditorSwitchProperty : public lumetra::LayoutEditorProperty {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The panel makes its rows")
+    Q_PROPERTY(bool checked READ isChecked NOTIFY valueChanged)
+
+public:
+    LayoutEditorSwitchProperty(const char* name, QObject* parent) : LayoutEditorProperty(name, parent) {}
+
+    bool isChecked() const { return m_checked; }
+    Q_INVOKABLE void choose(bool checked);
+
+    ElementProperties::Value GetValue() const override { return m_checked; }
+    void SetValue(const ElementProperties::Value& value) override { setChecked(std::get<bool>(value)); }
+
+private:
+    void setChecked(bool checked);
+
+    bool m_checked = true;
 };
 
 /// What is typed here is written with the next apply.

@@ -2,6 +2,7 @@
 
 #include "ExportScreenTest.h"
 #include "model/elements/SMDPad.h"
+#include "model/elements/Track.h"
 #include "model/layers/ComplexityManager.h"
 #include "model/store/PCBElementsHolder.h"
 #include "platform/Preferences.h"
@@ -239,6 +240,35 @@ TEST_F(Exporting, GerberFilesInTheOlderDesignsOffersNoTopMasksOnASingleSidedBoar
     EXPECT_THAT(unpack(download(nextFile().url())).keys(),
                 ElementsAre("board_outline", "bottom_layer", "drills", "soldermask_bottom", "solderpaste_bottom",
                             "topsilkscreen"));
+}
+
+TEST_F(Exporting, GerberFilesSaysWhichLayersHoldElementsThatNoFileWillHave) {
+    openProject();
+    PCBElementsHolder::Instance().AddElement(
+        std::make_shared<SMDPad>(MetricCoord{10, 10}, 0, PCBLayer::COPPER_TOP_0,
+                                 PositionableBasicShape(PCBLayer::COPPER_TOP_0, 1, 1, ShapeType::Rectangular)));
+    openDialog("gbr");
+    EXPECT_FALSE(ui().isShown("leftOutNotice"));
+    ui().tap("=Copper Top");
+    EXPECT_EQ(ui().text("leftOutNotice"),
+              "Not in any file, as these layers are not exported: what lies on Copper Top.");
+    ui().screenshotBothSizes("export-gerber-left-out");
+    ui().tap("=Copper Top");
+    EXPECT_FALSE(ui().isShown("leftOutNotice"));
+}
+
+TEST_F(Exporting, GerberFilesInTheOlderDesignsSaysWhatASingleSidedBoardLeavesOut) {
+    openClassicProject();
+    ComplexityManager::Instance().setComplexityLevel({0});
+    const PCBLayer silkscreen = PCBLayer::SILKSCREEN_BOTTOM;
+    PCBElementsHolder::Instance().AddElements(
+        {std::make_shared<SMDPad>(MetricCoord{10, 10}, 0, PCBLayer::COPPER_TOP_0,
+                                  PositionableBasicShape(PCBLayer::COPPER_TOP_0, 1, 1, ShapeType::Rectangular)),
+         std::make_shared<Track>(CoordList{{0, 0}, {5, 0}}, 0.2f, silkscreen)});
+    openDialog("gbr");
+    EXPECT_EQ(ui().text("leftOutNotice"),
+              "Not in any file, as these layers are not exported: what lies on Silkscreen Bottom, Copper Top.");
+    ui().screenshotBothSizes("export-classic-gerber-left-out");
 }
 
 TEST_F(Exporting, AnImageInTheOlderDesignsNeedsANameAndIsConfirmedUntilSilenced) {

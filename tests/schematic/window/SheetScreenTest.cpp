@@ -2,9 +2,11 @@
 #include "editor/actions/CreateAction.h"
 #include "model/elements/Track.h"
 #include "schematic/SchematicEditorInputHandler.h"
+#include "schematic/macros/SchematicElementBuilder.h"
 #include "schematic/render/SchematicEditorColor.h"
 #include "schematic/render/SheetView.h"
 #include "support/LayoutEditorTest.h"
+#include "support/Paths.h"
 #include "support/SampleBoard.h"
 #include "support/TwoPinPart.h"
 
@@ -100,6 +102,27 @@ TEST_F(SheetScreen, ShowsAndKeepsWhatFingersDraw) {
     EXPECT_THAT(titles(), ElementsAre("R1 ", "R2 ", "R3 "));
     ui().tap("bt_fit");
     ui().screenshot("schematic-sheet");
+    expectSameAfterReopening();
+}
+
+TEST_F(SheetScreen, ShowsEveryGateOfAPartAndWiresEachToItsOwnPad) {
+    openNewSheet();
+    const QString library = QString::fromUtf8(readFile(sourcePath("tests/schematic/dual-op-amp.lbr")));
+    SchematicEditorInputHandler::Instance().placePart(SchematicElementBuilder({.xml = library}).build());
+    ui().tap(at({0, 0}));
+    ui().tap("bt_deselect");
+    // The left edges of the two triangles, and their outputs.
+    EXPECT_THAT(closeUp({-11, 10}), Shows(INK));
+    EXPECT_THAT(closeUp({-11, -10}), Shows(INK));
+    ui().tap("bt_rubberwire");
+    ui().drag(at({2, 10}), at({-14, -8}));
+    ui().tap("bt_fit");
+    ui().screenshotBothSizes("schematic-dual-op-amp");
+
+    const auto part = elementCast<ElementGroup>(parts().front());
+    const Track& wire = *store().getAllElementsExplodeGroups().back()->as<Track>();
+    EXPECT_EQ(wire.connectedPin1->findConnectable(), part->elements().at(0)) << "gate A's output is pad 1";
+    EXPECT_EQ(wire.connectedPin2->findConnectable(), part->elements().at(5)) << "gate B's inverting input is pad 6";
     expectSameAfterReopening();
 }
 

@@ -2,6 +2,7 @@
 #include "editor/selection/Selector.h"
 #include "model/elements/Board.h"
 #include "model/elements/Pad.h"
+#include "model/elements/SMDPad.h"
 #include "model/elements/Text.h"
 #include "model/elements/Track.h"
 #include "support/ClientProcess.h"
@@ -217,6 +218,57 @@ TEST_F(Properties, AnEditOfTheCopperKeepsASlottedHole) {
     enter("drilling", "1");
     EXPECT_EQ(placed()->hole.width, 1);
     EXPECT_EQ(placed()->hole.height, 1) << "A new drill is round";
+}
+
+class PadCoverings : public LayoutEditorTest, public testing::WithParamInterface<Design> {};
+
+const char* nameOf(Design design) {
+    constexpr const char* NAMES[]{"New", "Classic", "Unified"};
+    return NAMES[size_t(design)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, PadCoverings, testing::Values(Design::New, Design::Classic, Design::Unified),
+                         [](const auto& info) { return nameOf(info.param); });
+
+TEST_P(PadCoverings, AreSwitchedOnThePropertiesAsOneUndoableEditThatReachesTheServer) {
+    configuration.design = GetParam();
+    openNewProject(InputMode::Mouse);
+    ToastManager::Instance().dismiss();
+    auto smdPad = SMDPad::makePrototype();
+    smdPad->position = {20, 20};
+    const QString smdUuid = add(smdPad)->uuid;
+    const QString padUuid = add(newPad({30, 20}))->uuid;
+    const auto stored = [](const QString& uuid) { return store().FindElementByUuid(uuid); };
+    const auto isChecked = [this](const QString& row) { return ui().item(row)->property("checked").toBool(); };
+
+    ui().tap(at({20, 20}));
+    EXPECT_TRUE(isChecked("mask") && isChecked("paste"));
+    const size_t before = snippetCount();
+    ui().tap("paste");
+    EXPECT_EQ(snippetCount(), before + 1);
+    EXPECT_TRUE(stored(smdUuid)->as<SMDPad>()->noPaste);
+    EXPECT_FALSE(isChecked("paste"));
+    ui().tap("mask");
+    EXPECT_TRUE(stored(smdUuid)->as<SMDPad>()->noMaskOpening);
+    ui().screenshotBothSizes(QString("properties-covered-smd-pad-") + nameOf(GetParam()));
+    ui().tap("bt_undo");
+    EXPECT_FALSE(stored(smdUuid)->as<SMDPad>()->noMaskOpening);
+    EXPECT_TRUE(isChecked("mask"));
+    EXPECT_FALSE(isChecked("paste"));
+
+    // A through-hole pad has a mask opening and no paste.
+    ui().tap(at({40, 30}));
+    ui().tap(at({30, 20}));
+    EXPECT_FALSE(ui().isShown("paste"));
+    ui().tap("mask");
+    EXPECT_TRUE(stored(padUuid)->as<Pad>()->noMaskOpening);
+    EXPECT_EQ(snippetCount(), before + 4);
+
+    const QString board = describeBoard();
+    reopen();
+    EXPECT_EQ(describeBoard(), board);
+    EXPECT_TRUE(stored(smdUuid)->as<SMDPad>()->noPaste);
+    EXPECT_TRUE(stored(padUuid)->as<Pad>()->noMaskOpening);
 }
 
 } // namespace

@@ -14,6 +14,26 @@ GridLayout {
     columnSpacing: Theme.spaceXL
     rowSpacing: Theme.spaceM
 
+    RowLayout {
+        objectName: "leftOut"
+        Layout.fillWidth: true
+        Layout.columnSpan: root.columns
+        visible: root.dialog.leftOutNotice !== ""
+        spacing: Theme.spaceS
+
+        Icon {
+            Layout.alignment: Qt.AlignTop
+            name: "warning"
+            color: Theme.warning
+        }
+        BodyText {
+            objectName: "leftOutNotice"
+            Layout.fillWidth: true
+            text: root.dialog.leftOutNotice
+            color: Theme.warning
+        }
+    }
+
     LayerCheckList { dialog: root.dialog }
 
     OptionGroup {

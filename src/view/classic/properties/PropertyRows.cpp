@@ -23,6 +23,8 @@ void PcbInputProperty::SetLimits(float minimum, float maximum) {
 PropertyRows::PropertyRows(QObject* parent) : QObject(parent), all{{Property::Shape, shape}, {Property::Text, text}} {
     for (const auto& [property, name, unit] : NUMBER_PROPERTIES)
         m_numbers << (all[property] = new PcbInputProperty(name, unit, this));
+    for (const auto& [property, name] : SWITCH_PROPERTIES)
+        m_switches << (all[property] = new LayoutEditorSwitchProperty(name, this));
 }
 
 PcbInputProperty* PropertyRows::number(Property property) const {

@@ -34,6 +34,7 @@ class PropertyRows : public QObject {
     Q_PROPERTY(lumetra::LayoutEditorShapeProperty* shape MEMBER shape CONSTANT)
     Q_PROPERTY(lumetra::LayoutEditorTextProperty* text MEMBER text CONSTANT)
     Q_PROPERTY(QList<QObject*> numbers MEMBER m_numbers CONSTANT)
+    Q_PROPERTY(QList<QObject*> switches MEMBER m_switches CONSTANT)
     Q_PROPERTY(lumetra::PcbInputProperty* raster READ raster CONSTANT)
 
 public:
@@ -48,6 +49,7 @@ public:
 
 private:
     QList<QObject*> m_numbers;
+    QList<QObject*> m_switches;
 };
 
 } // namespace lumetra

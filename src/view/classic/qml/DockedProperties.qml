@@ -21,6 +21,8 @@ DraggablePanel {
     Keys.onBackPressed: finished()
 
     GridLayout {
+        id: grid
+
         width: [152, 238, 336][root.columns - 1]
         columns: root.columns
         columnSpacing: Theme.spaceS
@@ -28,23 +30,36 @@ DraggablePanel {
         // A field that is out of sight must not keep the keyboard.
         onVisibleChanged: root.finished()
 
-        ColumnLayout {
+        RowLayout {
             Layout.columnSpan: root.columns
             visible: root.handler.rows.shape.loaded
-            spacing: Theme.spaceXS
+            spacing: Theme.spaceS
 
-            CaptionText { text: root.handler.rows.shape.label }
-            DropdownMenu {
-                objectName: "shape"
+            ColumnLayout {
                 Layout.fillWidth: true
-                focusPolicy: Qt.TabFocus
-                model: ["rounded", "octagonal", "rectangular"].map(name => Strings.get("property_shape_" + name))
-                currentIndex: root.handler.rows.shape.shape
-                onActivated: index => {
-                    root.handler.rows.shape.shape = index;
-                    root.finished();
-                    root.handler.onApplyButtonPressed();
+                spacing: Theme.spaceXS
+
+                CaptionText { text: root.handler.rows.shape.label }
+                DropdownMenu {
+                    objectName: "shape"
+                    Layout.fillWidth: true
+                    focusPolicy: Qt.TabFocus
+                    model: ["rounded", "octagonal", "rectangular"].map(name => Strings.get("property_shape_" + name))
+                    currentIndex: root.handler.rows.shape.shape
+                    onActivated: index => {
+                        root.handler.rows.shape.shape = index;
+                        root.finished();
+                        root.handler.onApplyButtonPressed();
+                    }
                 }
+            }
+            PropertySwitch {
+                Layout.fillWidth: false
+                Layout.preferredWidth: (grid.width - 2 * grid.columnSpacing) / 3
+                Layout.alignment: Qt.AlignBottom
+                row: root.handler.rows.switches[0]
+                visible: row.loaded && root.columns === 3
+                onChosen: root.finished()
             }
         }
 
@@ -71,6 +86,21 @@ DraggablePanel {
                 label: modelData.label
                 field: modelData.input
                 onVisibleChanged: if (activeFocus) root.finished()
+            }
+        }
+
+        // Cells beside the numbers, so that the bar at an upper or lower edge needs no deeper room; there the first
+        // one stands beside the shape.
+        Repeater {
+            model: root.handler.rows.switches
+
+            PropertySwitch {
+                required property LayoutEditorSwitchProperty modelData
+                required property int index
+
+                row: modelData
+                visible: modelData.loaded && !(index === 0 && root.columns === 3)
+                onChosen: root.finished()
             }
         }
 

@@ -68,6 +68,27 @@ PropertiesCard {
         }
     }
 
+    Repeater {
+        model: panel.switchProperties
+
+        Checkbox {
+            required property LayoutEditorSwitchProperty modelData
+
+            objectName: modelData.objectName
+            Layout.fillWidth: true
+            Layout.columnSpan: root.columns
+            visible: modelData.loaded
+            focusPolicy: Qt.TabFocus
+            text: modelData.label
+            checked: modelData.checked
+            onToggled: {
+                modelData.choose(checked);
+                // The click has replaced the binding; the row decides.
+                checked = Qt.binding(() => modelData.checked);
+            }
+        }
+    }
+
     RowLayout {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
