@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumetra::server {
@@ -13,14 +15,34 @@ bool Database::isPostgresUrl(const QString& url) {
     return parsed.isValid() && (parsed.scheme() == "postgresql" || parsed.scheme() == "postgres");
 }
 
+Database::OpenFile::~OpenFile() {
+    ::close(descriptor);
+}
+
 void Database::awaitDurability() const {
     if (isPostgres())
         return;
-    // Commits lie in the write-ahead log until a checkpoint, which SQLite syncs itself. It keeps no locks on this file,
-    // so closing it here releases none.
-    QFile log(sqliteFile() + "-wal");
-    if (!log.open(QIODevice::ReadOnly) || fdatasync(log.handle()) != 0)
+    // Commits lie in the write-ahead log until a checkpoint, which SQLite syncs itself. It keeps no locks on this file
+    // through our descriptor, so holding it takes none.
+    if (fdatasync(writeAheadLog()->descriptor) != 0)
         throw DatabaseError("database: cannot sync the write-ahead log");
+}
+
+std::shared_ptr<const Database::OpenFile> Database::writeAheadLog() const {
+    const QByteArray path = QFile::encodeName(sqliteFile() + "-wal");
+    const std::scoped_lock lock(m_logMutex);
+    // SQLite removes the log when its last connection closes, and makes a new one when the next opens.
+    struct stat named {};
+    struct stat held {};
+    const bool isCurrent = m_log && stat(path.constData(), &named) == 0 && fstat(m_log->descriptor, &held) == 0 &&
+                           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    if (!isCurrent) {
+        const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            throw DatabaseError("database: cannot open the write-ahead log");
+        m_log = std::make_shared<const OpenFile>(descriptor);
+    }
+    return m_log;
 }
 
 QSqlDatabase Database::add(const QString& name) const {

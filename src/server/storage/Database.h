@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
@@ -28,18 +29,31 @@ public:
     /// Returns when all that has been committed so far is on the disk.
     ///
     /// SQLite would wait for the disk while it still shuts out the other writers, which caps the pushes of the whole
-    /// server at one for each such wait. So it commits without waiting, and this does the waiting afterwards.
+    /// server at one for each such wait. So it commits without waiting, and this does the waiting afterwards. It
+    /// needs no new file descriptor, so a process that has run out of them still confirms what it has stored.
     void awaitDurability() const;
 
     /// SQLite has one writer at a time and makes the others poll; waiting on this is prompt.
     std::mutex& writerMutex() { return m_writerMutex; }
 
 private:
+    /// A descriptor that closes with the last of its users.
+    struct OpenFile {
+        explicit OpenFile(int descriptor) : descriptor(descriptor) {}
+        ~OpenFile();
+        Q_DISABLE_COPY_MOVE(OpenFile)
+        const int descriptor;
+    };
+
     QString sqliteFile() const { return m_dataDir + "/lumetra.sqlite"; }
+    /// Opened once, and again only when SQLite has put another file in its place.
+    std::shared_ptr<const OpenFile> writeAheadLog() const;
 
     QString m_url;
     QString m_dataDir;
     std::mutex m_writerMutex;
+    mutable std::mutex m_logMutex;
+    mutable std::shared_ptr<const OpenFile> m_log;
 };
 
 } // namespace lumetra::server
