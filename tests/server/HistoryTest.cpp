@@ -318,6 +318,38 @@ TEST_P(History, TheHeartbeatTellsOfLaterStampsAndOfCompany) {
     }));
 }
 
+TEST_P(History, TellsOfNoCompanyWhileNobodyComesOrGoesThoughTheWritersAreHeldUp) {
+    ApiClient bob = signedIn(BOB);
+    ada.share(project, BOB, "READER");
+    const qint64 stamp = lastStamp();
+    for (ApiClient* client : {&ada, &bob, &ada})
+        client->heartbeat(project, stamp);
+    ASSERT_EQ(bob.heartbeat(project, stamp), "[NONE]");
+    ASSERT_EQ(ada.heartbeat(project, stamp), "[NONE]");
+
+    // A long write keeps the times at which they were seen from the database, for longer than a silent session stays.
+    std::atomic_bool isHeldUp = true;
+    auto replies = std::async(std::launch::async, [&] {
+        QByteArrayList all;
+        for (int after = 0; after < 3; after += isHeldUp ? 0 : 1) {
+            for (ApiClient* client : {&ada, &bob})
+                all << client->heartbeat(project, stamp);
+            std::this_thread::sleep_for(500ms);
+        }
+        return all;
+    });
+    {
+        server::Database database(databaseUrl, server.dataDir());
+        server::Connection db(database);
+        const server::Transaction writing(db);
+        if (db.isPostgres())
+            db.runUnprepared("LOCK TABLE presence IN EXCLUSIVE MODE");
+        std::this_thread::sleep_for(7s);
+    }
+    isHeldUp = false;
+    EXPECT_THAT(replies.get(), testing::Each(QByteArray("[NONE]")));
+}
+
 TEST_P(History, LosesNoAcknowledgedSnippetWhenTheServerIsKilled) {
     std::atomic_int acknowledgements = 0;
     const auto pushUntilItFails = [&](ApiClient client) {
