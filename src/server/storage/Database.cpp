@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace lumetra::server {
 
 bool Database::isPostgresUrl(const QString& url) {
@@ -22,9 +24,34 @@ Database::OpenFile::~OpenFile() {
 void Database::awaitDurability() const {
     if (isPostgres())
         return;
-    // Commits lie in the write-ahead log until a checkpoint, which SQLite syncs itself. It keeps no locks on this file
-    // through our descriptor, so holding it takes none.
-    if (fdatasync(writeAheadLog()->descriptor) != 0)
+    constexpr size_t KEPT_FAILURES = 64;
+    std::unique_lock lock(m_syncMutex);
+    // What has been committed so far is covered by the first sync that starts from now on.
+    const quint64 covering = m_syncsStarted + 1;
+    while (m_syncsFinished < covering) {
+        if (m_syncsStarted > m_syncsFinished) {
+            m_syncFinished.wait(lock);
+            continue;
+        }
+        const quint64 number = ++m_syncsStarted;
+        lock.unlock();
+        // Commits lie in the write-ahead log until a checkpoint, which SQLite syncs itself. It keeps no locks on this
+        // file through our descriptor, so holding it takes none.
+        bool isSynced = false;
+        try {
+            isSynced = fdatasync(writeAheadLog()->descriptor) == 0;
+        } catch (const DatabaseError&) {
+        }
+        lock.lock();
+        m_syncsFinished = number;
+        if (!isSynced) {
+            m_failedSyncs.push_back(number);
+            if (m_failedSyncs.size() > KEPT_FAILURES)
+                m_failedSyncs.pop_front();
+        }
+        m_syncFinished.notify_all();
+    }
+    if (std::ranges::find(m_failedSyncs, covering) != m_failedSyncs.end())
         throw DatabaseError("database: cannot sync the write-ahead log");
 }
 

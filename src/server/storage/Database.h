@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -31,6 +33,9 @@ public:
     /// SQLite would wait for the disk while it still shuts out the other writers, which caps the pushes of the whole
     /// server at one for each such wait. So it commits without waiting, and this does the waiting afterwards. It
     /// needs no new file descriptor, so a process that has run out of them still confirms what it has stored.
+    ///
+    /// The disk takes one sync at a time anyway, and a sync covers every commit before it starts. So one caller syncs
+    /// at a time, and those who come meanwhile share the next sync rather than queue for one each.
     void awaitDurability() const;
 
     /// SQLite has one writer at a time and makes the others poll; waiting on this is prompt.
@@ -54,6 +59,13 @@ private:
     std::mutex m_writerMutex;
     mutable std::mutex m_logMutex;
     mutable std::shared_ptr<const OpenFile> m_log;
+
+    mutable std::mutex m_syncMutex;
+    mutable std::condition_variable m_syncFinished;
+    mutable quint64 m_syncsStarted = 0;
+    mutable quint64 m_syncsFinished = 0;
+    /// The latest syncs that failed, by their number.
+    mutable std::deque<quint64> m_failedSyncs;
 };
 
 } // namespace lumetra::server
