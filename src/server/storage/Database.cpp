@@ -34,6 +34,7 @@ void Database::awaitDurability() const {
             continue;
         }
         const quint64 number = ++m_syncsStarted;
+        const quint64 ended = m_commitsEnded;
         lock.unlock();
         // Commits lie in the write-ahead log until a checkpoint, which SQLite syncs itself. It keeps no locks on this
         // file through our descriptor, so holding it takes none.
@@ -44,6 +45,8 @@ void Database::awaitDurability() const {
         }
         lock.lock();
         m_syncsFinished = number;
+        if (isSynced)
+            m_commitsSynced = std::max(m_commitsSynced, ended);
         if (!isSynced) {
             m_failedSyncs.push_back(number);
             if (m_failedSyncs.size() > KEPT_FAILURES)
@@ -53,6 +56,24 @@ void Database::awaitDurability() const {
     }
     if (std::ranges::find(m_failedSyncs, covering) != m_failedSyncs.end())
         throw DatabaseError("database: cannot sync the write-ahead log");
+}
+
+void Database::awaitDurabilityOfReads() const {
+    if (isPostgres())
+        return;
+    // What a read saw had ended before it began, and so had begun before this. The commit under way, if any, may have
+    // ended in SQLite without having been counted yet; the next sync covers it anyway.
+    const quint64 begun = m_commitsBegun;
+    {
+        const std::scoped_lock lock(m_syncMutex);
+        if (m_commitsSynced >= begun)
+            return;
+    }
+    awaitDurability();
+}
+
+void Database::noteCommit(bool hasEnded) {
+    ++(hasEnded ? m_commitsEnded : m_commitsBegun);
 }
 
 std::shared_ptr<const Database::OpenFile> Database::writeAheadLog() const {

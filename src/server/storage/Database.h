@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -37,6 +38,10 @@ public:
     /// The disk takes one sync at a time anyway, and a sync covers every commit before it starts. So one caller syncs
     /// at a time, and those who come meanwhile share the next sync rather than queue for one each.
     void awaitDurability() const;
+    /// The same for what a read that has just ended saw; it seldom waits while others sync.
+    void awaitDurabilityOfReads() const;
+    /// Called by every commit on SQLite, within the writer's lock, before and after it.
+    void noteCommit(bool hasEnded);
 
     /// SQLite has one writer at a time and makes the others poll; waiting on this is prompt.
     std::mutex& writerMutex() { return m_writerMutex; }
@@ -64,6 +69,11 @@ private:
     mutable std::condition_variable m_syncFinished;
     mutable quint64 m_syncsStarted = 0;
     mutable quint64 m_syncsFinished = 0;
+    /// Commits that have begun and ended, counted in their order, one at a time.
+    std::atomic<quint64> m_commitsBegun = 0;
+    std::atomic<quint64> m_commitsEnded = 0;
+    /// The commits on the disk: those that had ended when the latest sync that succeeded began.
+    mutable quint64 m_commitsSynced = 0;
     /// The latest syncs that failed, by their number.
     mutable std::deque<quint64> m_failedSyncs;
 };
