@@ -33,7 +33,7 @@ public:
     using Build = std::function<History::Page(Connection&, const Key&)>;
 
     struct Limits {
-        int threads = 8;
+        int threads = 4;
         /// Pages kept or being built for one session.
         int perSession = 4;
         /// The same over all sessions.
