@@ -45,9 +45,9 @@ void Database::awaitDurability() const {
         }
         lock.lock();
         m_syncsFinished = number;
-        if (isSynced)
+        if (isSynced) {
             m_commitsSynced = std::max(m_commitsSynced, ended);
-        if (!isSynced) {
+        } else {
             m_failedSyncs.push_back(number);
             if (m_failedSyncs.size() > KEPT_FAILURES)
                 m_failedSyncs.pop_front();
@@ -61,8 +61,8 @@ void Database::awaitDurability() const {
 void Database::awaitDurabilityOfReads() const {
     if (isPostgres())
         return;
-    // What a read saw had ended before it began, and so had begun before this. The commit under way, if any, may have
-    // ended in SQLite without having been counted yet; the next sync covers it anyway.
+    // Every commit that the read saw had begun before the read ended, so it is counted here. The commit under way, if
+    // any, may have ended in SQLite without having been counted as ended yet; the next sync covers it anyway.
     const quint64 begun = m_commitsBegun;
     {
         const std::scoped_lock lock(m_syncMutex);
