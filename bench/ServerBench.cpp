@@ -1,4 +1,5 @@
 #include "Figures.h"
+#include "ServerLoad.h"
 #include "base/Guid.h"
 #include "protocol/ApiPaths.h"
 #include "server/storage/Connection.h"
@@ -117,15 +118,41 @@ void measureHistory(int snippets, const char* roundFigure, const char* downloadF
                   }));
 }
 
+/// Clients on shared projects, and as many again on projects of their own.
+constexpr int SHARED_CLIENTS = 5000;
+constexpr int OWN_CLIENTS = 10'000;
+
+void reportLoad(const char* name, int clients, int clientsPerProject) {
+    const bench::ServerLoadFigures figures = bench::measureServerLoad({clients, clientsPerProject});
+    const std::string prefix = std::string("server_load_") + name;
+    bench::report((prefix + "_p99_ms").c_str(), figures.heartbeatAndPushP99, 50);
+    bench::report((prefix + "_heartbeat_p99_ms").c_str(), figures.heartbeatP99);
+    bench::report((prefix + "_push_p99_ms").c_str(), figures.pushP99);
+    bench::report((prefix + "_download_p99_ms").c_str(), figures.downloadP99);
+    bench::report((prefix + "_p50_ms").c_str(), figures.medianOfAll);
+    bench::report((prefix + "_needless_collab_syncs").c_str(), figures.needlessCollabSyncs);
+    bench::report((prefix + "_failures").c_str(), figures.failures);
+}
+
 } // namespace
 
+/// With "load SHARED OWN", only the load with those numbers of clients.
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
+    // Each client of the load holds a connection.
     if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
     }
-    measureLoad();
-    measureHistory(10, "server_round_10_ms", nullptr);
-    measureHistory(LONG_HISTORY, "server_round_100k_ms", "server_download_100k_ms");
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool isLoadOnly = arguments.value(1) == "load";
+    if (!isLoadOnly) {
+        measureLoad();
+        measureHistory(10, "server_round_10_ms", nullptr);
+        measureHistory(LONG_HISTORY, "server_round_100k_ms", "server_download_100k_ms");
+    }
+    if (const int shared = isLoadOnly ? arguments.value(2).toInt() : SHARED_CLIENTS; shared > 0)
+        reportLoad("shared", shared, 10);
+    if (const int own = isLoadOnly ? arguments.value(3).toInt() : OWN_CLIENTS; own > 0)
+        reportLoad("own", own, 1);
 }

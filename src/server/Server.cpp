@@ -3,6 +3,7 @@
 #include "server/api/Routes.h"
 #include "server/files/Conversions.h"
 #include "server/parts/PartLibrary.h"
+#include "server/projects/PageSnapshots.h"
 #include "server/projects/PagesAhead.h"
 #include "server/projects/Presence.h"
 #include "server/storage/Schema.h"
@@ -87,9 +88,11 @@ void serve(ServerSettings settings) {
 
     WorkerPool chores(database, 2);
     chores.repeat(Presence::FLUSH_INTERVAL, [&](Connection& db) { presence.flush(db); });
+    chores.repeat(std::chrono::seconds(1), [](Connection& db) { db.checkpoint(); });
     chores.repeat(std::chrono::minutes(5), [&](Connection& db) { removeExpired(db, settings); });
 
     PagesAhead pagesAhead(database);
+    PageSnapshots pageSnapshots(database);
 
     // Made last, so that its workers have ended before anything that they use does.
     Router router(settings, database);
@@ -98,7 +101,7 @@ void serve(ServerSettings settings) {
          {addSignInRoutes, addAccountRoutes, addPasswordResetRoutes, addConsentRelayRoutes, addPreferenceRoutes,
           addProjectRoutes, addCollaboratorRoutes, addHistoryRoutes, addImageRoutes, addFileRoutes, addTelemetryRoutes})
         addRoutes(router);
-    addPageRoutes(router, pagesAhead);
+    addPageRoutes(router, pageSnapshots, pagesAhead);
     parts.addRoutes(router);
     presence.addRoutes(router);
     conversions.addRoutes(router);

@@ -4,8 +4,13 @@
 #include "server/api/Reply.h"
 #include "server/api/Time.h"
 
+#include <QDir>
+
+#include <sys/resource.h>
+
 #include <future>
 #include <ranges>
+#include <set>
 #include <thread>
 
 namespace lumetra::test {
@@ -313,6 +318,38 @@ TEST_P(History, TheHeartbeatTellsOfLaterStampsAndOfCompany) {
     }));
 }
 
+TEST_P(History, TellsOfNoCompanyWhileNobodyComesOrGoesThoughTheWritersAreHeldUp) {
+    ApiClient bob = signedIn(BOB);
+    ada.share(project, BOB, "READER");
+    const qint64 stamp = lastStamp();
+    for (ApiClient* client : {&ada, &bob, &ada})
+        client->heartbeat(project, stamp);
+    ASSERT_EQ(bob.heartbeat(project, stamp), "[NONE]");
+    ASSERT_EQ(ada.heartbeat(project, stamp), "[NONE]");
+
+    // A long write keeps the times at which they were seen from the database, for longer than a silent session stays.
+    std::atomic_bool isHeldUp = true;
+    auto replies = std::async(std::launch::async, [&] {
+        QByteArrayList all;
+        for (int after = 0; after < 3; after += isHeldUp ? 0 : 1) {
+            for (ApiClient* client : {&ada, &bob})
+                all << client->heartbeat(project, stamp);
+            std::this_thread::sleep_for(500ms);
+        }
+        return all;
+    });
+    {
+        server::Database database(databaseUrl, server.dataDir());
+        server::Connection db(database);
+        const server::Transaction writing(db);
+        if (db.isPostgres())
+            db.runUnprepared("LOCK TABLE presence IN EXCLUSIVE MODE");
+        std::this_thread::sleep_for(7s);
+    }
+    isHeldUp = false;
+    EXPECT_THAT(replies.get(), testing::Each(QByteArray("[NONE]")));
+}
+
 TEST_P(History, LosesNoAcknowledgedSnippetWhenTheServerIsKilled) {
     std::atomic_int acknowledgements = 0;
     const auto pushUntilItFails = [&](ApiClient client) {
@@ -342,6 +379,48 @@ TEST_P(History, LosesNoAcknowledgedSnippetWhenTheServerIsKilled) {
             EXPECT_EQ(std::ranges::count(stored, uuid), 1);
     }
     EXPECT_EQ(ada.push(project, "next").as<SyncInfoV2>().commitCount, std::ssize(stored) + 1);
+}
+
+/// From now on the process can open no further file, socket or connection.
+void takeLastDescriptors(qint64 processId) {
+    std::set<int> open;
+    for (const QString& name :
+         QDir(QString("/proc/%1/fd").arg(processId)).entryList(QDir::NoDotAndDotDot | QDir::System))
+        open.insert(name.toInt());
+    int lowestFree = 0;
+    while (open.contains(lowestFree))
+        ++lowestFree;
+    const rlimit limit{rlim_t(lowestFree), rlim_t(lowestFree)};
+    ASSERT_EQ(prlimit(pid_t(processId), RLIMIT_NOFILE, &limit, nullptr), 0);
+}
+
+TEST_P(History, AcknowledgesEveryStoredPushWhenTheServerHasNoDescriptorLeft) {
+    // So that each worker has its connection to the database before the descriptors run out.
+    std::vector<std::future<void>> pushers;
+    for (int index = 0; index < 8; ++index) {
+        pushers.push_back(std::async(std::launch::async, [this, client = signedIn(ADA)]() mutable {
+            for (int push = 0; push < 5; ++push)
+                client.push(project, newGuid());
+        }));
+    }
+    pushers.clear();
+    ada.push(project, newGuid());
+    takeLastDescriptors(server.processId());
+
+    std::vector<QString> acknowledged;
+    std::vector<QString> refused;
+    for (int push = 0; push < 20; ++push) {
+        const QString uuid = newGuid();
+        (ada.push(project, uuid).code() == 0 ? acknowledged : refused).push_back(uuid);
+    }
+    EXPECT_THAT(acknowledged, testing::Not(IsEmpty()));
+    QStringList stored;
+    for (const server::Row& row : sql("SELECT uuid FROM snippets"))
+        stored << row.text("uuid");
+    for (const QString& uuid : refused)
+        EXPECT_FALSE(stored.contains(uuid)) << "refused, but stored: " << uuid;
+    for (const QString& uuid : acknowledged)
+        EXPECT_TRUE(stored.contains(uuid)) << uuid;
 }
 
 TEST(ServersOnOnePostgres, TakeConcurrentPushesAndServeTheSameGaplessOrder) {

@@ -107,15 +107,77 @@ TEST_P(Projects, GoThroughTheTrashBeforeTheyAreRemoved) {
     EXPECT_THAT(list(ada, "NORMAL"), SizeIs(1));
     EXPECT_THAT(list(bob, "SHARED_WITH_ME"), IsEmpty());
     EXPECT_THAT(list(bob, "TRASH"), IsEmpty());
-    EXPECT_EQ(bob.push(project, "made while it was being trashed").code(), 0);
     EXPECT_EQ(send(ApiPaths::RESTORE_META), "RESTORED");
+    EXPECT_EQ(bob.push(project, "made once it was back").code(), 0);
     EXPECT_THAT(bob.history(project), SizeIs(2));
 
     EXPECT_EQ(send(ApiPaths::DELETE_META), "MOVED_TO_TRASH");
     EXPECT_EQ(send(ApiPaths::DELETE_META), "REMOVED");
-    EXPECT_EQ(send(ApiPaths::DELETE_META), "ALREADY_REMOVED_NO_CHANGES");
     EXPECT_EQ(bob.push(project, "late").code(), 3101);
     EXPECT_THAT(sql("SELECT uuid FROM snippets"), SizeIs(1));
+}
+
+TEST_P(Projects, AGoneOrUnknownProjectIsNotTheCallersToDelete) {
+    ApiClient ada = signedIn(ADA);
+    ApiClient bob = signedIn(BOB);
+    const QString project = ada.createProject();
+    const QString others = bob.createProject();
+    for (int trashAndRemove = 0; trashAndRemove < 2; ++trashAndRemove)
+        ada.post(ApiPaths::DELETE_META, {{"uuid", project}});
+    for (const QString& uuid : {project, others, QString("unknown"), QString()})
+        EXPECT_EQ(ada.post(ApiPaths::DELETE_META, {{"uuid", uuid}}).code(), 3101) << uuid;
+    EXPECT_THAT(list(bob, "NORMAL"), SizeIs(1));
+}
+
+TEST_P(Projects, ATrashedProjectTakesNoChangeFromAnyoneUntilItIsRestored) {
+    ApiClient owner = signedIn("owner@example.org");
+    ApiClient admin = signedIn("admin@example.org");
+    ApiClient editor = signedIn("editor@example.org");
+    signedIn(BOB);
+    const QString project = owner.createProject();
+    owner.push(project, "before");
+    owner.share(project, "admin@example.org", "ADMIN");
+    owner.share(project, "editor@example.org", "EDITOR");
+    pushImage(owner, project, "PROJECT_OTHER");
+    const QString picture = meta(owner, project).images.at(0).uuid;
+    const ApiClient::Fields ids{{"uuid", project}, {"projectUuid", project}};
+    const std::vector<std::pair<const char*, ApiClient::Fields>> changes{
+        {ApiPaths::PUSH_ACTION, {{"snippet", "{}"}, {"snippetUuid", "while trashed"}}},
+        {ApiPaths::PUSH_META, {{"name", "Renamed"}}},
+        {ApiPaths::UNDO, {}},
+        {ApiPaths::MOVE_HEAD, {{"headId", "before"}}},
+        {ApiPaths::PUSH_IMAGE, {{"type", "COVER"}, {"img", pictureText()}}},
+        {ApiPaths::DELETE_IMAGE, {{"uuid", picture}}},
+        {ApiPaths::ADD_COLLABORATOR, {{"email", BOB}, {"accessControll", "EDITOR"}}},
+        {ApiPaths::REMOVE_COLLABORATOR, {{"email", "editor@example.org"}}},
+    };
+
+    EXPECT_EQ(owner.post(ApiPaths::DELETE_META, {{"uuid", project}}).as<QString>(), "MOVED_TO_TRASH");
+    const QByteArray trashed = owner.get(ApiPaths::GET_META, {{"uuid", project}}).body;
+    const auto collaborators = owner.get(ApiPaths::GET_COLLABORATORS, {{"uuid", project}}).body;
+    for (ApiClient* caller : {&owner, &admin, &editor}) {
+        for (const auto& [path, fields] : changes) {
+            const ApiReply refusal = caller->post(path, fields + ids);
+            if (caller == &editor && QByteArray(path) == ApiPaths::ADD_COLLABORATOR) {
+                EXPECT_EQ(refusal.code(), 3202);
+            } else {
+                EXPECT_EQ(refusal.code(), 3102) << path;
+                EXPECT_THAT(refusal.body.toStdString(), testing::HasSubstr("in the trash")) << path;
+            }
+        }
+        EXPECT_EQ(caller->post(ApiPaths::REMOVE_COLLABORATOR, {{"projectUuid", project}, {"email", ADA}}).code(),
+                  caller == &editor ? 3202 : 3204);
+    }
+    // A repeat of what was stored before is still acknowledged, and the project can still be read.
+    EXPECT_EQ(owner.push(project, "before").code(), 0);
+    EXPECT_EQ(owner.get(ApiPaths::GET_META, {{"uuid", project}}).body, trashed);
+    EXPECT_EQ(owner.get(ApiPaths::GET_COLLABORATORS, {{"uuid", project}}).body, collaborators);
+    EXPECT_THAT(each(editor.history(project), &SnippetRecord::uuid), ElementsAre(testing::_, "before"));
+
+    EXPECT_EQ(owner.post(ApiPaths::RESTORE_META, {{"uuid", project}}).as<QString>(), "RESTORED");
+    EXPECT_EQ(editor.push(project, "after").code(), 0);
+    EXPECT_EQ(admin.share(project, BOB, "READER").code(), 0);
+    EXPECT_EQ(editor.post(ApiPaths::PUSH_META, {{"uuid", project}, {"name", "Renamed"}}).code(), 0);
 }
 
 TEST_P(Projects, NobodyGrantsChangesOrRemovesTheOwnerAndAnyoneElseMayLeave) {

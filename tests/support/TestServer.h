@@ -29,6 +29,7 @@ public:
     /// Starts it again on the same port and data, after stopping it if it runs. `changes` go over its settings.
     void restart(const Settings& changes = {});
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
     /// From the next start on, as `offsetClock` takes it; empty for the real clock.
     void setClockOffset(const QString& offset) { m_clockOffset = offset; }
     /// Between these two, connections are accepted but nothing is answered.

@@ -12,9 +12,27 @@ constexpr auto LOGTAG = "Router";
 
 } // namespace
 
+namespace {
+
+/// On SQLite, pushes and pages wait for the disk outside the database and share each sync, so more of them at once
+/// take no more of either. Each thread of PostgreSQL's holds one of its connections.
+int writersOf(const Database& database) {
+    return database.isPostgres() ? 4 : 16;
+}
+
+int pageReadersOf(const Database& database) {
+    return database.isPostgres() ? 3 : 8;
+}
+
+} // namespace
+
 Router::Router(const ServerSettings& settings, Database& database)
-    : m_settings(settings), m_prefix('/' + settings.context.toUtf8() + '/'),
-      m_lanes{{{database, 4}, {database, 4}, {database, 3}, {database, 2}, {database, 4}}} {}
+    : m_settings(settings),
+      m_prefix('/' + settings.context.toUtf8() + '/'), m_lanes{{{database, 4},
+                                                                {database, writersOf(database)},
+                                                                {database, pageReadersOf(database)},
+                                                                {database, 2},
+                                                                {database, 4}}} {}
 
 void Router::get(const char* path, Endpoint endpoint, RouteOptions options) {
     m_routes[m_prefix + path] = {m_prefix + path, true, std::move(endpoint), options};

@@ -2,6 +2,7 @@
 
 namespace lumetra::server {
 
+class PageSnapshots;
 class PagesAhead;
 class Router;
 
@@ -23,7 +24,7 @@ void addFileRoutes(Router& router);
 
 void addTelemetryRoutes(Router& router);
 
-/// Keeps only pages that it has built before they were asked for.
-void addPageRoutes(Router& router, PagesAhead& ahead);
+/// Keeps only where downloads lie and pages that it has built before they were asked for.
+void addPageRoutes(Router& router, PageSnapshots& snapshots, PagesAhead& ahead);
 
 } // namespace lumetra::server

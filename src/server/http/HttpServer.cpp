@@ -7,12 +7,18 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace lumetra::server {
 
@@ -38,6 +44,8 @@ constexpr qsizetype PEER_BUDGET = BODY_BUDGET * 3 / 8;
 constexpr auto LONGEST_UPLOAD = 15min;
 constexpr auto LONGEST_LINGER = 10s;
 constexpr auto LONGEST_STOP = 10s;
+/// Reading and writing thousands of requests a second is more than one thread can do.
+constexpr size_t NETWORK_THREADS = 4;
 
 enum class Reading { Complete, Malformed, Oversized, Overloaded };
 
@@ -93,8 +101,17 @@ public:
 
     void run(HttpHandler& handler) {
         m_handler = &handler;
+        std::vector<std::jthread> threads;
+        for (asio::io_context& connections : m_connections) {
+            threads.emplace_back([&connections] {
+                const auto busy = asio::make_work_guard(connections);
+                connections.run();
+            });
+        }
         asio::co_spawn(m_io, accept(), asio::detached);
         m_io.run();
+        for (asio::io_context& connections : m_connections)
+            connections.stop();
     }
 
     void stop() { asio::co_spawn(m_io, finish(), asio::detached); }
@@ -129,12 +146,14 @@ private:
     }
 
     awaitable<void> accept() {
-        while (m_acceptor.is_open()) {
+        for (size_t turn = 0; m_acceptor.is_open(); ++turn) {
+            asio::io_context& connections = m_connections[turn % m_connections.size()];
             beast::error_code error;
-            tcp::socket socket = co_await m_acceptor.async_accept(asio::redirect_error(use_awaitable, error));
+            tcp::socket socket =
+                co_await m_acceptor.async_accept(connections, asio::redirect_error(use_awaitable, error));
             if (!error) {
                 // A connection that fails ends with an exception, which concerns nobody else.
-                asio::co_spawn(m_io, connect(beast::tcp_stream(std::move(socket))), asio::detached);
+                asio::co_spawn(connections, connect(beast::tcp_stream(std::move(socket))), asio::detached);
             } else if (m_acceptor.is_open()) {
                 PcbLog::w(LOGTAG, "cannot accept a connection: {0}", error.message());
                 co_await pause(200ms);
@@ -143,6 +162,7 @@ private:
     }
 
     awaitable<void> finish() {
+        m_isStopping = true;
         m_acceptor.close();
         const auto deadline = Clock::now() + LONGEST_STOP;
         while (m_requestsUnderWay > 0 && Clock::now() < deadline)
@@ -202,10 +222,10 @@ private:
             }
             HttpResponse response;
             if (reading == Reading::Complete)
-                response = co_await ask(request);
+                response = co_await ask(stream.get_executor(), request);
             else
                 response = refuse(reading, request);
-            keepAlive = reading == Reading::Complete && parser.keep_alive() && m_acceptor.is_open();
+            keepAlive = reading == Reading::Complete && parser.keep_alive() && !m_isStopping;
             if (request.method == "HEAD")
                 response.body.clear();
             co_await write(stream, response, keepAlive);
@@ -255,6 +275,7 @@ private:
 
     /// False when a budget is now exceeded.
     bool hold(const QString& peer, qsizetype bytes) {
+        const std::scoped_lock lock(m_heldMutex);
         m_heldBytes += bytes;
         const qsizetype ofPeer = m_heldBytesByPeer[peer] += bytes;
         if (ofPeer == 0)
@@ -271,11 +292,12 @@ private:
         return response;
     }
 
-    awaitable<HttpResponse> ask(HttpRequest& request) {
-        auto start = [this, &request](auto completion) {
+    template <typename Executor>
+    awaitable<HttpResponse> ask(const Executor& connection, HttpRequest& request) {
+        auto start = [this, connection, &request](auto completion) {
             auto resume = std::make_shared<decltype(completion)>(std::move(completion));
-            m_handler->handle(request, [this, resume](HttpResponse response) {
-                asio::post(m_io, [resume = std::move(*resume), response = std::move(response)]() mutable {
+            m_handler->handle(request, [connection, resume](HttpResponse response) {
+                asio::post(connection, [resume = std::move(*resume), response = std::move(response)]() mutable {
                     resume(std::move(response));
                 });
             });
@@ -305,14 +327,19 @@ private:
         }
     }
 
-    // The connections live inside `m_io` and use these until it is destroyed.
+    // The connections live inside `m_connections` and use these until it is destroyed.
     std::chrono::seconds m_idleTime;
     std::optional<asio::ssl::context> m_tls;
     HttpHandler* m_handler = nullptr;
-    int m_requestsUnderWay = 0;
+    std::atomic_int m_requestsUnderWay = 0;
+    std::atomic_bool m_isStopping = false;
+    std::mutex m_heldMutex;
     qsizetype m_heldBytes = 0;
     QHash<QString, qsizetype> m_heldBytesByPeer;
 
+    /// Each connection stays on one of these, and each of these on one thread of its own; the acceptor and the
+    /// signals are on `m_io`, the calling thread's.
+    std::array<asio::io_context, NETWORK_THREADS> m_connections{};
     asio::io_context m_io{1};
     tcp::acceptor m_acceptor{m_io};
     tcp::endpoint m_endpoint;

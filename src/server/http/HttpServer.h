@@ -8,7 +8,7 @@
 
 namespace lumetra::server {
 
-/// What answers the requests of an `HttpServer`. It is called on the one network thread and must not block.
+/// What answers the requests of an `HttpServer`. It is called on the network threads, at once, and must not block.
 class HttpHandler {
 public:
     /// Call it once, from any thread.

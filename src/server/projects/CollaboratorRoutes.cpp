@@ -54,6 +54,7 @@ HttpResponse removeCollaborator(Call& call) {
     if (!leaver)
         throw Refusal(Errors::V3_COLLABORATOR_ACCESS_CONNECTION_NOT_FOUND);
     refuseForOwner(leaver);
+    project.requireChangeable();
 
     call.db.change("DELETE FROM members WHERE id = ?", {leaver->id});
     transaction.commit();

@@ -68,7 +68,7 @@ Page readPage(Connection& db, qint64 projectId, qint64 headStamp, qint64 after, 
         db.select("SELECT * FROM snippets WHERE project_id = ? AND stamp > ? AND stamp <= ? ORDER BY stamp",
                   {projectId, after, upTo});
     if (!rows.empty())
-        db.awaitDurability();
+        db.awaitDurabilityOfReads();
     // Written as text: a tree would copy every snippet's text into it only to escape it once more and free it.
     qint64 textBytes = 0;
     for (const Row& row : rows)

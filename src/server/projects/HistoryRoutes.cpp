@@ -21,16 +21,19 @@ History::Entry entryOf(const Call& call) {
 HttpResponse pushAction(Call& call) {
     const History::Entry entry = entryOf(call);
     Transaction transaction(call.db);
-    const Membership project = Membership::lock(call, call.text("uuid"), Right::Edit);
+    const Membership project = Membership::lock(call, call.text("uuid"), Right::Read);
+    project.requireAccess(Right::Edit);
     if (const auto known =
             call.db.selectOne("SELECT author_id, content FROM snippets WHERE project_id = ? AND uuid = ?",
                               {project.projectId, entry.uuid})) {
         if (known->integer("author_id") != entry.authorId || known->bytes("content") != entry.content)
             throw Refusal(Errors::V3_SNIPPET_PERSIST_ERROR);
-        // The repeat of a push whose reply was lost. Committing waits for the disk, as the first push may still do.
+        // The repeat of a push whose reply was lost, which is stored even if the project has been trashed since.
+        // Committing waits for the disk, as the first push may still do.
         transaction.commit();
         return reply(toJson(project.history));
     }
+    project.requireChangeable();
     const SyncInfoV2 history = History::append(call.db, project, entry);
     transaction.commit();
     return reply(toJson(history));

@@ -24,13 +24,25 @@ Membership Membership::require(Call& call, const QString& projectUuid, Right rig
     const auto membership = find(call, projectUuid);
     if (!membership)
         throw Refusal(Errors::V3_PROJECT_NOT_EXISTS_OR_NOT_OWNED_BY_YOU);
-    if (membership->has(right))
-        return *membership;
+    membership->requireAccess(right);
+    if (right == Right::Edit || right == Right::Administer)
+        membership->requireChangeable();
+    return *membership;
+}
+
+void Membership::requireAccess(Right right) const {
+    if (has(right))
+        return;
     if (right == Right::Edit)
         throw Refusal(Errors::V3_NO_EDIT_ACCESS_TO_PROJECT);
     if (right == Right::Administer)
         throw Refusal(Errors::V3_COLLABORATOR_DENIED_MODIFY_COLLABORATORS);
     throw Refusal(Errors::V3_ADMIN_ACCESS_NEEDED, "Only the owner of the project can do this.");
+}
+
+void Membership::requireChangeable() const {
+    if (isTrashed)
+        throw Refusal(Errors::V3_NO_EDIT_ACCESS_TO_PROJECT, "The project is in the trash. Restore it to change it.");
 }
 
 Membership Membership::lock(Call& call, const QString& projectUuid, Right right) {

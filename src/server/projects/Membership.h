@@ -22,12 +22,17 @@ struct Membership {
     qint64 headStamp = 0;
 
     static std::optional<Membership> find(Call& call, const QString& projectUuid);
-    /// Throws the fitting `Refusal` when the caller lacks the right. A stranger's is that of an unknown project.
+    /// Throws the fitting `Refusal` when the caller lacks the right. A stranger's is that of an unknown project. A
+    /// trashed project grants no right to edit or administer it: whatever it took would be lost with it.
     static Membership require(Call& call, const QString& projectUuid, Right right);
     /// The same inside a transaction, until whose end nobody else can change the project.
     static Membership lock(Call& call, const QString& projectUuid, Right right);
 
     bool has(Right right) const;
+    /// Throws the refusal of `require` when the caller lacks the right, whatever the state of the project.
+    void requireAccess(Right right) const;
+    /// Throws while the project is in the trash; only its owner's deleting and restoring go on.
+    void requireChangeable() const;
 
     /// The owner first, the others in the order in which they joined.
     std::vector<ProjectCollaborator> collaborators(Connection& db) const;

@@ -1,5 +1,6 @@
 #include "server/api/Router.h"
 #include "server/api/Routes.h"
+#include "server/projects/PageSnapshots.h"
 #include "server/projects/PagesAhead.h"
 #include "server/projects/Presence.h"
 
@@ -62,7 +63,7 @@ void buildAhead(PagesAhead& ahead, const Call& call, const Membership& project, 
     ahead.prepare(keys);
 }
 
-HttpResponse getPageInfo(PagesAhead& ahead, Call& call) {
+HttpResponse getPageInfo(PageSnapshots& snapshots, PagesAhead& ahead, Call& call) {
     const Membership project = Membership::require(call, call.text("uuid"), Right::Read);
     const qint64 after = call.integer("lastCommitMillis", 0);
     Division division = divide(
@@ -73,25 +74,20 @@ HttpResponse getPageInfo(PagesAhead& ahead, Call& call) {
     if (info.requestPageDetails)
         info.pageDetails = std::move(division.uuids);
 
-    Transaction transaction(call.db, Durability::Relaxed);
-    call.db.change(
-        "INSERT INTO page_snapshots (session_id, project_uuid, bounds) VALUES (?, ?, ?) ON CONFLICT (session_id) "
-        "DO UPDATE SET project_uuid = excluded.project_uuid, bounds = excluded.bounds",
-        {call.session->id, project.projectUuid, QString::fromLatin1(JsonUtil::serialize(toJson(division.bounds)))});
+    snapshots.store(call.db, call.session->id, {project.projectUuid, division.bounds});
     if (after == 0)
         Presence::enterAnew(call.db, *call.session);
-    transaction.commit();
     ahead.forget(call.session->id);
     buildAhead(ahead, call, project, division.bounds, 0);
     return reply(toJson(info));
 }
 
-HttpResponse getPage(PagesAhead& ahead, Call& call) {
-    const auto snapshot = call.db.selectOne("SELECT * FROM page_snapshots WHERE session_id = ?", {call.session->id});
+HttpResponse getPage(PageSnapshots& snapshots, PagesAhead& ahead, Call& call) {
+    const auto snapshot = snapshots.find(call.db, call.session->id);
     if (!snapshot)
         throw Refusal(Errors::BAD_PARAMETERS, "This session has not asked for the page information.");
-    const Membership project = Membership::require(call, snapshot->text("project_uuid"), Right::Read);
-    const auto bounds = fromJson<std::vector<qint64>>(JsonUtil::parse(snapshot->bytes("bounds")).value()).value();
+    const Membership project = Membership::require(call, snapshot->projectUuid, Right::Read);
+    const std::vector<qint64>& bounds = snapshot->bounds;
     const qint64 page = call.integer("pgNo");
     if (page < 0 || page >= std::ssize(bounds) - 1)
         throw Refusal(Errors::BAD_PARAMETERS, "There is no such page.");
@@ -106,10 +102,10 @@ HttpResponse getPage(PagesAhead& ahead, Call& call) {
 
 } // namespace
 
-void addPageRoutes(Router& router, PagesAhead& ahead) {
-    router.get(ApiPaths::GET_ACTIONS_PAGE_INFO, [&ahead](Call& call) { return getPageInfo(ahead, call); },
-               {.lane = Lane::Pages});
-    router.get(ApiPaths::GET_ACTIONS_PAGE, [&ahead](Call& call) { return getPage(ahead, call); },
+void addPageRoutes(Router& router, PageSnapshots& snapshots, PagesAhead& ahead) {
+    router.get(ApiPaths::GET_ACTIONS_PAGE_INFO,
+               [&snapshots, &ahead](Call& call) { return getPageInfo(snapshots, ahead, call); }, {.lane = Lane::Pages});
+    router.get(ApiPaths::GET_ACTIONS_PAGE, [&snapshots, &ahead](Call& call) { return getPage(snapshots, ahead, call); },
                {.lane = Lane::Pages});
 }
 

@@ -37,7 +37,7 @@ public:
         /// Pages kept or being built for one session.
         int perSession = 4;
         /// The same over all sessions.
-        int overall = 16;
+        int overall = 64;
         /// How long a built page waits for its request before it is dropped: the client may have given up.
         std::chrono::milliseconds keep{10'000};
     };

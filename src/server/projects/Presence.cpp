@@ -10,11 +10,12 @@ namespace {
 
 constexpr int LIFETIME_SECONDS = 5;
 
-/// A text that changes whenever somebody else enters or leaves.
+/// A text that changes whenever somebody else enters or leaves. It does not depend on the times at which the others
+/// were seen, which reach the database late when it is busy: a session leaves when `Presence::flush` removes it.
 QString companyOf(Call& call, const Membership& project) {
     const auto row = call.db.selectOne("SELECT COUNT(*) AS sessions, SUM(session_id) AS ids, MAX(entered) AS latest "
-                                       "FROM presence WHERE project_id = ? AND seen > ? AND session_id <> ?",
-                                       {project.projectId, secondsFromNow(-LIFETIME_SECONDS), call.session->id});
+                                       "FROM presence WHERE project_id = ? AND session_id <> ?",
+                                       {project.projectId, call.session->id});
     return formatText("{0}/{1}/{2}", row->integer("sessions"), row->integer("ids"), row->integer("latest"));
 }
 
@@ -49,8 +50,8 @@ HttpResponse whoIsOnline(Call& call) {
     QSet<std::pair<int, QString>> listed;
     for (const Row& row :
          call.db.select("SELECT p.*, s.user_id, s.device FROM presence p JOIN sessions s ON s.id = p.session_id "
-                        "WHERE p.project_id = ? AND p.seen > ? ORDER BY p.entered, p.session_id",
-                        {project.projectId, secondsFromNow(-LIFETIME_SECONDS)})) {
+                        "WHERE p.project_id = ? ORDER BY p.entered, p.session_id",
+                        {project.projectId})) {
         const std::pair device(int(row.integer("user_id")), row.text("instance_id"));
         const auto member =
             std::ranges::find(collaborators, device.first, [](const auto& each) { return each.user.id; });
@@ -84,8 +85,7 @@ HttpResponse Presence::heartbeat(Call& call) {
 }
 
 bool Presence::stay(Call& call, const Membership& project, const std::optional<Row>& known) {
-    const bool wasThere = known && known->integer("project_id") == project.projectId &&
-                          known->integer("seen") > secondsFromNow(-LIFETIME_SECONDS);
+    const bool wasThere = known && known->integer("project_id") == project.projectId;
     const QString company = companyOf(call, project);
     if (wasThere && known->text("known_company") == company) {
         const std::scoped_lock lock(m_mutex);
@@ -109,13 +109,15 @@ void Presence::flush(Connection& db) {
     std::unique_lock lock(m_mutex);
     const auto seen = std::exchange(m_seen, {});
     lock.unlock();
-    if (seen.empty())
-        return;
+    const qint64 taken = now();
 
     Transaction transaction(db, Durability::Relaxed);
     for (const auto& [sessionId, time] : seen)
         db.change("UPDATE presence SET seen = ?, updates = updates + 1 WHERE session_id = ? AND seen < ?",
                   {time, sessionId, time});
+    // Counted from when these times were taken, and not from now, so that a flush that waited for the database takes
+    // away nobody who was there meanwhile.
+    db.change("DELETE FROM presence WHERE seen < ?", {taken - LIFETIME_SECONDS * 1000});
     transaction.commit();
 }
 

@@ -8,7 +8,8 @@ namespace lumetra::server {
 /// The heartbeat, and who has which project open.
 ///
 /// Nearly every heartbeat changes nothing but the time at which its session was last seen. Those times are gathered and
-/// written together by `flush`, so that a heartbeat does not wait for the database's writers.
+/// written together by `flush`, so that a heartbeat does not wait for the database's writers. `flush` also removes the
+/// sessions that have fallen silent; that is how one leaves without saying so.
 class Presence {
 public:
     static constexpr std::chrono::milliseconds FLUSH_INTERVAL{250};

@@ -106,9 +106,8 @@ HttpResponse replyWith(DeletionState state) {
 HttpResponse deleteMeta(Call& call) {
     const QString uuid = call.text("uuid");
     Transaction transaction(call.db);
-    if (!call.db.selectOne("SELECT id FROM projects WHERE uuid = ? {FOR UPDATE}", {uuid}))
-        return replyWith(DeletionState::ALREADY_REMOVED_NO_CHANGES);
-    const Membership project = Membership::require(call, uuid, Right::Own);
+    // A project that is gone is refused as one that is not the caller's, which tells nobody whether it ever existed.
+    const Membership project = Membership::lock(call, uuid, Right::Own);
     if (project.isTrashed) {
         call.db.change("DELETE FROM preferences WHERE project_uuid = ?", {uuid});
         call.db.change("DELETE FROM projects WHERE id = ?", {project.projectId});

@@ -2,6 +2,7 @@
 
 #include "base/Guid.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -69,6 +70,9 @@ void Connection::open() {
     if (!isPostgres()) {
         runUnprepared("PRAGMA journal_mode = WAL");
         runUnprepared("PRAGMA synchronous = NORMAL");
+        // A checkpoint syncs the disk twice, and would do so in whichever commit fills the log, while that still
+        // shuts out every other writer. `checkpoint` does it on the side instead.
+        runUnprepared("PRAGMA wal_autocheckpoint = 0");
         runUnprepared("PRAGMA foreign_keys = ON");
     }
 }
@@ -100,6 +104,11 @@ auto Connection::withReconnect(const Work& work) {
         }
     }
     return work();
+}
+
+void Connection::checkpoint() {
+    if (!isPostgres())
+        select("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 void Connection::runUnprepared(std::string_view sql) {
@@ -184,7 +193,17 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    m_connection.runUnprepared("COMMIT");
+    // SQLite's commits, one at a time, so that a read can tell whether it saw any that no sync has covered yet.
+    Database* counted = m_writerLock ? &m_connection.m_database : nullptr;
+    if (counted)
+        counted->noteCommit(false);
+    {
+        const auto ended = qScopeGuard([&] {
+            if (counted)
+                counted->noteCommit(true);
+        });
+        m_connection.runUnprepared("COMMIT");
+    }
     m_connection.m_inTransaction = false;
     m_committed = true;
     m_writerLock = {};

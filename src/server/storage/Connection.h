@@ -46,11 +46,16 @@ public:
     /// A commit shows to others a moment before it is on the disk. Call this between reading a snippet and telling a
     /// client that it is stored.
     void awaitDurability() const { m_database.awaitDurability(); }
+    /// The same for what this connection has read.
+    void awaitDurabilityOfReads() const { m_database.awaitDurabilityOfReads(); }
 
     std::vector<Row> select(std::string_view sql, const QVariantList& values = {});
     std::optional<Row> selectOne(std::string_view sql, const QVariantList& values = {});
     /// A statement that writes, in a transaction of its own unless one is open. Gives the rows of its RETURNING.
     std::vector<Row> change(std::string_view sql, const QVariantList& values = {});
+    /// Moves what SQLite's log holds into the database file, as far as no reader needs it, without holding up the
+    /// writers. Call it now and then, on SQLite; commits never do it themselves.
+    void checkpoint();
     /// For statements that cannot be prepared, such as those of the schema.
     void runUnprepared(std::string_view sql);
 

@@ -3,6 +3,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
@@ -28,18 +32,50 @@ public:
     /// Returns when all that has been committed so far is on the disk.
     ///
     /// SQLite would wait for the disk while it still shuts out the other writers, which caps the pushes of the whole
-    /// server at one for each such wait. So it commits without waiting, and this does the waiting afterwards.
+    /// server at one for each such wait. So it commits without waiting, and this does the waiting afterwards. It
+    /// needs no new file descriptor, so a process that has run out of them still confirms what it has stored.
+    ///
+    /// The disk takes one sync at a time anyway, and a sync covers every commit before it starts. So one caller syncs
+    /// at a time, and those who come meanwhile share the next sync rather than queue for one each.
     void awaitDurability() const;
+    /// The same for what a read that has just ended saw; it seldom waits while others sync.
+    void awaitDurabilityOfReads() const;
+    /// Called by every commit on SQLite, within the writer's lock, before and after it.
+    void noteCommit(bool hasEnded);
 
     /// SQLite has one writer at a time and makes the others poll; waiting on this is prompt.
     std::mutex& writerMutex() { return m_writerMutex; }
 
 private:
+    /// A descriptor that closes with the last of its users.
+    struct OpenFile {
+        explicit OpenFile(int descriptor) : descriptor(descriptor) {}
+        ~OpenFile();
+        Q_DISABLE_COPY_MOVE(OpenFile)
+        const int descriptor;
+    };
+
     QString sqliteFile() const { return m_dataDir + "/lumetra.sqlite"; }
+    /// Opened once, and again only when SQLite has put another file in its place.
+    std::shared_ptr<const OpenFile> writeAheadLog() const;
 
     QString m_url;
     QString m_dataDir;
     std::mutex m_writerMutex;
+    mutable std::mutex m_logMutex;
+    mutable std::shared_ptr<const OpenFile> m_log;
+
+    mutable std::mutex m_syncMutex;
+    mutable std::condition_variable m_syncFinished;
+    mutable quint64 m_syncsStarted = 0;
+    mutable quint64 m_syncsFinished = 0;
+    /// Commits that have begun and ended, counted in their order, one at a time.
+    std::atomic<quint64> m_commitsBegun = 0;
+    std::atomic<quint64> m_commitsEnded = 0;
+    /// The commits on the disk: those that had ended when the latest sync that succeeded began.
+    mutable quint64 m_commitsSynced = 0;
+    /// The latest syncs that failed, by their number.
+    mutable std::deque<quint64> m_failedSyncs;
 };
 
 } // namespace lumetra::server

@@ -10,7 +10,9 @@ namespace lumetra::server {
 namespace {
 
 constexpr auto LOGTAG = "WorkerPool";
-constexpr size_t MAX_WAITING_JOBS = 5000;
+/// A connection has one request under way at most, so the requests that wait are as many as the clients at worst;
+/// this only keeps a runaway from taking all memory.
+constexpr size_t MAX_WAITING_JOBS = 100'000;
 
 } // namespace
 
