@@ -202,7 +202,10 @@ TEST_F(GoogleSignIn, TheInterceptorHoldsRefusedRequestsUntilTheTokenIsRefreshed)
     read.sort();
     EXPECT_EQ(read, QStringList({"a", "b", "c"}));
     EXPECT_EQ(consents, 0);
-    EXPECT_EQ(log.count("is being added to the failed queue."), 3);
+    // The first is refused; one sent while the token is being refreshed may wait for it instead of being refused.
+    const qsizetype refused = log.count("is being added to the failed queue.");
+    EXPECT_GE(refused, 1);
+    EXPECT_LE(refused, 3);
     EXPECT_EQ(interceptor.state(), AuthorizationCodeInterceptor::State::AssumeValidToken);
     EXPECT_NE(TokenRecord::Load().AccessToken(), expired);
     for (const QString& line : log.lines())
