@@ -255,6 +255,15 @@ protected:
                     << device.call("steps").as_string();
             }
         }
+        // A kill that no request of its kind has met yet meets one now: an edit's push, or a download, of which a
+        // re-sync makes at least one.
+        for (size_t attempt = 0; killDue && attempt < 10; ++attempt) {
+            std::ignore = waitUntil([this] { return !killPending; });
+            restartAt = 0;
+            restartWhenDue(STEPS);
+            devices[attempt % devices.size()].call("play", 1);
+            devices[attempt % devices.size()].pull();
+        }
         // A push whose reply was to be followed by a kill may not have reached the server.
         std::ignore = waitUntil([this] { return !killPending; });
         killPending = false;
@@ -321,7 +330,14 @@ protected:
                     continue;
                 SCOPED_TRACE("device " + std::to_string(author) + ", element " + element.toStdString());
                 if (state.is_null()) {
-                    EXPECT_FALSE(shown) << "an element that the device deleted is back";
+                    EXPECT_FALSE(shown) << "an element that the device deleted is back, after edit " << position << " "
+                                        << history[position].text.left(400).toStdString();
+                    if (shown) {
+                        for (size_t i = 0; i < history.size(); ++i)
+                            if (history[i].names(element) || history[i].hasGroupCommand())
+                                std::cerr << i << " by " << history[i].author << ": "
+                                          << history[i].text.left(300).toStdString() << "\n";
+                    }
                     continue;
                 }
                 if (!shown) {
