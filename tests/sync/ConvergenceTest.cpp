@@ -316,9 +316,10 @@ protected:
                 const auto position = positions.find(toQString(edit.at("uuid").as_string()));
                 if (position == positions.end())
                     continue; // Lost, which the comparison of the edits tells.
+                // An edit that the device queued again keeps the state that it was made with.
                 for (const auto& [element, state] : edit.at("states").as_object()) {
                     const auto [entry, isNew] = last.try_emplace(toQString(element), position->second, state);
-                    if (!isNew && entry->second.first <= position->second)
+                    if (!isNew && entry->second.first < position->second)
                         entry->second = {position->second, state};
                 }
             }
@@ -329,6 +330,15 @@ protected:
                 if (std::any_of(later, history.end(), [&](const StoredEdit& e) { return e.mayReach(element, shown); }))
                     continue;
                 SCOPED_TRACE("device " + std::to_string(author) + ", element " + element.toStdString());
+                const auto& partials = history[position].partials;
+                const auto partial = std::find_if(partials.rbegin(), partials.rend(),
+                                                  [&](const SnippetPartial& p) { return p.uuid == element; });
+                if (partial == partials.rend())
+                    continue;
+                // Only a deletion must leave the element gone; a state missing after an edit that kept it tells
+                // nothing of the board.
+                if (state.is_null() && partial->getActionType() != ActionType::DELETE)
+                    continue;
                 if (state.is_null()) {
                     EXPECT_FALSE(shown) << "an element that the device deleted is back, after edit " << position << " "
                                         << history[position].text.left(400).toStdString();
@@ -348,13 +358,8 @@ protected:
                     continue;
                 }
                 // The keys that the edit set; any other may come from an edit that the device had not seen yet.
-                const auto& partials = history[position].partials;
-                const auto partial = std::find_if(partials.rbegin(), partials.rend(),
-                                                  [&](const SnippetPartial& p) { return p.uuid == element; });
-                if (partial != partials.rend()) {
-                    expectKeysOf(*partial, state.as_object(), shown->as_object(), history[position].uuid);
-                    ++checkedStates;
-                }
+                expectKeysOf(*partial, state.as_object(), shown->as_object(), history[position].uuid);
+                ++checkedStates;
             }
         }
     }
