@@ -335,13 +335,9 @@ protected:
                                                   [&](const SnippetPartial& p) { return p.uuid == element; });
                 if (partial == partials.rend())
                     continue;
-                // Only a deletion must leave the element gone; a state missing after an edit that kept it tells
-                // nothing of the board.
-                if (state.is_null() && partial->getActionType() != ActionType::DELETE)
-                    continue;
                 if (state.is_null()) {
-                    EXPECT_FALSE(shown) << "an element that the device deleted is back, after edit " << position << " "
-                                        << history[position].text.left(400).toStdString();
+                    EXPECT_FALSE(shown) << "an element that the device did not hold after its own edit " << position
+                                        << " is on the board: " << history[position].text.left(400).toStdString();
                     if (shown) {
                         for (size_t i = 0; i < history.size(); ++i)
                             if (history[i].names(element) || history[i].hasGroupCommand())
