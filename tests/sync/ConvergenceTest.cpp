@@ -339,6 +339,7 @@ protected:
                     EXPECT_FALSE(shown) << "an element that the device did not hold after its own edit " << position
                                         << " is on the board: " << history[position].text.left(400).toStdString();
                     if (shown) {
+                        std::cerr << "steps: " << devices[size_t(author)].call("steps").as_string().c_str() << "\n";
                         for (size_t i = 0; i < history.size(); ++i)
                             if (history[i].names(element) || history[i].hasGroupCommand())
                                 std::cerr << i << " by " << history[i].author << ": "
