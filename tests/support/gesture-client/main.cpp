@@ -13,7 +13,7 @@
 //   ["history", null]         [[uuid, stamp, text], ...]: the history that this device holds, in its order
 //   ["errors", null]          ["TYPE: message", ...]: its project's errors
 //   ["own", null]             [{"uuid": uuid, "states": {element uuid: state or null}}, ...]: each edit that it queued,
-//                             with the state in which it left each element that it created, changed or deleted
+//                             with the state in which its step left each element that it created, changed or deleted
 //   ["states", null]          {uuid: state}: every element on its board, group members and groups alike
 
 #include "base/PcbEnumParser.h"
@@ -32,6 +32,7 @@
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <set>
 
@@ -83,11 +84,21 @@ int main(int argc, char** argv) {
     SnippetList dropped;
     std::set<const Snippet*> seen;
     PushableContainer& queue = client.sync.pushQueue;
+    // The states are taken once the step that queued the edit is over: an undo or a redo queues each of its edits
+    // while the rest of the step is still to come.
+    std::vector<size_t> unrecorded;
+    const auto recordStates = [&] {
+        for (const size_t index : std::exchange(unrecorded, {}))
+            madeStates[index] = statesAfter(*made[index]);
+    };
     QObject::connect(&queue, &PushableContainer::changed, [&] {
         for (const PushableSnippet& entry : queue.pool()) {
             if (seen.insert(entry.snippet.get()).second) {
                 made.push_back(entry.snippet);
-                madeStates.push_back(statesAfter(*entry.snippet));
+                madeStates.emplace_back();
+                unrecorded.push_back(made.size() - 1);
+                if (unrecorded.size() == 1)
+                    QTimer::singleShot(0, &queue, recordStates);
             }
         }
     });
@@ -161,6 +172,7 @@ int main(int argc, char** argv) {
         return json::value(texts);
     };
     const auto own = [&](const json::value&) {
+        recordStates();
         json::array edits;
         for (size_t index = 0; index < made.size(); ++index)
             edits.push_back(json::object{{"uuid", toJsonString(made[index]->uuid)}, {"states", madeStates[index]}});
