@@ -255,9 +255,10 @@ protected:
                     << device.call("steps").as_string();
             }
         }
-        // A kill that no request of its kind has met yet meets one now: an edit's push, or a download, of which a
-        // re-sync makes at least one.
-        for (size_t attempt = 0; killDue && attempt < 10; ++attempt) {
+        // A kill that is still due, or of a kind that no request met during the run, strikes now: at an edit's push,
+        // or at a download, of which a re-sync makes at least one.
+        for (size_t attempt = 0; (killDue || proofs.empty() || downloadKills == 0) && attempt < 10; ++attempt) {
+            killDue = true;
             std::ignore = waitUntil([this] { return !killPending; });
             restartAt = 0;
             restartWhenDue(STEPS);

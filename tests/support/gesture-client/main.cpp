@@ -13,7 +13,7 @@
 //   ["history", null]         [[uuid, stamp, text], ...]: the history that this device holds, in its order
 //   ["errors", null]          ["TYPE: message", ...]: its project's errors
 //   ["own", null]             [{"uuid": uuid, "states": {element uuid: state or null}}, ...]: each edit that it queued,
-//                             with the state in which its step left each element that it created, changed or deleted
+//                             with the state in which its gesture left each element that it created, changed or deleted
 //   ["states", null]          {uuid: state}: every element on its board, group members and groups alike
 
 #include "base/PcbEnumParser.h"
@@ -32,7 +32,6 @@
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <set>
 
@@ -84,8 +83,8 @@ int main(int argc, char** argv) {
     SnippetList dropped;
     std::set<const Snippet*> seen;
     PushableContainer& queue = client.sync.pushQueue;
-    // The states are taken once the step that queued the edit is over: an undo or a redo queues each of its edits
-    // while the rest of the step is still to come.
+    // The states are taken once the gesture that queued the edit is over: an undo or a redo queues each of its edits
+    // while the rest of its step is still to come, and a drag holds its elements apart until the finger lifts.
     std::vector<size_t> unrecorded;
     const auto recordStates = [&] {
         for (const size_t index : std::exchange(unrecorded, {}))
@@ -97,8 +96,6 @@ int main(int argc, char** argv) {
                 made.push_back(entry.snippet);
                 madeStates.emplace_back();
                 unrecorded.push_back(made.size() - 1);
-                if (unrecorded.size() == 1)
-                    QTimer::singleShot(0, &queue, recordStates);
             }
         }
     });
@@ -141,8 +138,10 @@ int main(int argc, char** argv) {
         if (!player)
             throw std::runtime_error("startGestures comes first");
         json::array names;
-        for (int i = count.to_number<int>(); i > 0; --i)
+        for (int i = count.to_number<int>(); i > 0; --i) {
             names.push_back(toJsonString(player->playOne()));
+            recordStates();
+        }
         return json::value(names);
     };
     const auto edits = [&](const json::value&) {
