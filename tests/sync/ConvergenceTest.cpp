@@ -120,6 +120,11 @@ struct StoredEdit {
             partials, [](const SnippetPartial& p) { return p.getActionType() == ActionType::GROUP_UNDELETE; });
         return names(element) || (hasGroupCommand() && (!isOnBoard || restores || text.contains(element)));
     }
+    bool creates(const QString& element) const {
+        return std::ranges::any_of(partials, [&](const SnippetPartial& p) {
+            return p.uuid == element && p.getActionType() == ActionType::CREATE;
+        });
+    }
     bool mayRemove(const QString& element) const {
         return std::ranges::any_of(partials, [&](const SnippetPartial& p) {
             return (p.uuid == element && p.getActionType() == ActionType::DELETE) ||
@@ -336,6 +341,16 @@ protected:
                                                   [&](const SnippetPartial& p) { return p.uuid == element; });
                 if (partial == partials.rend())
                     continue;
+                // A change of an element that another device had removed, or brought back where this one had not
+                // seen it yet, does nothing on this device.
+                const auto byAnotherBefore = [&](const auto& did) {
+                    return std::any_of(history.begin(), later - 1,
+                                       [&](const StoredEdit& e) { return e.author != author && did(e); });
+                };
+                const bool removedFirst = byAnotherBefore([&](const StoredEdit& e) { return e.mayRemove(element); });
+                if (state.is_null() && partial->getActionType() != ActionType::DELETE &&
+                    (removedFirst || byAnotherBefore([&](const StoredEdit& e) { return e.creates(element); })))
+                    continue;
                 if (state.is_null()) {
                     EXPECT_FALSE(shown) << "an element that the device did not hold after its own edit " << position
                                         << " is on the board: " << history[position].text.left(400).toStdString();
@@ -349,10 +364,7 @@ protected:
                     continue;
                 }
                 if (!shown) {
-                    const bool raced = std::any_of(history.begin(), later - 1, [&](const StoredEdit& e) {
-                        return e.author != author && e.mayRemove(element);
-                    });
-                    EXPECT_TRUE(raced) << "an element that the device left on the board is gone";
+                    EXPECT_TRUE(removedFirst) << "an element that the device left on the board is gone";
                     continue;
                 }
                 // The keys that the edit set; any other may come from an edit that the device had not seen yet.
