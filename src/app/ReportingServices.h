@@ -9,6 +9,8 @@ namespace lumetra {
 /// What the application tells its server about itself, and learns about its own version. Nothing else depends on
 /// these; they need `AppServices` and `SyncServices`.
 struct ReportingServices {
+    ReportingServices();
+
     /// Lets what is being sent arrive before the process ends, but waits no longer than `limit`.
     void finishSending(std::chrono::milliseconds limit = std::chrono::milliseconds(1500)) const;
 

@@ -13,9 +13,9 @@ namespace {
 constexpr auto UNPARSABLE_PARTIAL = "unparsable snippet partial, in this case its most likely empty after state. That "
                                     "should be handled on server side.";
 
-ElementPtr readElement(const json::object& state, QStringList* repairs) {
+ElementPtr readElement(const json::object& state, QStringList* repairs, const QString& fallbackUuid = {}) {
     PcbDeserializer deserializer;
-    ElementPtr element = deserializer.deserializeForStore(state);
+    ElementPtr element = deserializer.deserializeForStore(state, fallbackUuid);
     if (repairs)
         repairs->append(deserializer.repairs());
     return element;
@@ -35,14 +35,13 @@ ElementPtr replaceInPlace(const ElementPtr& element, const ElementPtr& newState)
 }
 
 ElementPtr processCreateAction(const SnippetPartial& partial, QStringList* repairs) {
-    ElementPtr element = readElement(partial.afterState, repairs);
+    // A state without a uuid of its own is the entry's element, on every client and in every replay.
+    ElementPtr element = readElement(partial.afterState, repairs, partial.uuid);
     if (!element)
         throw UnreadablePartial(UNPARSABLE_PARTIAL);
     // Without its members a group's state is nothing; groups come into being through their commands.
     if (element->kind() == ElementKind::ElementGroup)
         return nullptr;
-    if (element->uuid.isEmpty())
-        element->uuid = partial.uuid;
     if (const ElementPtr present = findEditable(element->uuid))
         return replaceInPlace(present, element);
     PCBElementsHolder::Instance().AddElement(element);
@@ -107,7 +106,7 @@ ElementPtr applyPartial(const SnippetPartial& partial, TemporaryGroups& parked, 
 
 ElementPtr applyChanges(const PCBElement& element, const SnippetPartial& partial, QStringList* repairs) {
     json::object state = PcbSerializer::serialize(element);
-    PcbSerialDifferencer::mergeChanges(state, partial.afterState);
+    PcbSerialDifferencer::mergeChanges(state, partial.afterState, partial.beforeState);
     ElementPtr changed = readElement(state, repairs);
     if (changed)
         changed->uuid = element.uuid;

@@ -17,9 +17,10 @@ void SnippetNetworkWatcher::registerSnippetGetRequest(const QString& projectUuid
         m_pool.pop_front();
 
     if (isLooping() && !std::exchange(m_reported, true)) {
-        PcbLog::e("SnippetNetworkWatcher",
-                  formatText("pool size: {0}  threshold items: {1}", m_pool.size(), MAX_ITEMS_IN_THRESHOLD_PERIOD),
-                  QString("InfiniteSyncLoopException"));
+        const QString details =
+            formatText("pool size: {0}  threshold items: {1}", m_pool.size(), MAX_ITEMS_IN_THRESHOLD_PERIOD);
+        PcbLog::w("SnippetNetworkWatcher", "{0}: {1}", LOOP_CAUSE, details);
+        Q_EMIT loopFound(LOOP_CAUSE, details);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Service.h"
 
+#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -9,8 +10,11 @@
 
 namespace lumetra {
 
-/// Notices when the same download is asked for again and again, and reports it as an error once.
-class SnippetNetworkWatcher : public Service<SnippetNetworkWatcher> {
+/// Notices when the same download is asked for again and again, and reports it once, as a crash report of a failure
+/// that the application survived.
+class SnippetNetworkWatcher : public QObject, public Service<SnippetNetworkWatcher> {
+    Q_OBJECT
+
 public:
     using Clock = std::chrono::steady_clock;
 
@@ -19,6 +23,13 @@ public:
 
     void registerSnippetGetRequest(const QString& projectUuid, qint64 millis, Clock::time_point now = Clock::now());
     bool isLooping() const { return m_pool.size() > MAX_ITEMS_IN_THRESHOLD_PERIOD; }
+
+    /// The name of the failure that the report is about.
+    static constexpr auto LOOP_CAUSE = "InfiniteSyncLoopException";
+
+Q_SIGNALS:
+    /// For `PcbApplication::logPcbException`, with the figures of the pool as the developer's note.
+    void loopFound(const QString& cause, const QString& details);
 
 private:
     QString m_projectUuid;

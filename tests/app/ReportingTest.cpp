@@ -171,6 +171,19 @@ TEST_F(Reporting, AnErrorArrivesAsOneReportWithItsTrailAndNoSecret) {
         EXPECT_FALSE(JsonText::toString(reports[0]).contains(secret)) << secret.toStdString();
 }
 
+TEST_F(Reporting, ADownloadThatGoesOnAndOnIsReportedOnceAsAnExceptionWithItsFigures) {
+    for (int request = 0; request < 12; ++request)
+        SnippetNetworkWatcher::Instance().registerSnippetGetRequest("project", 5);
+    waitUntilSent();
+
+    const auto reports = stored("crash_reports");
+    ASSERT_EQ(reports.size(), 1);
+    const json::value& item = reports[0].at("stack").at(0);
+    EXPECT_EQ(textOf(item, "type"), "Exception");
+    EXPECT_EQ(textOf(item, "logText"), "InfiniteSyncLoopException");
+    EXPECT_EQ(textOf(item, "devNotes"), "pool size: 11  threshold items: 10");
+}
+
 TEST_F(Reporting, NoReportRepeatsAnEarlierOne) {
     const LogCapture debugLinesOn;
     PcbLog::e("Test", "first failure", "cause");

@@ -1,5 +1,6 @@
 #include "ModelTest.h"
 #include "model/elements/Board.h"
+#include "model/elements/Circle.h"
 #include "model/elements/ElementGroup.h"
 #include "model/elements/SMDPad.h"
 #include "model/elements/SettingsElement.h"
@@ -191,6 +192,9 @@ TEST_F(ElementJson, AStateWithoutAUsableUuidGivesATrackOrAGroupANewOne) {
                 << JsonText::print(state);
         }
         EXPECT_EQ(padAt({})->uuid.size(), 36) << "an element made after reading has its own uuid";
+        if (element->kind() != ElementKind::ElementGroup) {
+            EXPECT_EQ(PcbDeserializer().deserializeForStore(state, "entry")->uuid, "entry") << "as in a replay";
+        }
     }
 }
 
@@ -204,6 +208,14 @@ TEST_F(ElementJson, RefusesWhatCouldNotBeDrawn) {
         EXPECT_TRUE(PcbDeserializer().deserializeForStore(state)) << key;
         state.erase(key);
         EXPECT_FALSE(PcbDeserializer().deserializeForStore(state)) << key;
+    }
+    for (const ElementPtr& circle :
+         ElementList{std::make_shared<Circle>(MetricCoord(), 5, 0.2f, PCBLayer::COPPER_TOP_0),
+                     std::make_shared<FilledCircle>(MetricCoord(), 0, 0.2f, PCBLayer::COPPER_TOP_0)}) {
+        json::object state = PcbSerializer::serialize(*circle);
+        EXPECT_TRUE(PcbDeserializer().deserializeForStore(state)) << JsonText::print(state);
+        state["radius"] = -5;
+        EXPECT_FALSE(PcbDeserializer().deserializeForStore(state)) << JsonText::print(state);
     }
     EXPECT_FALSE(PcbDeserializer().deserializeForStore(PcbSerializer::serialize(store.board())));
     EXPECT_FALSE(PcbDeserializer().deserializeForStore(PcbSerializer::serialize(SettingsElement(1))));
@@ -305,7 +317,7 @@ TEST_F(ElementJson, MergingADifferenceGivesTheAfterState) {
             for (const ElementPtr& after : family) {
                 json::object state = PcbSerializer::serialize(*before);
                 const DiffResult change = PcbSerialDifferencer::calculateDiff(state, PcbSerializer::serialize(*after));
-                PcbSerialDifferencer::mergeChanges(state, change.afterState);
+                PcbSerialDifferencer::mergeChanges(state, change.afterState, change.beforeState);
                 EXPECT_EQ(state, PcbSerializer::serialize(*after));
             }
         }

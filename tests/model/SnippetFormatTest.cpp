@@ -64,6 +64,10 @@ TEST(SnippetFormat, TheInverseOfAChangeRestoresTheStateAndKeepsTheUuid) {
         {R"("wire":{"start":{"x":1,"y":2}})", R"("wire":{"start":{"x":3,"y":2}})"},
         {R"("list":null)", R"("list":[1])"},
         {R"("list":[1])", R"("list":null)"},
+        // A name that a user gave, which happens to be the removal marker.
+        {R"("width":1)", R"("width":1,"schName":"_removed")"},
+        {R"("width":1,"schName":"_removed")", R"("width":1)"},
+        {R"("link":{"number":1})", R"("link":{"number":1,"name":"_removed"})"},
     };
     for (const auto& [from, to] : changes) {
         SCOPED_TRACE(std::string(from) + " -> " + to);
@@ -75,7 +79,7 @@ TEST(SnippetFormat, TheInverseOfAChangeRestoresTheStateAndKeepsTheUuid) {
         for (const json::object& expected : {before, after}) {
             text = transcodeSnippet(invert(decodeSnippet(text).value()));
             const SnippetPartial inverse = decodeSnippet(text)->at(0);
-            PcbSerialDifferencer::mergeChanges(current, inverse.afterState);
+            PcbSerialDifferencer::mergeChanges(current, inverse.afterState, inverse.beforeState);
             EXPECT_EQ(current, expected);
             EXPECT_EQ(inverse.uuid, "a");
         }

@@ -5,6 +5,7 @@
 #include "server/storage/Connection.h"
 #include "support/ApiClient.h"
 #include "support/Printers.h"
+#include "support/TestPostgres.h"
 #include "support/TestServer.h"
 #include "support/Wait.h"
 
@@ -13,19 +14,6 @@
 #include <future>
 
 namespace lumetra::test {
-
-/// An empty database on the PostgreSQL that LUMETRA_TEST_POSTGRES names, or else on one started for the purpose.
-class TestPostgres {
-public:
-    TestPostgres();
-    ~TestPostgres();
-
-    QString url() const { return m_url; }
-
-private:
-    QProcess m_ownInstance;
-    QString m_url;
-};
 
 /// A server on the database that the parameter names.
 class ServerTest : public testing::TestWithParam<const char*> {

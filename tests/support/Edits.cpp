@@ -71,7 +71,7 @@ SnippetPartial deletionOf(const PCBElement& element) {
 SnippetPartial changeOf(const PCBElement& element, const json::object& changes) {
     const json::object before = PcbSerializer::serialize(element);
     json::object after = before;
-    PcbSerialDifferencer::mergeChanges(after, changes);
+    PcbSerialDifferencer::mergeChanges(after, changes, before);
     return SnippetGenerator::generatePartial(before, std::move(after));
 }
 

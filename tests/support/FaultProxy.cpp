@@ -48,7 +48,7 @@ QString FaultProxy::Exchange::parameter(const QString& name) const {
     return QUrlQuery(QString::fromLatin1(parameters)).queryItemValue(name, QUrl::FullyDecoded);
 }
 
-FaultProxy::FaultProxy(const QString& serverUrl) : m_server(serverUrl) {
+FaultProxy::FaultProxy(const QString& serverUrl) : m_servers{QUrl(serverUrl)} {
     if (!m_listener.listen(QHostAddress::LocalHost))
         throw std::runtime_error("The fault proxy cannot listen");
     connect(&m_listener, &QTcpServer::newConnection, this, [this] {
@@ -60,9 +60,13 @@ FaultProxy::FaultProxy(const QString& serverUrl) : m_server(serverUrl) {
 FaultProxy::~FaultProxy() = default;
 
 QString FaultProxy::url() const {
-    QUrl url = m_server;
+    QUrl url = m_servers.front();
     url.setPort(m_listener.serverPort());
     return url.toString();
+}
+
+void FaultProxy::addServer(const QString& serverUrl) {
+    m_servers.emplace_back(serverUrl);
 }
 
 void FaultProxy::inject(Fault fault, const QByteArray& path, int count) {
@@ -95,7 +99,9 @@ std::vector<FaultProxy::Exchange> FaultProxy::exchanges(const QByteArray& path) 
 void FaultProxy::handle(const QPointer<QTcpSocket>& client, const QByteArray& request) {
     const QByteArrayList target = request.left(request.indexOf('\r')).split(' ').value(1).split('?');
     const size_t index = m_exchanges.size();
-    Exchange& exchange = m_exchanges.emplace_back(Exchange{target.value(0), target.value(1) + '&' + bodyOf(request)});
+    Exchange& exchange = m_exchanges.emplace_back(Exchange{
+        .path = target.value(0), .parameters = target.value(1) + '&' + bodyOf(request), .server = m_nextServer++});
+    exchange.server %= m_servers.size();
 
     const auto rule =
         std::ranges::find_if(m_rules, [&](const Rule& r) { return r.count != 0 && exchange.path.endsWith(r.path); });
@@ -129,6 +135,8 @@ void FaultProxy::forward(const QPointer<QTcpSocket>& client, const QByteArray& r
         server->disconnect(server);
         server->deleteLater();
         m_exchanges[exchange].reply = bodyOf(reply);
+        if (m_replyWatcher)
+            m_replyWatcher(m_exchanges[exchange]);
         if (m_exchanges[exchange].fault == Fault::DropReply)
             hangUp(client);
         else if (m_exchanges[exchange].fault == Fault::HoldReply)
@@ -136,7 +144,8 @@ void FaultProxy::forward(const QPointer<QTcpSocket>& client, const QByteArray& r
         else
             send(client, reply);
     });
-    server->connectToHost(m_server.host(), quint16(m_server.port()));
+    const QUrl& target = m_servers[m_exchanges[exchange].server];
+    server->connectToHost(target.host(), quint16(target.port()));
     server->write(request);
 }
 

@@ -35,6 +35,8 @@ public:
         Fault fault = Fault::None;
         /// The body of the server's reply, once it has reached the proxy.
         std::optional<QByteArray> reply;
+        /// Which server it goes to, numbered in the order in which they were added from 0.
+        size_t server = 0;
 
         QString parameter(const QString& name) const;
     };
@@ -46,6 +48,8 @@ public:
     ~FaultProxy() override;
 
     QString url() const;
+    /// Another server on the same database, with the same context path. Requests go to the servers in turn.
+    void addServer(const QString& serverUrl);
 
     /// Strikes the next `count` requests whose path ends with `path`; the empty path matches all. The oldest matching
     /// rule decides.
@@ -54,6 +58,8 @@ public:
     void answer(const QByteArray& path, int status, const QByteArray& body, int count = ALWAYS);
     /// Decides for the requests that no rule matches, as a random test does.
     void setChooser(std::function<Fault(const Exchange&)> chooser) { m_chooser = std::move(chooser); }
+    /// Hears of each reply that reaches the proxy, before it goes on or is dropped as its fault says.
+    void setReplyWatcher(std::function<void(const Exchange&)> watcher) { m_replyWatcher = std::move(watcher); }
 
     /// Lets through what is being held, oldest first.
     void release();
@@ -76,10 +82,12 @@ private:
     void handle(const QPointer<QTcpSocket>& client, const QByteArray& request);
     void forward(const QPointer<QTcpSocket>& client, const QByteArray& request, size_t exchange);
 
-    QUrl m_server;
+    std::vector<QUrl> m_servers;
+    size_t m_nextServer = 0;
     QTcpServer m_listener;
     std::vector<Rule> m_rules;
     std::function<Fault(const Exchange&)> m_chooser;
+    std::function<void(const Exchange&)> m_replyWatcher;
     std::vector<Exchange> m_exchanges;
     std::vector<std::function<void()>> m_held;
 };

@@ -1,10 +1,16 @@
 #include "OpenProjectTest.h"
+#include "base/JsonText.h"
+#include "model/json/PcbSerialDifferencer.h"
+#include "model/snippet/SnippetGenerator.h"
+#include "support/TestPostgres.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimer>
 
+#include <iostream>
 #include <set>
 
 namespace lumetra::test {
@@ -15,17 +21,37 @@ constexpr int SERVER_KILLS = 3;
 /// Of requests, and of the replies to those that get through.
 constexpr int DROPPED_PERCENT = 15;
 
-/// A few fixed runs, among them those that once found a fault. LUMETRA_TEST_SEED runs LUMETRA_TEST_SEEDS others (one
-/// unless set) from that seed on, as in LUMETRA_TEST_SEED=1000 LUMETRA_TEST_SEEDS=200.
-std::vector<quint32> seeds() {
-    if (!qEnvironmentVariableIsSet("LUMETRA_TEST_SEED"))
-        return {1, 2, 3};
-    const auto first = quint32(qEnvironmentVariableIntValue("LUMETRA_TEST_SEED"));
-    const int count =
-        qEnvironmentVariableIsSet("LUMETRA_TEST_SEEDS") ? qEnvironmentVariableIntValue("LUMETRA_TEST_SEEDS") : 1;
-    std::vector<quint32> runs(size_t(std::max(count, 1)));
-    std::iota(runs.begin(), runs.end(), first);
-    return runs;
+enum class Storage { SQLite, PostgreSQL };
+
+struct SeedRun {
+    Storage storage;
+    quint32 seed;
+};
+
+void PrintTo(const SeedRun& run, std::ostream* out) {
+    *out << (run.storage == Storage::SQLite ? "SQLite" : "PostgreSQL") << " seed " << run.seed;
+}
+
+/// A few fixed runs on each database, among them those that once found a fault. LUMETRA_TEST_SEED runs
+/// LUMETRA_TEST_SEEDS others (one unless set) on each from that seed on, as in LUMETRA_TEST_SEED=1000
+/// LUMETRA_TEST_SEEDS=200.
+std::vector<SeedRun> runs() {
+    std::vector<quint32> sqlite{1, 2, 3};
+    std::vector<quint32> postgres{1, 2};
+    if (qEnvironmentVariableIsSet("LUMETRA_TEST_SEED")) {
+        const auto first = quint32(qEnvironmentVariableIntValue("LUMETRA_TEST_SEED"));
+        const int count =
+            qEnvironmentVariableIsSet("LUMETRA_TEST_SEEDS") ? qEnvironmentVariableIntValue("LUMETRA_TEST_SEEDS") : 1;
+        sqlite.resize(size_t(std::max(count, 1)));
+        std::iota(sqlite.begin(), sqlite.end(), first);
+        postgres = sqlite;
+    }
+    std::vector<SeedRun> all;
+    for (const quint32 seed : sqlite)
+        all.push_back({Storage::SQLite, seed});
+    for (const quint32 seed : postgres)
+        all.push_back({Storage::PostgreSQL, seed});
+    return all;
 }
 
 QStringList textsOf(const json::value& list) {
@@ -43,14 +69,94 @@ QStringList without(const QStringList& list, const QStringList& other) {
     return rest;
 }
 
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+/// One line for each stored edit: its uuid, its server stamp and its text.
+QStringList linesOf(const json::value& history) {
+    QStringList lines;
+    for (const json::value& record : history.as_array())
+        lines << toQString(record.at(0).as_string()) + ' ' + QString::number(record.at(1).to_number<qint64>()) + ' ' +
+                     toQString(record.at(2).as_string());
+    return lines;
+}
+
+/// Nothing when the lists are equal; otherwise where they first differ, shortened.
+std::string firstDifference(const QStringList& actual, const QStringList& expected) {
+    const qsizetype common = std::min(actual.size(), expected.size());
+    qsizetype index = 0;
+    while (index < common && actual[index] == expected[index])
+        ++index;
+    if (index == common && actual.size() == expected.size())
+        return {};
+    return QString("at %1 of %2 and %3: %4 instead of %5")
+        .arg(index)
+        .arg(actual.size())
+        .arg(expected.size())
+        .arg(actual.value(index, "nothing").left(300), expected.value(index, "nothing").left(300))
+        .toStdString();
+}
+
+/// An edit of the history, with the device that made it.
+struct StoredEdit {
+    QString uuid;
+    int author = -1;
+    SnippetPartials partials;
+    QString text;
+
+    bool names(const QString& element) const {
+        return std::ranges::any_of(partials, [&](const SnippetPartial& p) { return p.uuid == element; });
+    }
+    bool hasGroupCommand() const {
+        return std::ranges::any_of(partials,
+                                   [](const SnippetPartial& p) { return isGroupRelatedType(p.getActionType()); });
+    }
+    /// A group command changes no member's state but one whose state it carries, yet it may remove members that it
+    /// does not name, and bring back those that went with their group.
+    bool mayReach(const QString& element, bool isOnBoard) const {
+        const bool restores = std::ranges::any_of(
+            partials, [](const SnippetPartial& p) { return p.getActionType() == ActionType::GROUP_UNDELETE; });
+        return names(element) || (hasGroupCommand() && (!isOnBoard || restores || text.contains(element)));
+    }
+    bool creates(const QString& element) const {
+        return std::ranges::any_of(partials, [&](const SnippetPartial& p) {
+            return p.uuid == element && p.getActionType() == ActionType::CREATE;
+        });
+    }
+    bool mayRemove(const QString& element) const {
+        return std::ranges::any_of(partials, [&](const SnippetPartial& p) {
+            return (p.uuid == element && p.getActionType() == ActionType::DELETE) ||
+                   isGroupRelatedType(p.getActionType());
+        });
+    }
+};
+
 /// Three devices of two users play the real tools of both editors on one project, while the line loses requests and
-/// replies, their clocks are hours apart, sessions run out within seconds and the server is killed and started again.
-class Convergence : public testing::TestWithParam<quint32> {
+/// replies, their clocks are hours apart, sessions run out within seconds and the server is killed and started again:
+/// while a push passes, between the commit of one and its reply, and while pages are downloaded. On PostgreSQL a second
+/// server on the same database takes every other request, and stays up.
+class Convergence : public testing::TestWithParam<SeedRun> {
 protected:
+    enum class Kill { WhilePushing, AfterCommit, WhileDownloading };
+
     void SetUp() override {
+        if (postgres) {
+            standby.emplace(serverSettings());
+            proxy.addServer(standby->address());
+        }
         signUp("Ada");
         project = createProject();
         shareProject(project, registerAccount("Bob"), AccessControll::EDITOR);
+    }
+
+    /// Short sessions, so that the devices sign in again by themselves, over and over.
+    TestServer::Settings serverSettings() const {
+        TestServer::Settings settings{{"accounts.session_seconds", "1"}};
+        if (postgres)
+            settings["server.database"] = postgres->url();
+        return settings;
     }
 
     /// Hours apart, and never that of this process.
@@ -75,32 +181,59 @@ protected:
         }
     }
 
-    /// Besides, a kill that is due strikes while a push passes, just before or after the server takes the edit in.
+    /// A kill that is due waits for a request of its kind to the first server. One that strikes after a commit lets
+    /// the server take the edit in and dies before its reply reaches the device. The first kill is of that kind, the
+    /// next one strikes during a download, and the rest are of any kind.
     void loseSomeExchanges() {
         proxy.setChooser(
             [this, faults = QRandomGenerator(random.generate())](const FaultProxy::Exchange& exchange) mutable {
-                if (killDue && exchange.path.endsWith(ApiPaths::PUSH_ACTION)) {
-                    killDue = false;
-                    killPending = true;
-                    QTimer::singleShot(faults.bounded(15), &proxy, [this] {
-                        server.kill();
-                        killPending = false;
-                    });
+                if (killDue && exchange.server == 0 && !killPending && server.isRunning()) {
+                    const Kill kind = proofs.empty()       ? Kill::AfterCommit
+                                      : downloadKills == 0 ? Kill::WhileDownloading
+                                                           : Kill(faults.bounded(3));
+                    const bool pushes = exchange.path.endsWith(ApiPaths::PUSH_ACTION);
+                    if (kind == Kill::AfterCommit && pushes) {
+                        killDue = false;
+                        killPending = true;
+                        killAfterReplyTo = exchange.parameter("snippetUuid");
+                        return Fault::DropReply;
+                    }
+                    if ((kind == Kill::WhilePushing && pushes) ||
+                        (kind == Kill::WhileDownloading && exchange.path.endsWith(ApiPaths::GET_ACTIONS_PAGE))) {
+                        killDue = false;
+                        killPending = true;
+                        downloadKills += kind == Kill::WhileDownloading;
+                        QTimer::singleShot(faults.bounded(15), &proxy, [this] {
+                            server.kill();
+                            killPending = false;
+                        });
+                    }
                 }
                 if (faults.bounded(100) < DROPPED_PERCENT)
                     return Fault::DropRequest;
                 return faults.bounded(100) < DROPPED_PERCENT ? Fault::DropReply : Fault::None;
             });
+        proxy.setReplyWatcher([this](const FaultProxy::Exchange& exchange) {
+            if (!killPending || killAfterReplyTo.isEmpty() || exchange.parameter("snippetUuid") != killAfterReplyTo)
+                return;
+            server.kill();
+            // The reply names the edit as the newest of the history only when this push appended it.
+            if (exchange.reply->contains(killAfterReplyTo.toUtf8()))
+                proofs << killAfterReplyTo;
+            killAfterReplyTo.clear();
+            killPending = false;
+        });
     }
 
-    /// A dead server comes back on the same data after a while, and sometimes with its clock hours off.
+    /// A dead server comes back on the same data after a while, and sometimes with its clock hours off. Not where
+    /// two servers share the database: sessions run out by the clock of the server that checks them.
     void restartWhenDue(int step) {
         if (server.isRunning())
             return;
         if (restartAt < 0)
             restartAt = step + int(random.bounded(10u));
         if (step >= restartAt) {
-            server.setClockOffset(random.bounded(2u) ? clockOffset() : QString());
+            server.setClockOffset(random.bounded(2u) && !standby ? clockOffset() : QString());
             server.restart();
             restartAt = -1;
         }
@@ -127,17 +260,158 @@ protected:
                     << device.call("steps").as_string();
             }
         }
+        // A kill that is still due, or of a kind that no request met during the run, strikes now: at an edit's push,
+        // or at a download, of which a re-sync makes at least one.
+        for (size_t attempt = 0; (killDue || proofs.empty() || downloadKills == 0) && attempt < 10; ++attempt) {
+            killDue = true;
+            std::ignore = waitUntil([this] { return !killPending; });
+            restartAt = 0;
+            restartWhenDue(STEPS);
+            devices[attempt % devices.size()].call("play", 1);
+            devices[attempt % devices.size()].pull();
+        }
+        // A push whose reply was to be followed by a kill may not have reached the server.
+        std::ignore = waitUntil([this] { return !killPending; });
+        killPending = false;
         if (std::exchange(killDue, false))
             server.kill();
-        ASSERT_TRUE(waitUntil([this] { return !killPending; }));
         restartAt = 0;
         restartWhenDue(STEPS);
     }
 
-    const quint32 seed = GetParam();
+    /// The server's history in its order, as the devices should hold it.
+    std::vector<SnippetRecord> serverHistory() const {
+        std::vector<SnippetRecord> records = resultOf(SnippetGetNetworkDataSource::get, project.uuid, 0, QString());
+        const SyncInfoV2 info = resultOf(SyncInfoV2NetworkDataSource::get, project.uuid);
+        EXPECT_EQ(info.commitCount, std::ssize(records));
+        for (size_t index = 1; index < records.size(); ++index)
+            EXPECT_LT(records[index - 1].createdMillis, records[index].createdMillis) << "stamps that do not rise";
+        if (!records.empty()) {
+            EXPECT_EQ(info.lastCommitId, records.back().uuid);
+            EXPECT_EQ(info.lastCommitMillis, records.back().createdMillis);
+        }
+        return records;
+    }
+
+    /// Each of a fresh load's errors comes from a race: an edit of an element that another device had removed.
+    void expectOnlyRacedErrors(const QStringList& errors, const std::vector<StoredEdit>& history) {
+        static const QRegularExpression uuid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+        for (const QString& error : errors) {
+            const QString element = uuid.match(error).captured();
+            std::set<int> authors;
+            bool removed = false;
+            for (const StoredEdit& edit : history) {
+                if (!element.isEmpty() && edit.names(element))
+                    authors.insert(edit.author);
+                removed = removed || (!element.isEmpty() && edit.mayRemove(element));
+            }
+            EXPECT_TRUE(authors.size() >= 2 && removed) << "an error of one device alone: " << error.toStdString();
+        }
+    }
+
+    /// Each device's own last state of every element that it edited is on the final board, unless an edit of
+    /// another device took the server later, or raced it by removing the element first.
+    void expectOwnLastStates(const json::object& board, const std::vector<StoredEdit>& history) {
+        std::map<QString, size_t> positions;
+        for (size_t index = 0; index < history.size(); ++index)
+            positions[history[index].uuid] = index;
+        for (int author = 0; author < int(devices.size()); ++author) {
+            std::map<QString, std::pair<size_t, json::value>> last;
+            const json::value own = devices[size_t(author)].call("own");
+            for (const json::value& edit : own.as_array()) {
+                const auto position = positions.find(toQString(edit.at("uuid").as_string()));
+                if (position == positions.end())
+                    continue; // Lost, which the comparison of the edits tells.
+                // An edit that the device queued again keeps the state that it was made with.
+                for (const auto& [element, state] : edit.at("states").as_object()) {
+                    const auto [entry, isNew] = last.try_emplace(toQString(element), position->second, state);
+                    if (!isNew && entry->second.first < position->second)
+                        entry->second = {position->second, state};
+                }
+            }
+            for (const auto& [element, entry] : last) {
+                const auto& [position, state] = entry;
+                const auto later = history.begin() + std::ptrdiff_t(position) + 1;
+                const json::value* shown = board.if_contains(element.toStdString());
+                if (std::any_of(later, history.end(), [&](const StoredEdit& e) { return e.mayReach(element, shown); }))
+                    continue;
+                SCOPED_TRACE("device " + std::to_string(author) + ", element " + element.toStdString());
+                const auto& partials = history[position].partials;
+                const auto partial = std::find_if(partials.rbegin(), partials.rend(),
+                                                  [&](const SnippetPartial& p) { return p.uuid == element; });
+                if (partial == partials.rend())
+                    continue;
+                // A change of an element that another device had removed, or brought back where this one had not
+                // seen it yet, does nothing on this device.
+                const auto byAnotherBefore = [&](const auto& did) {
+                    return std::any_of(history.begin(), later - 1,
+                                       [&](const StoredEdit& e) { return e.author != author && did(e); });
+                };
+                const bool removedFirst = byAnotherBefore([&](const StoredEdit& e) { return e.mayRemove(element); });
+                if (state.is_null() && partial->getActionType() != ActionType::DELETE &&
+                    (removedFirst || byAnotherBefore([&](const StoredEdit& e) { return e.creates(element); })))
+                    continue;
+                if (state.is_null()) {
+                    EXPECT_FALSE(shown) << "an element that the device did not hold after its own edit " << position
+                                        << " is on the board: " << history[position].text.left(400).toStdString();
+                    if (shown) {
+                        std::cerr << "steps: " << devices[size_t(author)].call("steps").as_string().c_str() << "\n";
+                        for (size_t i = 0; i < history.size(); ++i)
+                            if (history[i].names(element) || history[i].hasGroupCommand())
+                                std::cerr << i << " by " << history[i].author << ": "
+                                          << history[i].text.left(300).toStdString() << "\n";
+                    }
+                    continue;
+                }
+                if (!shown) {
+                    EXPECT_TRUE(removedFirst) << "an element that the device left on the board is gone";
+                    continue;
+                }
+                // The keys that the edit set; any other may come from an edit that the device had not seen yet.
+                expectKeysOf(*partial, state.as_object(), shown->as_object(), history[position].uuid);
+                ++checkedStates;
+            }
+        }
+    }
+
+    /// The values that a change set, at any depth, are those of the device and those of the board.
+    static void expectKeysOf(const SnippetPartial& partial, const json::object& mine, const json::object& shown,
+                             const QString& edit) {
+        const std::function<void(const json::object&, const json::object&, const json::object*, const json::object*,
+                                 const std::string&)>
+            compare = [&](const json::object& after, const json::object& before, const json::object* own,
+                          const json::object* final, const std::string& path) {
+                for (const auto& [key, value] : after) {
+                    const std::string name = path + '/' + std::string(key);
+                    const json::value* ownValue = own ? own->if_contains(key) : nullptr;
+                    const json::value* finalValue = final ? final->if_contains(key) : nullptr;
+                    if (PcbSerialDifferencer::marksRemoval(before, key, value)) {
+                        EXPECT_FALSE(ownValue || finalValue) << name;
+                    } else if (value.is_object()) {
+                        const json::value* nested = before.if_contains(key);
+                        const json::object none;
+                        compare(value.get_object(), nested && nested->is_object() ? nested->get_object() : none,
+                                ownValue ? ownValue->if_object() : nullptr,
+                                finalValue ? finalValue->if_object() : nullptr, name);
+                    } else {
+                        EXPECT_TRUE(ownValue && finalValue && JsonText::printAlike(*ownValue, *finalValue))
+                            << name << ": " << (ownValue ? JsonText::print(*ownValue) : "none") << " on the device, "
+                            << (finalValue ? JsonText::print(*finalValue) : "none") << " on the board, after edit "
+                            << edit.toStdString();
+                    }
+                }
+            };
+        compare(partial.afterState, partial.beforeState, &mine, &shown, {});
+    }
+
+    const SeedRun run = GetParam();
+    const quint32 seed = run.seed;
     QRandomGenerator random{seed};
-    /// Short sessions, so that the devices sign in again by themselves, over and over.
-    TestServer server{{{"accounts.session_seconds", "1"}}};
+    const std::unique_ptr<TestPostgres> postgres =
+        run.storage == Storage::PostgreSQL ? std::make_unique<TestPostgres>() : nullptr;
+    /// The one that is killed.
+    TestServer server{serverSettings()};
+    std::optional<TestServer> standby;
     FaultProxy proxy{server.address()};
     /// Makes the project and reads the server's history, past the proxy.
     HeadlessClient client{server.address()};
@@ -145,10 +419,16 @@ protected:
     std::deque<ClientProcess> devices;
     bool killDue = false;
     bool killPending = false;
+    QString killAfterReplyTo;
+    /// The edits that a server appended and then died before the device heard of it.
+    QStringList proofs;
+    int downloadKills = 0;
+    /// Of elements on the final board that a device edited last.
+    int checkedStates = 0;
     int restartAt = -1;
 };
 
-TEST_P(Convergence, ThreeDevicesEndWithTheBoardOfAFreshLoadAndEveryEditStoredOnce) {
+TEST_P(Convergence, ThreeDevicesEndWithTheHistoryAndTheBoardOfAFreshLoad) {
     SCOPED_TRACE("LUMETRA_TEST_SEED=" + std::to_string(seed));
     ASSERT_NO_FATAL_FAILURE(startDevices());
     const int signInsBefore = proxy.count(ApiPaths::LOGIN);
@@ -157,41 +437,70 @@ TEST_P(Convergence, ThreeDevicesEndWithTheBoardOfAFreshLoadAndEveryEditStoredOnc
 
     proxy.heal();
     QStringList made;
+    std::map<QString, int> authors;
     for (ClientProcess& device : devices) {
         device.beat();
         device.waitUntilSent();
         const json::value edits = device.call("edits");
         EXPECT_EQ(textsOf(edits.at("dropped")), QStringList());
+        for (const QString& uuid : textsOf(edits.at("made")))
+            authors[uuid] = int(&device - &devices.front());
         made += textsOf(edits.at("made"));
     }
     EXPECT_GT(made.size(), STEPS / 2);
     EXPECT_GT(proxy.count(ApiPaths::LOGIN), signInsBefore) << "no session ran out";
+    EXPECT_FALSE(proofs.isEmpty()) << "no kill fell between a commit and its reply";
+    EXPECT_GT(downloadKills, 0) << "no kill fell during a download";
 
-    const QStringList stored = storedEditsOf(project.uuid);
+    const std::vector<SnippetRecord> records = serverHistory();
+    QStringList stored;
+    QStringList lines;
+    std::vector<StoredEdit> history;
+    for (const SnippetRecord& record : records) {
+        lines << record.uuid + ' ' + QString::number(record.createdMillis) + ' ' + record.snippet;
+        if (record.initialObject)
+            continue;
+        stored << record.uuid;
+        history.push_back({record.uuid, authors.contains(record.uuid) ? authors[record.uuid] : -1,
+                           SnippetGenerator::decodeSnippet(record.snippet).value_or(SnippetPartials()),
+                           record.snippet});
+    }
     EXPECT_EQ(QSet(stored.begin(), stored.end()).size(), stored.size()) << "an edit is stored twice";
     EXPECT_EQ(without(made, stored), QStringList()) << "lost edits";
     EXPECT_EQ(without(stored, made), QStringList()) << "edits that no device made";
+    EXPECT_EQ(without(proofs, stored), QStringList()) << "edits that a server took in before it died";
 
-    const QString expected = ClientProcess(server.address(), "Ada", project.uuid).board();
+    ClientProcess fresh(server.address(), "Ada", project.uuid, {.program = "gesture-client"});
+    const QString expected = fresh.board();
+    const QStringList errors = sorted(textsOf(fresh.call("errors")));
+    expectOnlyRacedErrors(errors, history);
     for (ClientProcess& device : devices) {
+        SCOPED_TRACE("device " + std::to_string(&device - &devices.front()));
         device.pull();
+        EXPECT_EQ(firstDifference(linesOf(device.call("history")), lines), "");
         EXPECT_EQ(device.board(), expected);
+        EXPECT_EQ(sorted(textsOf(device.call("errors"))), errors);
         device.rebuild();
         EXPECT_EQ(device.board(), expected);
     }
+    expectOwnLastStates(fresh.call("states").as_object(), history);
+    if (qEnvironmentVariableIsSet("LUMETRA_CONVERGENCE_FIGURES"))
+        std::cerr << "figures: " << checkedStates << " states, " << errors.size() << " errors, " << proofs.size()
+                  << " kills after a commit, " << downloadKills << " during downloads, " << history.size()
+                  << " edits\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, Convergence, testing::ValuesIn(seeds()));
+INSTANTIATE_TEST_SUITE_P(Seed, Convergence, testing::ValuesIn(runs()));
 
 // ctest may still hold the names of a longer list of seeds.
 TEST(ConvergenceSeeds, ANameBeyondThePresentSeedsFails) {
-    QProcess run;
-    run.start(QCoreApplication::applicationFilePath(),
-              {QString("--gtest_filter=Seed/Convergence.*/%1").arg(seeds().size())});
-    ASSERT_TRUE(run.waitForFinished());
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 1);
-    EXPECT_THAT(run.readAllStandardError().toStdString(), testing::HasSubstr("No test is named by the filter"));
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QString("--gtest_filter=Seed/Convergence.*/%1").arg(runs().size())});
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_THAT(process.readAllStandardError().toStdString(), testing::HasSubstr("No test is named by the filter"));
 }
 
 } // namespace

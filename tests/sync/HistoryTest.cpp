@@ -1,5 +1,4 @@
 #include "protocol/ProjectMeta.h"
-#include "support/LogCapture.h"
 #include "support/Printers.h"
 #include "sync/LocalSnippetContainer.h"
 #include "sync/SnippetListUtil.h"
@@ -71,8 +70,10 @@ TEST(History, MovingTheHeadGivesTheSnippetsThatLeadThere) {
 }
 
 TEST(DownloadWatcher, CountsOnlyEqualDownloadsWithinAMinute) {
-    const test::LogCapture log;
     SnippetNetworkWatcher watcher;
+    QStringList reports;
+    QObject::connect(&watcher, &SnippetNetworkWatcher::loopFound,
+                     [&](const QString& cause, const QString& details) { reports << cause + ": " + details; });
     const auto start = SnippetNetworkWatcher::Clock::now();
     for (int i = 0; i < 20; ++i)
         watcher.registerSnippetGetRequest("slow", 1, start + i * 7s);
@@ -80,10 +81,11 @@ TEST(DownloadWatcher, CountsOnlyEqualDownloadsWithinAMinute) {
         watcher.registerSnippetGetRequest("advancing", i, start);
     for (int i = 0; i < 10; ++i)
         watcher.registerSnippetGetRequest("stuck", 1, start);
-    EXPECT_EQ(log.count("pool size"), 0);
+    EXPECT_EQ(reports, QStringList());
 
-    watcher.registerSnippetGetRequest("stuck", 1, start);
-    EXPECT_EQ(log.count("pool size: 11  threshold items: 10"), 1);
+    for (int i = 0; i < 3; ++i)
+        watcher.registerSnippetGetRequest("stuck", 1, start);
+    EXPECT_EQ(reports, QStringList{"InfiniteSyncLoopException: pool size: 11  threshold items: 10"});
 }
 
 TEST(Snippets, ACopyIsOfTheRecordAloneAndNoUuidIsEverEqual) {

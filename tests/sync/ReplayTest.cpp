@@ -1,3 +1,4 @@
+#include "base/JsonText.h"
 #include "model/ModelServices.h"
 #include "model/elements/Arc.h"
 #include "model/elements/Board.h"
@@ -181,6 +182,33 @@ TEST_F(Replay, MovingAnArcSidewaysKeepsItsY) {
     moved->moveWithOffset({10, 0});
     replay({creationOf(*arc), changeOf(*arc, PcbSerializer::serialize(*moved))});
     EXPECT_EQ(stored<Arc>(arc)->wire, (Wire{{{11, 2}}, {{13, 4}}, 90}));
+}
+
+TEST_F(Replay, AStateWithoutAUsableUuidIsTheEntrysElementInEveryReplay) {
+    for (const std::optional<json::value>& uuid :
+         {std::optional<json::value>(), std::optional<json::value>(5), std::optional<json::value>("")}) {
+        SCOPED_TRACE(uuid ? JsonText::print(*uuid) : std::string("none"));
+        SnippetPartial creation = creationOf(*track);
+        creation.afterState.erase("uuid");
+        if (uuid)
+            creation.afterState["uuid"] = *uuid;
+        replay({creation});
+        ASSERT_TRUE(stored<Track>(track));
+        replay({changeOf(*track, {{"width", 2}})});
+        EXPECT_EQ(stored<Track>(track)->width, 2);
+        const QString board = describeBoard();
+        EXPECT_EQ(rebuiltBoard(), board);
+        replay({deletionOf(*track)});
+        EXPECT_FALSE(stored<Track>(track));
+    }
+}
+
+TEST_F(Replay, ATextThatIsTheRemovalMarkerIsKeptAsTyped) {
+    replay({creationOf(*pad)});
+    replay({changeOf(*pad, {{"schDescription", "_removed"}})});
+    EXPECT_EQ(stored<Pad>(pad)->schDescription, "_removed");
+    replay({changeOf(*stored<Pad>(pad), {{"schDescription", "_removed"}})});
+    EXPECT_FALSE(stored<Pad>(pad)->schDescription) << "a difference that removes it";
 }
 
 TEST_F(Replay, AChangeOrASecondCreationKeepsThePlaceAndTheLinkedTracks) {

@@ -29,6 +29,8 @@ std::optional<ContainerRectangle> CircleBasedObject::containerRectangle() const 
 void CircleBasedObject::storedFields(StoredFields& fields) {
     fields.required("centerCoord", centerCoord);
     fields.add("radius", radius);
+    // A ring of negative radius has no drawing, in SVG or in a Gerber file.
+    fields.require(radius >= 0);
     LineBasedObject::storedFields(fields);
 }
 

@@ -13,9 +13,11 @@ class PcbDeserializer {
 public:
     /// The element of the state's "class_name". Null for an unknown class and for an element that could not be drawn:
     /// one without a known layer, a position or a shape.
-    ElementPtr deserialize(const json::object& state);
-    /// Also null for what must never be added to the store: a board or a settings element.
-    ElementPtr deserializeForStore(const json::object& state);
+    ElementPtr deserialize(const json::object& state, const QString& fallbackUuid = {});
+    /// Also null for what must never be added to the store: a board or a settings element. A state without a usable
+    /// "uuid" gives the element `fallbackUuid` when there is one, as a replay must, so that every client holds it
+    /// under the same uuid.
+    ElementPtr deserializeForStore(const json::object& state, const QString& fallbackUuid = {});
 
     /// Reads whatever members there are as a `T`, however incomplete; "class_name" is not consulted.
     template <typename T>
@@ -25,7 +27,7 @@ public:
             const BaseElement::WithoutNewUuid unidentified;
             element = std::make_shared<T>();
         }
-        fill(*element, state);
+        fill(*element, state, {});
         return element;
     }
 
@@ -33,7 +35,7 @@ public:
     const QStringList& repairs() const { return m_repairs; }
 
 private:
-    bool fill(PCBElement& element, const json::object& state);
+    bool fill(PCBElement& element, const json::object& state, const QString& fallbackUuid);
 
     QStringList m_repairs;
 };

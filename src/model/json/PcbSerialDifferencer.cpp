@@ -40,12 +40,6 @@ DiffResult compare(json::object& left, json::object& right) {
     return result;
 }
 
-bool marksRemoval(const json::key_value_pair& change) {
-    // A text element always has its words, and a user may well type the marker.
-    return change.value().is_string() && change.value().get_string() == REMOVED_NODE_VALUE &&
-           change.key() != "_textString";
-}
-
 } // namespace
 
 bool isSpecialField(json::string_view key) {
@@ -66,16 +60,28 @@ std::optional<DiffResult> calculateDiff(const QString& beforeState, const QStrin
     return calculateDiff(std::move(before->get_object()), std::move(after->get_object()));
 }
 
-void mergeChanges(json::object& state, const json::object& afterState) {
+bool marksRemoval(const json::object& beforeState, json::string_view key, const json::value& newValue) {
+    // A text element always has its words, and a user may well type the marker.
+    return newValue.is_string() && newValue.get_string() == REMOVED_NODE_VALUE && key != "_textString" &&
+           beforeState.contains(key);
+}
+
+void mergeChanges(json::object& state, const json::object& afterState, const json::object& beforeState) {
     for (const json::key_value_pair& change : afterState) {
-        if (marksRemoval(change)) {
+        if (marksRemoval(beforeState, change.key(), change.value())) {
             state.stable_erase(change.key());
             continue;
         }
         json::value& member = state[change.key()];
-        if (const json::object* nested = change.value().if_object())
-            mergeChanges(member.is_object() ? member.get_object() : member.emplace_object(), *nested);
-        else if (!change.value().is_null() || !member.is_object()) // Null is also a nested difference with no members.
+        if (const json::object* nested = change.value().if_object()) {
+            // The before-side of a nested difference is null when keys were only added.
+            const json::value* before = beforeState.if_contains(change.key());
+            const json::object noKeys;
+            mergeChanges(member.is_object() ? member.get_object() : member.emplace_object(), *nested,
+                         before && before->is_object() ? before->get_object() : noKeys);
+            continue;
+        }
+        if (!change.value().is_null() || !member.is_object()) // Null is also a nested difference with no members.
             member = change.value();
     }
 }

@@ -27,8 +27,12 @@ DiffResult calculateDiff(json::object beforeState, json::object afterState);
 /// Nothing when one of the texts is no object.
 std::optional<DiffResult> calculateDiff(const QString& beforeState, const QString& afterState);
 
+/// Whether `newValue`, the after-state's value of `key`, is the marker of the key's removal. A difference writes the
+/// marker only for a key that its before-state holds, so elsewhere the same text is a value that a user gave.
+bool marksRemoval(const json::object& beforeState, json::string_view key, const json::value& newValue);
+
 /// Applies the after-state of a difference to a whole state, at every depth.
-void mergeChanges(json::object& state, const json::object& afterState);
+void mergeChanges(json::object& state, const json::object& afterState, const json::object& beforeState);
 
 } // namespace PcbSerialDifferencer
 

@@ -25,7 +25,7 @@ DiffResult invertDifference(json::object& before, json::object& after) {
     DiffResult inverse{json::object(after.storage()), json::object(after.storage())};
     for (auto& [key, newValue] : after) {
         json::value* oldValue = before.if_contains(key);
-        if (newValue == REMOVED_NODE_VALUE) {
+        if (PcbSerialDifferencer::marksRemoval(before, key, newValue)) {
             if (oldValue)
                 inverse.afterState.emplace(key, std::move(*oldValue));
         } else if (oldValue && newValue.is_object() && (oldValue->is_object() || oldValue->is_null())) {

@@ -10,7 +10,15 @@
 //   ["clock", null]           the milliseconds since 1970 by this process's clock
 //   ["replay", null]          {"shown": board, "replayed": board}: the board as it stands, then as a replay of the
 //                             history from nothing gives it, both within this one command
+//   ["history", null]         [[uuid, stamp, text], ...]: the history that this device holds, in its order
+//   ["errors", null]          ["TYPE: message", ...]: its project's errors
+//   ["own", null]             [{"uuid": uuid, "states": {element uuid: state or null}}, ...]: each edit that it queued,
+//                             with the state in which its gesture left each element that it created, changed or deleted
+//   ["states", null]          {uuid: state}: every element on its board, group members and groups alike
 
+#include "base/PcbEnumParser.h"
+#include "model/elements/ElementGroup.h"
+#include "model/json/PcbSerializer.h"
 #include "model/store/PCBElementsHolder.h"
 #include "schematic/SchematicServices.h"
 #include "support/EditorDriver.h"
@@ -38,6 +46,28 @@ json::array uuidsOf(const SnippetList& snippets) {
     return uuids;
 }
 
+/// Every element of the list at any depth, groups included, by uuid.
+void collectStates(const ElementList& elements, json::object& states) {
+    for (const ElementPtr& element : elements) {
+        states[element->uuid.toStdString()] = PcbSerializer::serialize(*element);
+        if (const auto* group = element->as<ElementGroup>())
+            collectStates(group->elements(), states);
+    }
+}
+
+/// How the device's own edit left what it names, right after the edit was made. Group commands reach members that
+/// they do not name, so they are left out.
+json::object statesAfter(const Snippet& snippet) {
+    json::object states;
+    for (const SnippetPartial& partial : snippet.partials()) {
+        if (isGroupRelatedType(partial.getActionType()) || partial.changesBoardSettings())
+            continue;
+        const ElementPtr element = PCBElementsHolder::Instance().FindElementByUuid(partial.uuid);
+        states[partial.uuid.toStdString()] = element ? json::value(PcbSerializer::serialize(*element)) : nullptr;
+    }
+    return states;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,13 +79,24 @@ int main(int argc, char** argv) {
 
     // The same object keeps its place when the queue renews its uuid.
     SnippetList made;
+    std::vector<json::object> madeStates;
     SnippetList dropped;
     std::set<const Snippet*> seen;
     PushableContainer& queue = client.sync.pushQueue;
+    // The states are taken once the gesture that queued the edit is over: an undo or a redo queues each of its edits
+    // while the rest of its step is still to come, and a drag holds its elements apart until the finger lifts.
+    std::vector<size_t> unrecorded;
+    const auto recordStates = [&] {
+        for (const size_t index : std::exchange(unrecorded, {}))
+            madeStates[index] = statesAfter(*made[index]);
+    };
     QObject::connect(&queue, &PushableContainer::changed, [&] {
         for (const PushableSnippet& entry : queue.pool()) {
-            if (seen.insert(entry.snippet.get()).second)
+            if (seen.insert(entry.snippet.get()).second) {
                 made.push_back(entry.snippet);
+                madeStates.emplace_back();
+                unrecorded.push_back(made.size() - 1);
+            }
         }
     });
     QObject::connect(&queue, &PushableContainer::dropped,
@@ -97,8 +138,10 @@ int main(int argc, char** argv) {
         if (!player)
             throw std::runtime_error("startGestures comes first");
         json::array names;
-        for (int i = count.to_number<int>(); i > 0; --i)
+        for (int i = count.to_number<int>(); i > 0; --i) {
             names.push_back(toJsonString(player->playOne()));
+            recordStates();
+        }
         return json::value(names);
     };
     const auto edits = [&](const json::value&) {
@@ -114,7 +157,36 @@ int main(int argc, char** argv) {
         return json::value(
             json::object{{"shown", toJsonString(shown)}, {"replayed", toJsonString(test::describeBoard())}});
     };
+    const auto history = [&](const json::value&) {
+        json::array records;
+        for (const SnippetPtr& snippet : client.sync.projects.container().snippets())
+            records.push_back(
+                json::array{toJsonString(snippet->uuid), snippet->createdMillis, toJsonString(snippet->snippet)});
+        return json::value(records);
+    };
+    const auto errors = [&](const json::value&) {
+        json::array texts;
+        for (const ProjectError& error : client.sync.projects.errors())
+            texts.push_back(toJsonString(PcbEnumParser::nameOf(error.type) + ": " + error.internalMessage));
+        return json::value(texts);
+    };
+    const auto own = [&](const json::value&) {
+        recordStates();
+        json::array edits;
+        for (size_t index = 0; index < made.size(); ++index)
+            edits.push_back(json::object{{"uuid", toJsonString(made[index]->uuid)}, {"states", madeStates[index]}});
+        return json::value(edits);
+    };
+    const auto states = [](const json::value&) {
+        json::object all;
+        collectStates(PCBElementsHolder::Instance().elementList(), all);
+        return json::value(all);
+    };
     return client.serve({{"startGestures", startGestures},
+                         {"history", history},
+                         {"errors", errors},
+                         {"own", own},
+                         {"states", states},
                          {"play", play},
                          {"edits", edits},
                          {"steps", steps},
