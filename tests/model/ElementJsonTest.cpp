@@ -121,7 +121,7 @@ TEST_F(ElementJson, KeepsStoredPadsByteForByteAndWritesTheirMaskAndPasteFlagsOnl
         // Opening it again takes the keys out, and the state is as it was stored.
         const DiffResult change = PcbSerialDifferencer::calculateDiff(parsed(covered), parsed(stored));
         json::object state = parsed(covered);
-        PcbSerialDifferencer::mergeChanges(state, change.afterState);
+        PcbSerialDifferencer::mergeChanges(state, change.afterState, change.beforeState);
         EXPECT_EQ(JsonText::print(state), stored);
     }
 }
