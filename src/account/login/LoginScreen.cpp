@@ -38,7 +38,10 @@ LoginScreen::LoginScreen(QObject* parent) : BaseBehaviourWithNetworkListener(LOG
     m_loginEmail.reset(LoginDataHolder::Instance().email());
 
     m_mailSentTimer.setSingleShot(true);
-    connect(&m_mailSentTimer, &QTimer::timeout, this, &LoginScreen::ShowLoginScreen);
+    connect(&m_mailSentTimer, &QTimer::timeout, this, [this] {
+        if (!m_mailSentHeld)
+            ShowLoginScreen();
+    });
     connect(&AppShell::Instance(), &AppShell::backPressed, this, [this] {
         if (m_area != Area::Login && !isBusy())
             ShowLoginScreen();
@@ -120,6 +123,12 @@ void LoginScreen::ShowMailSentScreen(const QString& title, const QString& text, 
     m_loginPassword.reset();
     showArea(Area::MailSent);
     m_mailSentTimer.start(MAIL_SENT_TIME);
+}
+
+void LoginScreen::holdMailSent(bool held) {
+    m_mailSentHeld = held;
+    if (!held && m_area == Area::MailSent && !m_mailSentTimer.isActive())
+        ShowLoginScreen();
 }
 
 void LoginScreen::HandleStandardLoginClick() {

@@ -49,6 +49,10 @@ public:
     Q_INVOKABLE void ShowRegistrationScreen();
     Q_INVOKABLE void ShowForgottenPasswordScreen();
 
+    /// True while the pointer rests on the confirmation's own way back. The confirmation then waits for the click,
+    /// rather than bring the login form under it when its time is up, and goes once the pointer leaves.
+    Q_INVOKABLE void holdMailSent(bool held);
+
     Q_INVOKABLE void HandleStandardLoginClick();
     Q_INVOKABLE void HandleRegisterClick();
     Q_INVOKABLE void HandlePasswordReminderClick();
@@ -70,6 +74,7 @@ private:
     QString m_mailSentTitle;
     QString m_mailSentText;
     QTimer m_mailSentTimer;
+    bool m_mailSentHeld = false;
 
     PcbInputField m_loginEmail;
     PcbInputField m_loginPassword;

@@ -1,3 +1,4 @@
+#include "account/login/LoginScreen.h"
 #include "app/dialogs/ToastManager.h"
 #include "base/PcbResourceManager.h"
 #include "platform/HttpClient.h"
@@ -63,6 +64,37 @@ TEST_F(LoginScene, ANewUserRegistersSignsInAndStaysSignedIn) {
     restart();
     EXPECT_EQ(SceneManager::Instance().activeScene(), PcbLevels::MAIN_MENU_PG);
     EXPECT_EQ(LoginDataHolder::Instance().pass(), ada.password);
+}
+
+TEST_F(LoginScene, TheConfirmationWaitsForTheClickOnItsWayBack) {
+    configuration.inputMode = InputMode::Mouse;
+    start();
+    const auto registerAndPointAtTheWayBack = [this](const TestAccount& account) {
+        ui().tap("showRegistration > link");
+        fillRegistration(account, account.password);
+        ui().tap("register");
+        const QPointF back = ui().reach("mailSentArea > showLogin");
+        ui().hover(back);
+        runEventsFor(LoginScreen::MAIL_SENT_TIME + std::chrono::milliseconds(500));
+        EXPECT_TRUE(ui().isShown("mailSentArea"));
+        return back;
+    };
+
+    // At this size the sign-in button comes back where the way back was, and would take the click.
+    const QPointF back = registerAndPointAtTheWayBack(ada);
+    ui().screenshot("login-mail-sent-held");
+    ui().tap(back);
+    ui().waitFor("loginArea");
+    EXPECT_FALSE(ui().isShown("loginPassword > error"));
+    EXPECT_FALSE(ui().item("loginPassword")->property("rejected").toBool());
+    ui().screenshot("login-back-from-mail-sent");
+
+    // Once its time is up, the confirmation goes as soon as the pointer leaves it.
+    registerAndPointAtTheWayBack(accountOf("Bob"));
+    ui().hover(back + QPointF(0, 200));
+    ui().waitFor("loginArea");
+    EXPECT_EQ(ui().text("loginEmail"), accountOf("Bob").email);
+    EXPECT_FALSE(ui().isShown("loginPassword > error"));
 }
 
 TEST_F(LoginScene, SaysWhatTheServerRefusedAndStaysUsable) {

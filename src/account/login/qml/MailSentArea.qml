@@ -45,5 +45,10 @@ ColumnLayout {
         color: Theme.textMuted
         lineHeight: 1.2
     }
-    BackToLoginButton { screen: root.screen }
+    BackToLoginButton {
+        screen: root.screen
+        // The sign-in button may come back just where this one is, and take a click meant for it.
+        onHoveredChanged: root.screen.holdMailSent(hovered || pressed)
+        onPressedChanged: root.screen.holdMailSent(hovered || pressed)
+    }
 }
