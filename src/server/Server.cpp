@@ -50,7 +50,7 @@ void keepNewest(Connection& db, std::string_view table, int megabytes) {
     const std::string find = "SELECT MIN(id) AS oldest FROM (SELECT id, SUM(LENGTH(content)) OVER (ORDER BY id DESC) "
                              "AS total FROM " +
                              std::string(table) + ") newest WHERE total <= ?";
-    // Without rows the oldest is null, which reads as 0, before every id.
+    // Where no row fits, as in an empty table, the oldest is null, which reads as 0, before every id.
     const qint64 oldest = db.selectOne(find, {qint64(megabytes) * 1024 * 1024})->integer("oldest");
     db.change("DELETE FROM " + std::string(table) + " WHERE id < ?", {oldest});
 }

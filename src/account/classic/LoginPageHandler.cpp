@@ -29,7 +29,7 @@ void LoginPageHandler::onReadFromDbClick() {
 }
 
 void LoginPageHandler::onWriteToDbClick() {
-    PcbLog::d(LOGTAG, "onReadFromDbClick :: JUST FOR TESTING");
+    PcbLog::d(LOGTAG, "onWriteToDbClick :: JUST FOR TESTING");
     LoginDataHolder& login = LoginDataHolder::Instance();
     if (std::optional<PcbUser> user = login.pcbUser()) {
         user->lastModified = PcbDateTimeConverter::toString(QDateTime::currentDateTime());

@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QTimer>
+#include <QUrl>
 
 namespace lumetra {
 

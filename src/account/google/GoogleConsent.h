@@ -4,6 +4,7 @@
 #include "platform/HttpClient.h"
 
 #include <QTimer>
+#include <QUrl>
 
 #include <optional>
 

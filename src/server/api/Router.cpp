@@ -10,12 +10,8 @@ namespace {
 
 constexpr auto LOGTAG = "Router";
 
-} // namespace
-
-namespace {
-
 /// On SQLite, pushes and pages wait for the disk outside the database and share each sync, so more of them at once
-/// take no more of either. Each thread of PostgreSQL's holds one of its connections.
+/// take no more of either. On PostgreSQL, each thread holds a database connection of its own.
 int writersOf(const Database& database) {
     return database.isPostgres() ? 4 : 16;
 }

@@ -153,7 +153,7 @@ private:
                 co_await m_acceptor.async_accept(connections, asio::redirect_error(use_awaitable, error));
             if (!error) {
                 // A connection that fails ends with an exception, which concerns nobody else.
-                asio::co_spawn(connections, connect(beast::tcp_stream(std::move(socket))), asio::detached);
+                asio::co_spawn(connections, connect(connections, beast::tcp_stream(std::move(socket))), asio::detached);
             } else if (m_acceptor.is_open()) {
                 PcbLog::w(LOGTAG, "cannot accept a connection: {0}", error.message());
                 co_await pause(200ms);
@@ -170,16 +170,17 @@ private:
         m_io.stop();
     }
 
-    awaitable<void> connect(beast::tcp_stream stream) {
+    /// `connections` is the context that runs the connection, where each of its replies resumes it.
+    awaitable<void> connect(asio::io_context& connections, beast::tcp_stream stream) {
         stream.socket().set_option(tcp::no_delay(true));
         const QString peer = QString::fromStdString(stream.socket().remote_endpoint().address().to_string());
         if (m_tls) {
             asio::ssl::stream<beast::tcp_stream&> secured(stream, *m_tls);
             stream.expires_after(m_idleTime);
             co_await secured.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-            co_await converse(secured, peer);
+            co_await converse(connections, secured, peer);
         } else {
-            co_await converse(stream, peer);
+            co_await converse(connections, stream, peer);
         }
         co_await linger(stream);
     }
@@ -194,7 +195,7 @@ private:
     }
 
     template <typename Stream>
-    awaitable<void> converse(Stream& stream, const QString& peer) {
+    awaitable<void> converse(asio::io_context& connections, Stream& stream, const QString& peer) {
         // The limit keeps an endless chunk header from filling the memory.
         beast::flat_buffer buffer(4 * READ_SIZE);
         for (bool keepAlive = true; keepAlive;) {
@@ -222,7 +223,7 @@ private:
             }
             HttpResponse response;
             if (reading == Reading::Complete)
-                response = co_await ask(stream.get_executor(), request);
+                response = co_await ask(connections, request);
             else
                 response = refuse(reading, request);
             keepAlive = reading == Reading::Complete && parser.keep_alive() && !m_isStopping;
@@ -292,12 +293,11 @@ private:
         return response;
     }
 
-    template <typename Executor>
-    awaitable<HttpResponse> ask(const Executor& connection, HttpRequest& request) {
-        auto start = [this, connection, &request](auto completion) {
+    awaitable<HttpResponse> ask(asio::io_context& connections, HttpRequest& request) {
+        auto start = [this, &connections, &request](auto completion) {
             auto resume = std::make_shared<decltype(completion)>(std::move(completion));
-            m_handler->handle(request, [connection, resume](HttpResponse response) {
-                asio::post(connection, [resume = std::move(*resume), response = std::move(response)]() mutable {
+            m_handler->handle(request, [&connections, resume](HttpResponse response) {
+                asio::post(connections, [resume = std::move(*resume), response = std::move(response)]() mutable {
                     resume(std::move(response));
                 });
             });

@@ -117,7 +117,7 @@ void Presence::flush(Connection& db) {
                   {time, sessionId, time});
     // Counted from when these times were taken, and not from now, so that a flush that waited for the database takes
     // away nobody who was there meanwhile.
-    db.change("DELETE FROM presence WHERE seen < ?", {taken - LIFETIME_SECONDS * 1000});
+    db.change("DELETE FROM presence WHERE seen < ?", {taken - qint64(LIFETIME_SECONDS) * 1000});
     transaction.commit();
 }
 

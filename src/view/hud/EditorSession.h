@@ -12,7 +12,8 @@ class EditorSession : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString projectName READ projectName NOTIFY projectChanged)
-    /// `{name, text, imageUuid, isYou}` for this device and then for every other one that has the project open.
+    /// `{name, text, imageUuid, isYou}` for this user on this device, then for every other user and device that has the
+    /// project open.
     Q_PROPERTY(QVariantList onlineUsers READ onlineUsers NOTIFY onlineUsersChanged)
     Q_PROPERTY(bool touchInput READ isTouchInput CONSTANT)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)

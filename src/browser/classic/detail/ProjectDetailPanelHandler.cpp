@@ -1,7 +1,6 @@
 #include "browser/classic/detail/ProjectDetailPanelHandler.h"
 
 #include "app/dialogs/ToastManager.h"
-#include "app/dialogs/UiDialogManager.h"
 #include "base/PcbResourceManager.h"
 #include "browser/classic/navigation/PanelLoader.h"
 #include "browser/classic/projects/ClassicProjectActions.h"

@@ -33,13 +33,10 @@ void ProjectMetaInputPanelHandler::onLoaded(const PanelDataObject& data) {
     PcbLog::d(LOGTAG, "onLoaded");
     m_requests.reset();
     m_projectMeta.reset();
-    m_projectDetailPanelHandler.clear();
-    if (const auto* detail = std::any_cast<ProjectDetailPanelHandler*>(&data); detail && *detail) {
-        m_projectDetailPanelHandler = *detail;
+    if (const auto* detail = std::any_cast<ProjectDetailPanelHandler*>(&data); detail && *detail)
         m_projectMeta = (*detail)->record()->projectMeta();
-    } else if (const auto* project = std::any_cast<ProjectMeta>(&data)) {
+    else if (const auto* project = std::any_cast<ProjectMeta>(&data))
         m_projectMeta = *project;
-    }
     m_fieldName.reset(m_projectMeta ? m_projectMeta->name : QString());
     Q_EMIT changed();
     Q_EMIT m_fieldName.focusRequested();

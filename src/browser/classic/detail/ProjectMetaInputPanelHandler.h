@@ -4,8 +4,6 @@
 #include "browser/classic/navigation/IPcbPanel.h"
 #include "protocol/ProjectMeta.h"
 
-#include <QPointer>
-
 #include <memory>
 #include <optional>
 
@@ -50,7 +48,6 @@ private:
     void closePanel(const std::optional<ProjectMeta>& stored);
 
     PcbInputField m_fieldName;
-    QPointer<ProjectDetailPanelHandler> m_projectDetailPanelHandler;
     std::optional<ProjectMeta> m_projectMeta;
     /// The context of the save under way; a new load drops its reply.
     std::unique_ptr<QObject> m_requests;
