@@ -172,8 +172,8 @@ TEST_P(TelemetryLimits, AFloodWithoutAnAccountFillsNoDisk) {
     });
     EXPECT_GT(std::accumulate(sent.begin(), sent.end(), 0), 50);
     EXPECT_LT(storedBytes() - before, 20 << 20);
-    EXPECT_GT(count("crash_reports"), 0);
-    EXPECT_GT(count("analytics_events"), 0);
+    // Some of it was taken; which kind drains the allowance first depends on which requests come first.
+    EXPECT_GT(count("crash_reports") + count("analytics_events"), 0);
 
     // Others are counted apart.
     ApiClient other = visitorFrom("127.0.0.2");
