@@ -38,6 +38,12 @@ protected:
         configuration.design = Design::Classic;
         openProject();
     }
+
+    /// A 1 mm square SMD pad on the top copper.
+    static ElementPtr topSmdPad(MetricCoord position) {
+        return std::make_shared<SMDPad>(position, 0, PCBLayer::COPPER_TOP_0,
+                                        PositionableBasicShape(PCBLayer::COPPER_TOP_0, 1, 1, ShapeType::Rectangular));
+    }
 };
 
 TEST_F(Exporting, GerberFilesFollowsTheTickedBoxes) {
@@ -69,9 +75,7 @@ TEST_F(Exporting, IntoAFolderThatCannotBeWrittenSaysSoAndUploadsNothing) {
 
 TEST_F(Exporting, RefusesAnElementBeyondTheReachOfTheFilesAndSaysSo) {
     openProject();
-    PCBElementsHolder::Instance().AddElement(
-        std::make_shared<SMDPad>(MetricCoord{1000, 10}, 0, PCBLayer::COPPER_TOP_0,
-                                 PositionableBasicShape(PCBLayer::COPPER_TOP_0, 1, 1, ShapeType::Rectangular)));
+    PCBElementsHolder::Instance().AddElement(topSmdPad({1000, 10}));
     openDialog("gbr");
     ui().tap("dialogAffirmative");
     EXPECT_TRUE(toastComes("Not exported: an element lies 1 m or more"));
@@ -244,9 +248,7 @@ TEST_F(Exporting, GerberFilesInTheOlderDesignsOffersNoTopMasksOnASingleSidedBoar
 
 TEST_F(Exporting, GerberFilesSaysWhichLayersHoldElementsThatNoFileWillHave) {
     openProject();
-    PCBElementsHolder::Instance().AddElement(
-        std::make_shared<SMDPad>(MetricCoord{10, 10}, 0, PCBLayer::COPPER_TOP_0,
-                                 PositionableBasicShape(PCBLayer::COPPER_TOP_0, 1, 1, ShapeType::Rectangular)));
+    PCBElementsHolder::Instance().AddElement(topSmdPad({10, 10}));
     openDialog("gbr");
     EXPECT_FALSE(ui().isShown("leftOutNotice"));
     ui().tap("=Copper Top");
@@ -262,9 +264,7 @@ TEST_F(Exporting, GerberFilesInTheOlderDesignsSaysWhatASingleSidedBoardLeavesOut
     ComplexityManager::Instance().setComplexityLevel({0});
     const PCBLayer silkscreen = PCBLayer::SILKSCREEN_BOTTOM;
     PCBElementsHolder::Instance().AddElements(
-        {std::make_shared<SMDPad>(MetricCoord{10, 10}, 0, PCBLayer::COPPER_TOP_0,
-                                  PositionableBasicShape(PCBLayer::COPPER_TOP_0, 1, 1, ShapeType::Rectangular)),
-         std::make_shared<Track>(CoordList{{0, 0}, {5, 0}}, 0.2f, silkscreen)});
+        {topSmdPad({10, 10}), std::make_shared<Track>(CoordList{{0, 0}, {5, 0}}, 0.2f, silkscreen)});
     openDialog("gbr");
     EXPECT_EQ(ui().text("leftOutNotice"),
               "Not in any file, as these layers are not exported: what lies on Silkscreen Bottom, Copper Top.");
