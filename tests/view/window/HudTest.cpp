@@ -195,6 +195,8 @@ TEST_F(Hud, AGroupUnfoldedOnAPhoneLeavesThePropertiesSheetInSight) {
     openNewProject();
     ui().resize(WindowDriver::PHONE);
     chooseTool("bt_text");
+    // The sheet's layout is done only on a later frame.
+    ui().settle();
     const QRectF sheet = ui().rectOf("properties");
     ui().tap("bt_area");
     ASSERT_TRUE(ui().isShown("floatingButtonArea"));
