@@ -171,6 +171,30 @@ TEST_F(Actions, ElementHoldsTheRoundedValuesOfItsSnippet) {
     EXPECT_EQ(live<Pad>(pad).position, shown);
 }
 
+TEST_F(Actions, ANameThatIsTheRemovalMarkersWordIsKeptThroughReplayUndoAndRedo) {
+    const ElementPtr pad = editor.placePad({5, 5});
+    const auto rename = [&](const char* name) {
+        ModifyAction::change({store.FindElementByUuid(pad->uuid)},
+                             [name](PCBElement& element) { element.as<Pad>()->schName = name; });
+    };
+    // The name as shown, and as the history gives it on a board built anew.
+    const auto names = [&] {
+        const QString shown = live<Pad>(pad).schName.value_or("none");
+        client.sync.drawer.rebuild();
+        return shown + " " + live<Pad>(pad).schName.value_or("none");
+    };
+    rename("_removed");
+    EXPECT_EQ(names(), "_removed _removed");
+    rename("R2");
+    EXPECT_EQ(names(), "R2 R2");
+    editor.undo();
+    EXPECT_EQ(names(), "_removed _removed");
+    editor.undo();
+    EXPECT_EQ(names(), "Pin Pin");
+    editor.redo();
+    EXPECT_EQ(names(), "_removed _removed");
+}
+
 TEST_F(Actions, EditThatCouldNotBeReadBackIsTakenBack) {
     const ElementPtr track = editor.drawTrack({{0, 0}, {5, 0}});
     newSnippets();

@@ -67,21 +67,32 @@ TEST(SnippetFormat, TheInverseOfAChangeRestoresTheStateAndKeepsTheUuid) {
         // A name that a user gave, which happens to be the removal marker.
         {R"("width":1)", R"("width":1,"schName":"_removed")"},
         {R"("width":1,"schName":"_removed")", R"("width":1)"},
+        {R"("width":1,"schName":"R1")", R"("width":2,"schName":"_removed")"},
+        {R"("width":1,"schName":"_removed")", R"("width":1,"schName":"R1")"},
         {R"("link":{"number":1})", R"("link":{"number":1,"name":"_removed"})"},
+        {R"("link":{"name":"R1"})", R"("link":{"name":"_removed"})"},
+        {R"("link":{"name":"_removed"})", R"("link":{"name":"R1"})"},
+    };
+    const auto apply = [](json::object& state, const SnippetPartials& partials) {
+        for (const SnippetPartial& partial : partials)
+            PcbSerialDifferencer::mergeChanges(state, partial.afterState, partial.beforeState);
     };
     for (const auto& [from, to] : changes) {
         SCOPED_TRACE(std::string(from) + " -> " + to);
         const json::object before = state(R"({"class_name":"T","uuid":"a",)" + std::string(from) + '}');
         const json::object after = state(R"({"class_name":"T","uuid":"a",)" + std::string(to) + '}');
 
-        QString text = transcodeSnippet({generatePartial(before, after)});
-        json::object current = after;
+        QString text = transcodeSnippet(generatePartials(before, after));
+        json::object current = before;
+        apply(current, decodeSnippet(text).value());
+        EXPECT_EQ(current, after);
         for (const json::object& expected : {before, after}) {
             text = transcodeSnippet(invert(decodeSnippet(text).value()));
-            const SnippetPartial inverse = decodeSnippet(text)->at(0);
-            PcbSerialDifferencer::mergeChanges(current, inverse.afterState, inverse.beforeState);
+            const SnippetPartials inverse = decodeSnippet(text).value();
+            apply(current, inverse);
             EXPECT_EQ(current, expected);
-            EXPECT_EQ(inverse.uuid, "a");
+            for (const SnippetPartial& partial : inverse)
+                EXPECT_EQ(partial.uuid, "a");
         }
     }
 }

@@ -9,12 +9,14 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <iterator>
 
 namespace lumetra {
 namespace {
 
 using PcbSerializer::serialize;
 using SnippetGenerator::generatePartial;
+using SnippetGenerator::generatePartials;
 
 bool isSameState(const json::value& left, const json::value& right);
 
@@ -118,7 +120,8 @@ std::optional<ChangeJournal::Changes> ChangeJournal::settle() {
         if (before.empty())
             created.emplace(store.drawingOrderOf(*element), std::move(after));
         else
-            changes.changed.push_back(generatePartial(std::move(before), std::move(after)));
+            std::ranges::move(generatePartials(std::move(before), std::move(after)),
+                              std::back_inserter(changes.changed));
     }
     for (auto& [order, state] : created)
         changes.created.push_back(generatePartial({}, std::move(state)));

@@ -3,8 +3,12 @@
 #include "base/Guid.h"
 #include "base/JsonText.h"
 #include "model/json/PcbSerialDifferencer.h"
+#include "model/json/PcbSerializer.h"
 
 #include <QSet>
+
+#include <algorithm>
+#include <iterator>
 
 namespace lumetra::SnippetGenerator {
 
@@ -56,6 +60,34 @@ SnippetPartials::iterator endOfStep(SnippetPartials::iterator first, SnippetPart
     });
 }
 
+/// The members, at any depth, whose value in `after` is the removal marker's own text while `before` holds them with
+/// another value, as a difference between the two would replay as removing them. Nested as in the states.
+json::object markerTextsSetBy(const json::object& before, const json::object& after) {
+    json::object texts;
+    for (const auto& [key, value] : after) {
+        const json::value* old = before.if_contains(key);
+        if (!old)
+            continue;
+        if (old->is_object() && value.is_object()) {
+            if (json::object nested = markerTextsSetBy(old->get_object(), value.get_object()); !nested.empty())
+                texts.emplace(key, std::move(nested));
+        } else if (PcbSerialDifferencer::marksRemoval(before, key, value) && !JsonText::printAlike(*old, value)) {
+            texts.emplace(key, value);
+        }
+    }
+    return texts;
+}
+
+/// The pair that sets these members to the removal marker's text after `change` removed them. Its before-state holds
+/// none of them, so that replay takes the text for their value.
+SnippetPartial settingMarkerTexts(const SnippetPartial& change, json::object texts) {
+    json::object before;
+    if (const json::value* name = change.beforeState.if_contains(PcbSerializer::CLASS_NAME_TAG))
+        before.emplace(PcbSerializer::CLASS_NAME_TAG, *name);
+    texts.insert(before.begin(), before.end());
+    return {change.uuid, std::move(before), std::move(texts)};
+}
+
 } // namespace
 
 SnippetPartial generatePartial(json::object before, json::object after) {
@@ -64,6 +96,14 @@ SnippetPartial generatePartial(json::object before, json::object after) {
         return {std::move(uuid), std::move(before), std::move(after)};
     DiffResult difference = PcbSerialDifferencer::calculateDiff(std::move(before), std::move(after));
     return {std::move(uuid), std::move(difference.beforeState), std::move(difference.afterState)};
+}
+
+SnippetPartials generatePartials(json::object before, json::object after) {
+    json::object texts = markerTextsSetBy(before, after);
+    SnippetPartials partials{generatePartial(std::move(before), std::move(after))};
+    if (!texts.empty())
+        partials.push_back(settingMarkerTexts(partials.front(), std::move(texts)));
+    return partials;
 }
 
 SnippetPartials generateSnippet(std::vector<json::object> before, std::vector<json::object> after, ActionType type) {
@@ -78,7 +118,7 @@ SnippetPartials generateSnippet(std::vector<json::object> before, std::vector<js
     SnippetPartials partials;
     partials.reserve(count);
     for (size_t i = 0; i < count; ++i)
-        partials.push_back(generatePartial(std::move(before[i]), std::move(after[i])));
+        std::ranges::move(generatePartials(std::move(before[i]), std::move(after[i])), std::back_inserter(partials));
     return partials;
 }
 
@@ -155,9 +195,19 @@ SnippetPartials invert(SnippetPartials partials) {
         step = next;
     }
     std::ranges::reverse(partials);
-    for (SnippetPartial& partial : partials)
+    SnippetPartials inverse;
+    inverse.reserve(partials.size());
+    for (SnippetPartial& partial : partials) {
+        // A change away from the marker's text would be taken back by a pair that reads as the key's removal.
+        json::object texts = partial.getActionType() == ActionType::COMMON
+                                 ? markerTextsSetBy(partial.afterState, partial.beforeState)
+                                 : json::object();
         partial.invert();
-    return partials;
+        inverse.push_back(std::move(partial));
+        if (!texts.empty())
+            inverse.push_back(settingMarkerTexts(inverse.back(), std::move(texts)));
+    }
+    return inverse;
 }
 
 } // namespace lumetra::SnippetGenerator

@@ -19,7 +19,11 @@ inline constexpr auto AFTER_STATE_NODE = "after_state";
 /// `after` is, otherwise their difference.
 SnippetPartial generatePartial(json::object before, json::object after);
 
-/// One pair for each position of the two lists; a list that is too short counts as holding empty states. `CREATE`
+/// The pairs for one element: `generatePartial`'s and, where the new state sets a key that the old one holds to the
+/// removal marker's own text, one that sets that text again, as the difference alone would replay as the key's removal.
+SnippetPartials generatePartials(json::object before, json::object after);
+
+/// The pairs for each position of the two lists; a list that is too short counts as holding empty states. `CREATE`
 /// ignores the before-states and `DELETE` the after-states.
 SnippetPartials generateSnippet(std::vector<json::object> before, std::vector<json::object> after, ActionType type);
 
@@ -31,8 +35,8 @@ std::optional<SnippetPartials> decodeSnippet(const QString& text);
 /// The pairs' states are kept in `storage`, which may be shared with the pairs of other snippets.
 std::optional<SnippetPartials> decodeSnippet(const QString& text, const json::storage_ptr& storage);
 
-/// The pairs that take these back. Steps that may depend on one another are taken back last first; neighbouring pairs
-/// of one kind keep their order.
+/// The pairs that take these back, with a second pair where one gives a key back the removal marker's text. Steps that
+/// may depend on one another are taken back last first; neighbouring pairs of one kind keep their order.
 SnippetPartials invert(SnippetPartials partials);
 
 } // namespace lumetra::SnippetGenerator
