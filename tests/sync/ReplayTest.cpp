@@ -302,6 +302,36 @@ TEST_F(Replay, ADuplicateArrivesOnceUnderItsOwnUuids) {
     }
 }
 
+TEST_F(Replay, ACopiedMemberWithoutAUuidIsTheSameElementInEveryReplay) {
+    const auto part = replayPart();
+    const auto copy = part->CreateCopyOfGroup();
+    SnippetPartial duplicate = buildDuplicateGroupSnippet(*part, *copy);
+    // The loose pad of the copy, and the track inside its inner group.
+    json::array& content = duplicate.afterState["structure"].at(0).at("content").as_array();
+    for (json::value& member : content) {
+        if (member.as_object().erase("uuid") == 0)
+            member.at("content").at(0).as_object().erase("uuid");
+    }
+    commitEdit({duplicate, creationOf(*copy)});
+    const auto copied = stored<ElementGroup>(copy);
+    ASSERT_TRUE(copied);
+    QSet<QString> uuids;
+    const std::function<void(const ElementGroup&)> collect = [&](const ElementGroup& group) {
+        for (const ElementPtr& member : group.elements()) {
+            uuids.insert(member->uuid);
+            if (const auto* inner = member->as<ElementGroup>())
+                collect(*inner);
+        }
+    };
+    collect(*copied);
+    EXPECT_FALSE(uuids.contains(QString()));
+    EXPECT_EQ(uuids.size(), 4) << "the inner group, two pads and a track, each of its own";
+
+    const QString board = describeBoard();
+    EXPECT_EQ(rebuiltBoard(), board);
+    EXPECT_EQ(rebuiltBoard(), board);
+}
+
 TEST_F(Replay, AnUndeletedGroupDoesNotDoubleAMemberThatIsBackAlready) {
     const auto part = replayPart();
     replay({buildDeleteGroupSnippet({part.get()}), creationOf(*pad), buildUnDeleteGroupSnippet({part.get()})});

@@ -1,5 +1,6 @@
 #include "model/snippet/GroupReplay.h"
 
+#include "base/Guid.h"
 #include "base/PcbLog.h"
 #include "model/json/PcbDeserializer.h"
 #include "model/snippet/GroupSnippetUtility.h"
@@ -32,11 +33,15 @@ GroupPtr createEmptyGroup(const StructureEntry& entry) {
 
 GroupPtr createFromContent(const StructureEntry& entry) {
     GroupPtr group = createEmptyGroup(entry);
-    for (const json::value& member : *entry.content) {
-        if (const auto subgroup = readEntry(member); subgroup && subgroup->content)
+    for (qsizetype index = 0; index < qsizetype(entry.content->size()); ++index) {
+        const json::value& member = entry.content->at(size_t(index));
+        if (const auto subgroup = readEntry(member); subgroup && subgroup->content) {
             group->addElement(createFromContent(*subgroup));
-        else if (member.is_object())
-            group->addElement(PcbDeserializer().deserializeForStore(member.get_object()));
+        } else if (member.is_object()) {
+            // A member stored without a uuid is given the same one by every device that replays the copy.
+            const QString fallback = guidNamed(entry.groupUuid + '/' + QString::number(index));
+            group->addElement(PcbDeserializer().deserializeForStore(member.get_object(), fallback));
+        }
     }
     return group;
 }
