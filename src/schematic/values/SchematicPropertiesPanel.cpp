@@ -61,8 +61,12 @@ void SchematicPropertiesPanel::applyDataForPanel(const PCBElement& part) {
 
 void SchematicPropertiesPanel::onApplyButtonPressed() {
     const std::optional<float> mantissa = m_valueInput.getValue();
-    if (!mantissa)
+    if (!mantissa) {
+        // The button took the keyboard to the sheet; it goes back to the text that is to be mended.
+        if (m_valueInput.isRejected())
+            Q_EMIT m_valueInput.focusRequested();
         return;
+    }
     const float value = SchematicUnitHelper::getRealValueFromScaledValueAndUnit(NumberText::general(*mantissa),
                                                                                 m_valueInput.getSelectedPrefix());
     ModifyAction::change(partsToEdit(), [value, unit = m_valueInput.unitText()](PCBElement& part) {

@@ -307,6 +307,8 @@ TEST_F(SheetScreen, ReadsAValueAsItIsTypedAndAppliesItWithEnter) {
     ui().tap("applyButton");
     EXPECT_EQ(ui().text("input_value > error"), "Type a number, such as 47k, 4k7 or 100n");
     EXPECT_EQ(ui().text("input_value"), "4,7k");
+    ui().type("47k");
+    EXPECT_EQ(ui().text("input_value"), "47k") << "the refused text is selected in the field, ready to be typed over";
     ui().fill("input_value", "ten");
     ui().key(Qt::Key_Enter);
     EXPECT_TRUE(ui().isShown("input_value > error"));
