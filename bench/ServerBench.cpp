@@ -72,7 +72,7 @@ void takePart(Participant& self, bool pushes, std::chrono::steady_clock::time_po
 }
 
 void measureLoad() {
-    const test::TestServer server({{"server.idle_seconds", "600"}});
+    const test::TestServer server(bench::loadServerSettings());
     std::vector<Participant> all = gather(server);
     const auto start = std::chrono::steady_clock::now() + 1s;
     std::vector<std::jthread> threads;

@@ -324,7 +324,7 @@ double p99(const std::vector<double>& samples) {
 } // namespace
 
 ServerLoadFigures measureServerLoad(const ServerLoad& load) {
-    test::TestServer server({{"server.idle_seconds", "600"}});
+    test::TestServer server(loadServerSettings());
     std::vector<Client> clients(size_t(load.clients));
     {
         const std::vector<Identity> identities = gather(server, load);
