@@ -93,14 +93,47 @@ bool Presence::stay(Call& call, const Membership& project, const std::optional<R
         return false;
     }
 
-    Transaction transaction(call.db, Durability::Relaxed);
-    call.db.change(
-        "INSERT INTO presence (session_id, project_id, instance_id, entered, seen, updates, known_company) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (session_id) DO UPDATE SET project_id = excluded.project_id, "
-        "instance_id = excluded.instance_id, entered = excluded.entered, seen = excluded.seen, "
-        "updates = excluded.updates, known_company = excluded.known_company",
-        {call.session->id, project.projectId, call.text("instanceId"), wasThere ? known->integer("entered") : now(),
-         now(), wasThere ? known->integer("updates") + 1 : 0, company});
+    write(call.db, {call.session->id, Change::Entry{.projectId = project.projectId,
+                                                    .instanceId = call.text("instanceId"),
+                                                    .entered = wasThere ? known->integer("entered") : now(),
+                                                    .seen = now(),
+                                                    .updates = wasThere ? known->integer("updates") + 1 : 0,
+                                                    .knownCompany = company}});
+    return true;
+}
+
+void Presence::write(Connection& db, Change change) {
+    {
+        const std::scoped_lock lock(m_queueMutex);
+        m_queued.push_back(std::move(change));
+    }
+    if (!m_writes.await([&] { return writeQueued(db); }))
+        throw DatabaseError("database: cannot store who is there");
+}
+
+bool Presence::writeQueued(Connection& db) {
+    Transaction transaction(db, Durability::Relaxed);
+    std::unique_lock lock(m_queueMutex);
+    std::vector<Change> changes = std::exchange(m_queued, {});
+    lock.unlock();
+    // In the order of the rows, as `flush` does, so that two processes never wait for each other; those of one session
+    // in the order in which they came.
+    std::ranges::stable_sort(changes, std::less(), &Change::sessionId);
+    for (const Change& change : changes) {
+        if (!change.entry) {
+            db.change("UPDATE presence SET known_company = '' WHERE session_id = ?", {change.sessionId});
+            continue;
+        }
+        const Change::Entry& entry = *change.entry;
+        // A session or project that has gone meanwhile takes its row with it, and fails nobody else's change.
+        db.change("INSERT INTO presence (session_id, project_id, instance_id, entered, seen, updates, known_company) "
+                  "SELECT s.id, p.id, ?, ?, ?, ?, ? FROM sessions s, projects p WHERE s.id = ? AND p.id = ? "
+                  "ON CONFLICT (session_id) DO UPDATE SET "
+                  "project_id = excluded.project_id, instance_id = excluded.instance_id, entered = excluded.entered, "
+                  "seen = excluded.seen, updates = excluded.updates, known_company = excluded.known_company",
+                  {entry.instanceId, entry.entered, entry.seen, entry.updates, entry.knownCompany, change.sessionId,
+                   entry.projectId});
+    }
     transaction.commit();
     return true;
 }
@@ -122,7 +155,7 @@ void Presence::flush(Connection& db) {
 }
 
 void Presence::enterAnew(Connection& db, const Session& session) {
-    db.change("UPDATE presence SET known_company = '' WHERE session_id = ?", {session.id});
+    write(db, {session.id, std::nullopt});
 }
 
 } // namespace lumetra::server
