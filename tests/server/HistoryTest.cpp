@@ -423,9 +423,10 @@ void takeLastDescriptors(qint64 processId) {
 }
 
 TEST_P(History, AcknowledgesEveryStoredPushWhenTheServerHasNoDescriptorLeft) {
-    // So that each worker has its connection to the database before the descriptors run out.
+    // So that each worker has its connection to the database before the descriptors run out: more pushers at once
+    // than there are workers for them.
     std::vector<std::future<void>> pushers;
-    for (int index = 0; index < 8; ++index) {
+    for (int index = 0; index < 64; ++index) {
         pushers.push_back(std::async(std::launch::async, [this, client = signedIn(ADA)]() mutable {
             for (int push = 0; push < 5; ++push)
                 client.push(project, newGuid());
