@@ -13,7 +13,7 @@ constexpr auto LOGTAG = "Router";
 /// On SQLite, pushes and pages wait for the disk outside the database and share each sync, so more of them at once
 /// take no more of either. On PostgreSQL, each thread holds a database connection of its own.
 int writersOf(const Database& database) {
-    return database.isPostgres() ? 4 : 48;
+    return database.isPostgres() ? 4 : 16;
 }
 
 int pageReadersOf(const Database& database) {
