@@ -72,7 +72,7 @@ void takePart(Participant& self, bool pushes, std::chrono::steady_clock::time_po
 }
 
 void measureLoad() {
-    const test::TestServer server({{"server.idle_seconds", "600"}});
+    const test::TestServer server(bench::loadServerSettings());
     std::vector<Participant> all = gather(server);
     const auto start = std::chrono::steady_clock::now() + 1s;
     std::vector<std::jthread> threads;
@@ -121,6 +121,7 @@ void measureHistory(int snippets, const char* roundFigure, const char* downloadF
 /// Clients on shared projects, and as many again on projects of their own.
 constexpr int SHARED_CLIENTS = 5000;
 constexpr int OWN_CLIENTS = 10'000;
+constexpr rlim_t LOAD_FILES = 4 * OWN_CLIENTS + 1024;
 
 void reportLoad(const char* name, int clients, int clientsPerProject) {
     const bench::ServerLoadFigures figures = bench::measureServerLoad({clients, clientsPerProject});
@@ -139,10 +140,13 @@ void reportLoad(const char* name, int clients, int clientsPerProject) {
 /// With "load SHARED OWN", only the load with those numbers of clients.
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
-    // Each client of the load holds a connection.
+    // Each client of the load holds up to two connections, and the server, which inherits the limit, as many again.
+    // Above the hard limit where the process may raise it, and up to it elsewhere.
     if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        const rlimit wanted{std::max(files.rlim_max, LOAD_FILES), std::max(files.rlim_max, LOAD_FILES)};
         files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
+        if (setrlimit(RLIMIT_NOFILE, &wanted) != 0)
+            setrlimit(RLIMIT_NOFILE, &files);
     }
     const QStringList arguments = QCoreApplication::arguments();
     const bool isLoadOnly = arguments.value(1) == "load";

@@ -129,7 +129,9 @@ public:
     LoadThread(QByteArray address, std::span<Client> clients, Clock::time_point start, const ServerLoad& load)
         : m_address(std::move(address)), m_clients(clients), m_measuredFrom(start + load.warmUp),
           m_end(start + load.warmUp + load.duration) {
-        curl_multi_setopt(m_multi.get(), CURLMOPT_MAXCONNECTS, long(2 * clients.size() + 64));
+        // About one connection a client is kept between requests, and a second opened only while both of its lines
+        // are busy, so that neither process comes near the descriptors that it may have.
+        curl_multi_setopt(m_multi.get(), CURLMOPT_MAXCONNECTS, long(clients.size() + 64));
         std::mt19937 random(unsigned(clients.size()));
         std::uniform_int_distribution<int> phase(0, 999);
         for (size_t index = 0; index < clients.size(); ++index) {
@@ -324,7 +326,7 @@ double p99(const std::vector<double>& samples) {
 } // namespace
 
 ServerLoadFigures measureServerLoad(const ServerLoad& load) {
-    test::TestServer server({{"server.idle_seconds", "600"}});
+    test::TestServer server(loadServerSettings());
     std::vector<Client> clients(size_t(load.clients));
     {
         const std::vector<Identity> identities = gather(server, load);

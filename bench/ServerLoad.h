@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestServer.h"
+
 #include <chrono>
 
 namespace lumetra::bench {
@@ -29,6 +31,13 @@ struct ServerLoadFigures {
     int failures = 0;
     int requests = 0;
 };
+
+/// A server's settings for thousands of clients, who all register and sign in from one address at once.
+inline test::TestServer::Settings loadServerSettings() {
+    return {{"server.idle_seconds", "600"},
+            {"accounts.registrations_per_hour", "1000000"},
+            {"accounts.parallel_registrations", "64"}};
+}
 
 /// Starts a SQLite server of its own on loopback. Each client keeps one connection.
 ServerLoadFigures measureServerLoad(const ServerLoad& load);

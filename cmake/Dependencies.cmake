@@ -14,6 +14,8 @@ pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 # Its -pthread would keep the precompiled header from being used.
 set_property(TARGET PkgConfig::Rsvg PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+# Only to set up the library that Qt's driver uses.
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)

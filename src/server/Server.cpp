@@ -101,7 +101,7 @@ void serve(ServerSettings settings) {
          {addSignInRoutes, addAccountRoutes, addPasswordResetRoutes, addConsentRelayRoutes, addPreferenceRoutes,
           addProjectRoutes, addCollaboratorRoutes, addHistoryRoutes, addImageRoutes, addFileRoutes, addTelemetryRoutes})
         addRoutes(router);
-    addPageRoutes(router, pageSnapshots, pagesAhead);
+    addPageRoutes(router, pageSnapshots, pagesAhead, presence);
     parts.addRoutes(router);
     presence.addRoutes(router);
     conversions.addRoutes(router);

@@ -318,6 +318,34 @@ TEST_P(History, TheHeartbeatTellsOfLaterStampsAndOfCompany) {
     }));
 }
 
+TEST_P(History, TellsEachOfManyWhoComeAtOnceOfTheOthersAndThenOfNobody) {
+    constexpr int VISITORS = 12;
+    std::vector<ApiClient> all;
+    for (int index = 0; index < VISITORS; ++index) {
+        const QString email = QString("visitor%1@example.org").arg(index);
+        all.push_back(signedIn(email));
+        ada.share(project, email, "READER");
+    }
+    const qint64 stamp = lastStamp();
+    const auto together = [&] {
+        std::vector<std::future<QByteArray>> replies;
+        for (ApiClient& client : all)
+            replies.push_back(std::async(std::launch::async, [&] { return client.heartbeat(project, stamp); }));
+        QByteArrayList texts;
+        for (auto& reply : replies)
+            texts << reply.get();
+        // Whoever is there stays, however slowly this test runs.
+        sql("UPDATE presence SET seen = seen + 600000");
+        return texts;
+    };
+    EXPECT_THAT(together(), testing::Each(QByteArray("[COLLAB_SYNC]")));
+    // Those who came before the others were stored learn of them now, and then all know the same.
+    together();
+    EXPECT_THAT(together(), testing::Each(QByteArray("[NONE]")));
+    const auto online = ada.get(ApiPaths::WHO_IS_ONLINE, {{"projectUuid", project}}).as<std::vector<OnlineState>>();
+    EXPECT_EQ(online.size(), size_t(VISITORS));
+}
+
 TEST_P(History, TellsOfNoCompanyWhileNobodyComesOrGoesThoughTheWritersAreHeldUp) {
     ApiClient bob = signedIn(BOB);
     ada.share(project, BOB, "READER");
@@ -395,9 +423,10 @@ void takeLastDescriptors(qint64 processId) {
 }
 
 TEST_P(History, AcknowledgesEveryStoredPushWhenTheServerHasNoDescriptorLeft) {
-    // So that each worker has its connection to the database before the descriptors run out.
+    // So that each worker has its connection to the database before the descriptors run out: more pushers at once
+    // than there are workers for them.
     std::vector<std::future<void>> pushers;
-    for (int index = 0; index < 8; ++index) {
+    for (int index = 0; index < 64; ++index) {
         pushers.push_back(std::async(std::launch::async, [this, client = signedIn(ADA)]() mutable {
             for (int push = 0; push < 5; ++push)
                 client.push(project, newGuid());

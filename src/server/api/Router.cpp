@@ -20,11 +20,17 @@ int pageReadersOf(const Database& database) {
     return database.isPostgres() ? 3 : 8;
 }
 
+/// Heartbeats share the writes of those who came or whose company changed, so more of them at once make larger and
+/// fewer transactions.
+int readersOf(const Database& database) {
+    return database.isPostgres() ? 4 : 16;
+}
+
 } // namespace
 
 Router::Router(const ServerSettings& settings, Database& database)
     : m_settings(settings),
-      m_prefix('/' + settings.context.toUtf8() + '/'), m_lanes{{{database, 4},
+      m_prefix('/' + settings.context.toUtf8() + '/'), m_lanes{{{database, readersOf(database)},
                                                                 {database, writersOf(database)},
                                                                 {database, pageReadersOf(database)},
                                                                 {database, 2},

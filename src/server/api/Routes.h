@@ -4,6 +4,7 @@ namespace lumetra::server {
 
 class PageSnapshots;
 class PagesAhead;
+class Presence;
 class Router;
 
 // The endpoints that keep nothing in memory but how much each sender has sent lately. Each function lies in the
@@ -24,7 +25,8 @@ void addFileRoutes(Router& router);
 
 void addTelemetryRoutes(Router& router);
 
-/// Keeps only where downloads lie and pages that it has built before they were asked for.
-void addPageRoutes(Router& router, PageSnapshots& snapshots, PagesAhead& ahead);
+/// Keeps only where downloads lie and pages that it has built before they were asked for; a download from scratch
+/// tells `presence` that its session has forgotten who else is there.
+void addPageRoutes(Router& router, PageSnapshots& snapshots, PagesAhead& ahead, Presence& presence);
 
 } // namespace lumetra::server

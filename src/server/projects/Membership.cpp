@@ -46,7 +46,9 @@ void Membership::requireChangeable() const {
 }
 
 Membership Membership::lock(Call& call, const QString& projectUuid, Right right) {
-    call.db.select("SELECT id FROM projects WHERE uuid = ? {FOR UPDATE}", {projectUuid});
+    // SQLite's transactions shut out every other writer from their start.
+    if (call.db.isPostgres())
+        call.db.select("SELECT id FROM projects WHERE uuid = ? {FOR UPDATE}", {projectUuid});
     return require(call, projectUuid, right);
 }
 

@@ -63,7 +63,7 @@ void buildAhead(PagesAhead& ahead, const Call& call, const Membership& project, 
     ahead.prepare(keys);
 }
 
-HttpResponse getPageInfo(PageSnapshots& snapshots, PagesAhead& ahead, Call& call) {
+HttpResponse getPageInfo(PageSnapshots& snapshots, PagesAhead& ahead, Presence& presence, Call& call) {
     const Membership project = Membership::require(call, call.text("uuid"), Right::Read);
     const qint64 after = call.integer("lastCommitMillis", 0);
     Division division = divide(
@@ -76,7 +76,7 @@ HttpResponse getPageInfo(PageSnapshots& snapshots, PagesAhead& ahead, Call& call
 
     snapshots.store(call.db, call.session->id, {project.projectUuid, division.bounds});
     if (after == 0)
-        Presence::enterAnew(call.db, *call.session);
+        presence.enterAnew(call.db, *call.session);
     ahead.forget(call.session->id);
     buildAhead(ahead, call, project, division.bounds, 0);
     return reply(toJson(info));
@@ -102,9 +102,10 @@ HttpResponse getPage(PageSnapshots& snapshots, PagesAhead& ahead, Call& call) {
 
 } // namespace
 
-void addPageRoutes(Router& router, PageSnapshots& snapshots, PagesAhead& ahead) {
+void addPageRoutes(Router& router, PageSnapshots& snapshots, PagesAhead& ahead, Presence& presence) {
     router.get(ApiPaths::GET_ACTIONS_PAGE_INFO,
-               [&snapshots, &ahead](Call& call) { return getPageInfo(snapshots, ahead, call); }, {.lane = Lane::Pages});
+               [&snapshots, &ahead, &presence](Call& call) { return getPageInfo(snapshots, ahead, presence, call); },
+               {.lane = Lane::Pages});
     router.get(ApiPaths::GET_ACTIONS_PAGE, [&snapshots, &ahead](Call& call) { return getPage(snapshots, ahead, call); },
                {.lane = Lane::Pages});
 }

@@ -9,6 +9,8 @@ namespace lumetra::server {
 namespace {
 
 constexpr int LIFETIME_SECONDS = 5;
+/// Rows written in one transaction, so that a push waits for no more than these.
+constexpr size_t ROWS_AT_ONCE = 500;
 
 /// A text that changes whenever somebody else enters or leaves. It does not depend on the times at which the others
 /// were seen, which reach the database late when it is busy: a session leaves when `Presence::flush` removes it.
@@ -93,15 +95,53 @@ bool Presence::stay(Call& call, const Membership& project, const std::optional<R
         return false;
     }
 
-    Transaction transaction(call.db, Durability::Relaxed);
-    call.db.change(
-        "INSERT INTO presence (session_id, project_id, instance_id, entered, seen, updates, known_company) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (session_id) DO UPDATE SET project_id = excluded.project_id, "
-        "instance_id = excluded.instance_id, entered = excluded.entered, seen = excluded.seen, "
-        "updates = excluded.updates, known_company = excluded.known_company",
-        {call.session->id, project.projectId, call.text("instanceId"), wasThere ? known->integer("entered") : now(),
-         now(), wasThere ? known->integer("updates") + 1 : 0, company});
-    transaction.commit();
+    write(call.db, {call.session->id, Change::Entry{.projectId = project.projectId,
+                                                    .instanceId = call.text("instanceId"),
+                                                    .entered = wasThere ? known->integer("entered") : now(),
+                                                    .seen = now(),
+                                                    .updates = wasThere ? known->integer("updates") + 1 : 0,
+                                                    .knownCompany = company}});
+    return true;
+}
+
+void Presence::write(Connection& db, Change change) {
+    {
+        const std::scoped_lock lock(m_queueMutex);
+        m_queued.push_back(std::move(change));
+    }
+    if (!m_writes.await([&] { return writeQueued(db); }))
+        throw DatabaseError("database: cannot store who is there");
+}
+
+bool Presence::writeQueued(Connection& db) {
+    std::optional<Transaction> transaction(std::in_place, db, Durability::Relaxed);
+    std::unique_lock lock(m_queueMutex);
+    std::vector<Change> changes = std::exchange(m_queued, {});
+    lock.unlock();
+    // In the order of the rows, as `flush` does, so that two processes never wait for each other; those of one session
+    // in the order in which they came.
+    std::ranges::stable_sort(changes, std::less(), &Change::sessionId);
+    for (size_t index = 0; index < changes.size(); ++index) {
+        if (index > 0 && index % ROWS_AT_ONCE == 0) {
+            transaction->commit();
+            transaction.emplace(db, Durability::Relaxed);
+        }
+        const Change& change = changes[index];
+        if (!change.entry) {
+            db.change("UPDATE presence SET known_company = '' WHERE session_id = ?", {change.sessionId});
+            continue;
+        }
+        const Change::Entry& entry = *change.entry;
+        // A session or project that has gone meanwhile takes its row with it, and fails nobody else's change.
+        db.change("INSERT INTO presence (session_id, project_id, instance_id, entered, seen, updates, known_company) "
+                  "SELECT s.id, p.id, ?, ?, ?, ?, ? FROM sessions s, projects p WHERE s.id = ? AND p.id = ? "
+                  "ON CONFLICT (session_id) DO UPDATE SET "
+                  "project_id = excluded.project_id, instance_id = excluded.instance_id, entered = excluded.entered, "
+                  "seen = excluded.seen, updates = excluded.updates, known_company = excluded.known_company",
+                  {entry.instanceId, entry.entered, entry.seen, entry.updates, entry.knownCompany, change.sessionId,
+                   entry.projectId});
+    }
+    transaction->commit();
     return true;
 }
 
@@ -111,18 +151,24 @@ void Presence::flush(Connection& db) {
     lock.unlock();
     const qint64 taken = now();
 
-    Transaction transaction(db, Durability::Relaxed);
-    for (const auto& [sessionId, time] : seen)
-        db.change("UPDATE presence SET seen = ?, updates = updates + 1 WHERE session_id = ? AND seen < ?",
-                  {time, sessionId, time});
-    // Counted from when these times were taken, and not from now, so that a flush that waited for the database takes
-    // away nobody who was there meanwhile.
-    db.change("DELETE FROM presence WHERE seen < ?", {taken - qint64(LIFETIME_SECONDS) * 1000});
-    transaction.commit();
+    // The silent leave only once all that was seen is written.
+    auto next = seen.begin();
+    for (bool isWritten = false; !isWritten;) {
+        Transaction transaction(db, Durability::Relaxed);
+        for (size_t rows = 0; next != seen.end() && rows < ROWS_AT_ONCE; ++next, ++rows)
+            db.change("UPDATE presence SET seen = ?, updates = updates + 1 WHERE session_id = ? AND seen < ?",
+                      {next->second, next->first, next->second});
+        isWritten = next == seen.end();
+        // Counted from when these times were taken, and not from now, so that a flush that waited for the database
+        // takes away nobody who was there meanwhile.
+        if (isWritten)
+            db.change("DELETE FROM presence WHERE seen < ?", {taken - qint64(LIFETIME_SECONDS) * 1000});
+        transaction.commit();
+    }
 }
 
 void Presence::enterAnew(Connection& db, const Session& session) {
-    db.change("UPDATE presence SET known_company = '' WHERE session_id = ?", {session.id});
+    write(db, {session.id, std::nullopt});
 }
 
 } // namespace lumetra::server

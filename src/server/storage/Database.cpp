@@ -5,12 +5,21 @@
 #include <QUrlQuery>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace lumetra::server {
+
+Database::Database(QString url, QString dataDir) : m_url(std::move(url)), m_dataDir(std::move(dataDir)) {
+    // SQLite counts the memory that it takes under one lock for the whole process, which dozens of threads then wait
+    // for. Nothing here reads that count. This works only before the first connection opens, and is harmless after.
+    static std::once_flag uncounted;
+    std::call_once(uncounted, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 bool Database::isPostgresUrl(const QString& url) {
     const QUrl parsed(url, QUrl::StrictMode);
@@ -24,37 +33,17 @@ Database::OpenFile::~OpenFile() {
 void Database::awaitDurability() const {
     if (isPostgres())
         return;
-    constexpr size_t KEPT_FAILURES = 64;
-    std::unique_lock lock(m_syncMutex);
-    // What has been committed so far is covered by the first sync that starts from now on.
-    const quint64 covering = m_syncsStarted + 1;
-    while (m_syncsFinished < covering) {
-        if (m_syncsStarted > m_syncsFinished) {
-            m_syncFinished.wait(lock);
-            continue;
-        }
-        const quint64 number = ++m_syncsStarted;
+    const bool isSynced = m_syncs.await([this] {
         const quint64 ended = m_commitsEnded;
-        lock.unlock();
         // Commits lie in the write-ahead log until a checkpoint, which SQLite syncs itself. It keeps no locks on this
         // file through our descriptor, so holding it takes none.
-        bool isSynced = false;
-        try {
-            isSynced = fdatasync(writeAheadLog()->descriptor) == 0;
-        } catch (const DatabaseError&) {
-        }
-        lock.lock();
-        m_syncsFinished = number;
-        if (isSynced) {
-            m_commitsSynced = std::max(m_commitsSynced, ended);
-        } else {
-            m_failedSyncs.push_back(number);
-            if (m_failedSyncs.size() > KEPT_FAILURES)
-                m_failedSyncs.pop_front();
-        }
-        m_syncFinished.notify_all();
-    }
-    if (std::ranges::find(m_failedSyncs, covering) != m_failedSyncs.end())
+        if (fdatasync(writeAheadLog()->descriptor) != 0)
+            return false;
+        // Syncs run one at a time, so nobody else moves this meanwhile.
+        m_commitsSynced = std::max(m_commitsSynced.load(), ended);
+        return true;
+    });
+    if (!isSynced)
         throw DatabaseError("database: cannot sync the write-ahead log");
 }
 
@@ -63,12 +52,8 @@ void Database::awaitDurabilityOfReads() const {
         return;
     // Every commit that the read saw had begun before the read ended, so it is counted here. The commit under way, if
     // any, may have ended in SQLite without having been counted as ended yet; the next sync covers it anyway.
-    const quint64 begun = m_commitsBegun;
-    {
-        const std::scoped_lock lock(m_syncMutex);
-        if (m_commitsSynced >= begun)
-            return;
-    }
+    if (m_commitsSynced >= m_commitsBegun)
+        return;
     awaitDurability();
 }
 

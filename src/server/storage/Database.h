@@ -1,11 +1,11 @@
 #pragma once
 
+#include "server/storage/SharedRun.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -21,7 +21,7 @@ struct DatabaseError : std::runtime_error {
 class Database {
 public:
     /// `url` is "postgresql://user:password@host:port/name?option=value", or empty for SQLite in `dataDir`.
-    Database(QString url, QString dataDir) : m_url(std::move(url)), m_dataDir(std::move(dataDir)) {}
+    Database(QString url, QString dataDir);
 
     static bool isPostgresUrl(const QString& url);
     bool isPostgres() const { return !m_url.isEmpty(); }
@@ -65,17 +65,12 @@ private:
     mutable std::mutex m_logMutex;
     mutable std::shared_ptr<const OpenFile> m_log;
 
-    mutable std::mutex m_syncMutex;
-    mutable std::condition_variable m_syncFinished;
-    mutable quint64 m_syncsStarted = 0;
-    mutable quint64 m_syncsFinished = 0;
+    mutable SharedRun m_syncs;
     /// Commits that have begun and ended, counted in their order, one at a time.
     std::atomic<quint64> m_commitsBegun = 0;
     std::atomic<quint64> m_commitsEnded = 0;
     /// The commits on the disk: those that had ended when the latest sync that succeeded began.
-    mutable quint64 m_commitsSynced = 0;
-    /// The latest syncs that failed, by their number.
-    mutable std::deque<quint64> m_failedSyncs;
+    mutable std::atomic<quint64> m_commitsSynced = 0;
 };
 
 } // namespace lumetra::server
