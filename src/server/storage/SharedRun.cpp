@@ -1,15 +1,15 @@
 #include "server/storage/SharedRun.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace lumetra::server {
 
 bool SharedRun::await(const Run& run) {
-    constexpr size_t KEPT_FAILURES = 64;
     std::unique_lock lock(m_mutex);
-    // What has been asked for so far is served by the first run that begins from now on.
+    // What has been asked for so far is served by the first run that begins from now on. Runs go one at a time, so
+    // each ends with the number after the last.
     const quint64 serving = m_runsStarted + 1;
+    ++m_waiting[serving];
     while (m_runsFinished < serving) {
         if (m_runsStarted > m_runsFinished) {
             m_finished.wait(lock);
@@ -24,14 +24,16 @@ bool SharedRun::await(const Run& run) {
         }
         lock.lock();
         m_runsFinished = number;
-        if (!hasSucceeded) {
-            m_failedRuns.push_back(number);
-            if (m_failedRuns.size() > KEPT_FAILURES)
-                m_failedRuns.pop_front();
-        }
+        if (!hasSucceeded)
+            m_failedRuns.insert(number);
         m_finished.notify_all();
     }
-    return std::ranges::find(m_failedRuns, serving) == m_failedRuns.end();
+    const bool hasSucceeded = !m_failedRuns.contains(serving);
+    if (--m_waiting[serving] == 0) {
+        m_waiting.erase(serving);
+        m_failedRuns.erase(serving);
+    }
+    return hasSucceeded;
 }
 
 } // namespace lumetra::server

@@ -3,9 +3,10 @@
 #include <QtGlobal>
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <set>
 
 namespace lumetra::server {
 
@@ -25,8 +26,10 @@ private:
     std::condition_variable m_finished;
     quint64 m_runsStarted = 0;
     quint64 m_runsFinished = 0;
-    /// The latest runs that failed, by their number.
-    std::deque<quint64> m_failedRuns;
+    /// How many wait for each run, by its number.
+    std::map<quint64, size_t> m_waiting;
+    /// The runs that failed, while somebody is still to be told.
+    std::set<quint64> m_failedRuns;
 };
 
 } // namespace lumetra::server
