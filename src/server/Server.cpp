@@ -47,10 +47,10 @@ void prepareData(const ServerSettings& settings, Database& database) {
 /// Keeps the newest rows whose contents add up to at most `megabytes`. Found first, so that the sum is reckoned without
 /// holding the lock that writes wait for.
 void keepNewest(Connection& db, std::string_view table, int megabytes) {
-    const std::string find = "SELECT MIN(id) AS oldest FROM (SELECT id, SUM(LENGTH(content)) OVER (ORDER BY id DESC) "
-                             "AS total FROM " +
-                             std::string(table) + ") newest WHERE total <= ?";
-    // Where no row fits, as in an empty table, the oldest is null, which reads as 0, before every id.
+    // Where not even the newest row fits, all that were found go; an empty table gives null, which reads as 0.
+    const std::string find = "SELECT COALESCE(MIN(CASE WHEN total <= ? THEN id END), MAX(id) + 1) AS oldest FROM "
+                             "(SELECT id, SUM(LENGTH(content)) OVER (ORDER BY id DESC) AS total FROM " +
+                             std::string(table) + ") newest";
     const qint64 oldest = db.selectOne(find, {qint64(megabytes) * 1024 * 1024})->integer("oldest");
     db.change("DELETE FROM " + std::string(table) + " WHERE id < ?", {oldest});
 }

@@ -199,6 +199,12 @@ TEST_P(TelemetryLimits, AReportOrAnEventThatIsTooLargeIsRefusedAndTheNewestAreKe
     ASSERT_THAT(kept, SizeIs(5));
     EXPECT_EQ(kept.front().integer("size"), 200'007);
     EXPECT_EQ(kept.back().integer("size"), 200'011);
+
+    // A report larger than all that may be kept is not kept either, nor does it keep the older ones.
+    server.restart({{"telemetry.max_report_kilobytes", "2048"}, {"telemetry.kilobytes_per_minute", "100000"}});
+    EXPECT_EQ(report(client, 1'500'000).code(), 0);
+    server.restart({{"telemetry.kept_megabytes", "1"}});
+    EXPECT_TRUE(waitUntil([&] { return count("crash_reports") == 0; }));
 }
 
 } // namespace
