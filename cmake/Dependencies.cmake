@@ -13,6 +13,7 @@ pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 # Its -pthread would keep the precompiled header from being used.
 set_property(TARGET PkgConfig::Rsvg PROPERTY INTERFACE_COMPILE_OPTIONS "")
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 # Only to set up the library that Qt's driver uses.
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)

@@ -1,4 +1,5 @@
 #include "server/Server.h"
+#include "server/files/PictureCleaner.h"
 #include "server/files/SvgRenderer.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) try {
     keepFreedMemory();
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == PictureCleaner::OPTION)
+        PictureCleaner::run(arguments);
     if (arguments.value(1) == SvgRenderer::OPTION)
         SvgRenderer::run(arguments);
     else if (const auto settings = ServerSettings::load(arguments))

@@ -224,7 +224,8 @@ TEST_P(Accounts, AnAvatarIsSeenByThoseWhoShareAProject) {
     const QString old = change(ada, {{"image", pictureText()}}).as<PcbUser>().imageUuid;
     const QString avatar = change(ada, {{"image", pictureText({9, 9})}}).as<PcbUser>().imageUuid;
     EXPECT_EQ(ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", old}}).body, "");
-    EXPECT_EQ(ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", avatar}}).body.toBase64(), pictureText({9, 9}));
+    EXPECT_EQ(pixelsOf(ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", avatar}}).body),
+              pixelsOf(QByteArray::fromBase64(pictureText({9, 9}).toLatin1())));
     EXPECT_EQ(bob.get(ApiPaths::GET_IMAGE, {{"imageuuId", avatar}}).body, "");
     bob.share(bob.createProject(), ADA, "READER");
     EXPECT_EQ(bob.get(ApiPaths::GET_IMAGE, {{"imageuuId", avatar}}).contentType, "image/png");

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QtEndian>
 
 #include <thread>
 
@@ -22,8 +23,8 @@ QString drawing(const QString& more = {}) {
            more + "</svg>";
 }
 
-/// A progressive JPEG of one colour, whose last scan comes `repeats` times more. Decoders take each in turn.
-QString progressiveJpeg(QSize size, int repeats) {
+/// A progressive JPEG of one colour, and its last scan, which refines the picture.
+std::pair<QByteArray, QByteArray> progressiveJpegAndScan(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(qRgb(90, 160, 128));
     QBuffer file;
@@ -32,8 +33,71 @@ QString progressiveJpeg(QSize size, int repeats) {
     EXPECT_TRUE(writer.write(image));
     const QByteArray jpeg = file.data();
     const qsizetype lastScan = jpeg.lastIndexOf("\xff\xda");
-    const QByteArray scan = jpeg.mid(lastScan, jpeg.size() - 2 - lastScan);
-    return QString::fromLatin1((jpeg.chopped(2) + scan.repeated(repeats) + "\xff\xd9").toBase64());
+    return {jpeg.chopped(2), jpeg.mid(lastScan, jpeg.size() - 2 - lastScan)};
+}
+
+/// Such a JPEG whose last scan comes `repeats` times more. Decoders take each in turn.
+QString progressiveJpeg(QSize size, int repeats) {
+    const auto [jpeg, scan] = progressiveJpegAndScan(size);
+    return QString::fromLatin1((jpeg + scan.repeated(repeats) + "\xff\xd9").toBase64());
+}
+
+/// The same, but the repeated scans are hidden from a walker of markers: each 60 kB of them follows a marker that a
+/// decoder reads as one without a length, and the walker as the length of what comes next.
+QByteArray hiddenScansJpeg(QSize size, int repeats) {
+    const auto [jpeg, scan] = progressiveJpegAndScan(size);
+    QByteArray hidden;
+    const auto hide = [&](const QByteArray& scans) {
+        const quint16 length = quint16(scans.size() + 2);
+        hidden += QByteArray("\xff\x01") + char(length >> 8) + char(length & 0xff) + scans;
+    };
+    QByteArray scans;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        if (scans.size() + scan.size() > 60'000)
+            hide(std::exchange(scans, {}));
+        scans += scan;
+    }
+    hide(scans);
+    return jpeg + hidden + "\xff\xd9";
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
+    const QByteArray checked = type + data;
+    quint32 crc = ~0U;
+    for (const char byte : checked) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1)));
+    }
+    QByteArray length(4, 0);
+    QByteArray sum(4, 0);
+    qToBigEndian(quint32(data.size()), length.data());
+    qToBigEndian(~crc, sum.data());
+    return length + checked + sum;
+}
+
+/// A PNG with `chunks` text chunks after its header, each `text` packed. A reader that keeps texts unpacks them all.
+QByteArray pngWithTexts(QSize size, int chunks, const QByteArray& text) {
+    const QByteArray png = QByteArray::fromBase64(pictureText(size).toLatin1());
+    const QByteArray chunk = pngChunk("zTXt", QByteArray("Comment\0\0", 9) + qCompress(text, 9).mid(4));
+    constexpr qsizetype HEADER_END = 8 + 25;
+    return png.left(HEADER_END) + chunk.repeated(chunks) + png.mid(HEADER_END);
+}
+
+/// A photo with a comment and a note that the camera was turned: it is to be shown turned a quarter clockwise.
+QByteArray turnedPhoto(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), 128));
+    }
+    image.setText("Description", "from the sender");
+    QBuffer file;
+    EXPECT_TRUE(image.save(&file, "jpeg", 95));
+    const QByteArray tiff("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    const quint16 length = quint16(exif.size() + 2);
+    return file.data().left(2) + "\xff\xe1" + char(length >> 8) + char(length & 0xff) + exif + file.data().mid(2);
 }
 
 struct Files : ServerTest {
@@ -180,6 +244,100 @@ TEST_P(Files, APictureThatWouldTakeLongToDecodeIsRefusedAndHoldsUpNobody) {
         EXPECT_LT(uploads[size_t(index)].second, std::chrono::seconds(2));
     }
     EXPECT_LT(bystanderWaited, std::chrono::seconds(1));
+}
+
+TEST_P(Files, HostilePicturesAreRefusedOrCleanedQuicklyAndHoldUpNobody) {
+    const QString project = ada.createProject();
+    const QString manyScans = hiddenScansJpeg({2000, 2000}, 1200).toBase64();
+    const QString manyTexts = pngWithTexts({1, 1}, 40, QByteArray(8'000'000, 'a')).toBase64();
+    ApiClient bystander = signedIn(BOB);
+    std::chrono::milliseconds bystanderWaited{};
+    const auto uploads = inParallel(5, [&](int index) {
+        if (index == 4) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            bystanderWaited = timeOf([&] { EXPECT_EQ(bystander.signIn(BOB).code(), 0); });
+            return std::pair(0, std::chrono::milliseconds());
+        }
+        ApiClient uploader = signedIn(ADA);
+        const QString& picture = index % 2 == 0 ? manyScans : manyTexts;
+        int code = 0;
+        const auto took = timeOf([&] {
+            code = index < 2
+                       ? uploader
+                             .post(ApiPaths::CHANGE_USER_DATA,
+                                   {{"image", picture}, {"password", PcbEncrypter::getEncrypted(ApiClient::PASSWORD)}})
+                             .code()
+                       : uploader
+                             .post(ApiPaths::PUSH_IMAGE,
+                                   {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", picture}})
+                             .code();
+        });
+        return std::pair(code, took);
+    });
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(uploads[size_t(index)].first, index % 2 == 0 ? 1018 : 0) << index;
+        EXPECT_LT(uploads[size_t(index)].second, std::chrono::seconds(2)) << index;
+    }
+    EXPECT_LT(bystanderWaited, std::chrono::milliseconds(500));
+
+    const QString avatar = ada.get(ApiPaths::GET_USER_DATA).as<PcbUser>().imageUuid;
+    const QByteArray served = ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", avatar}}).body;
+    EXPECT_EQ(pixelsOf(served).size(), QSize(1, 1));
+    EXPECT_FALSE(served.contains("zTXt"));
+}
+
+TEST_P(Files, WhatIsServedIsTheServersOwnEncodingOfThePixelsAlone) {
+    const QString project = ada.createProject();
+    struct Case {
+        QByteArray upload;
+        QByteArray mimeType;
+        QSize shown;
+    };
+    const QByteArray mark = "from the sender";
+    for (const Case& each : {Case{pngWithTexts({30, 20}, 2, mark), "image/png", {30, 20}},
+                             Case{turnedPhoto({64, 32}), "image/jpeg", {32, 64}}}) {
+        ASSERT_THAT(QImage::fromData(each.upload).textKeys(), SizeIs(1));
+        ASSERT_EQ(ada.post(ApiPaths::PUSH_IMAGE, {{"projectUuid", project},
+                                                  {"type", "COVER"},
+                                                  {"img", QString::fromLatin1(each.upload.toBase64())}})
+                      .code(),
+                  0);
+        const ApiReply served =
+            ada.get(ApiPaths::GET_IMAGE,
+                    {{"imageuuId", ada.get(ApiPaths::GET_META, {{"uuid", project}}).as<ProjectMeta>().imageUuid}});
+        EXPECT_EQ(served.contentType, each.mimeType);
+        EXPECT_FALSE(served.body.contains(mark));
+        EXPECT_FALSE(served.body.contains("Exif"));
+        const QImage shown = pixelsOf(served.body);
+        ASSERT_EQ(shown.size(), each.shown);
+        // The left of the photo, dark red, is at the top now.
+        EXPECT_LT(qRed(shown.pixel(shown.width() / 2, 1)), 40) << each.mimeType.data();
+    }
+}
+
+TEST_P(Files, APictureStoredBeforeIsWrittenAnewWhenFirstServedAndStaysReadable) {
+    const QString project = ada.createProject();
+    ASSERT_EQ(
+        ada.post(ApiPaths::PUSH_IMAGE, {{"projectUuid", project}, {"type", "COVER"}, {"img", pictureText()}}).code(),
+        0);
+    const QString uuid = ada.get(ApiPaths::GET_META, {{"uuid", project}}).as<ProjectMeta>().imageUuid;
+    const QByteArray old = pngWithTexts({4, 4}, 1, "written by the sender");
+    sql("UPDATE images SET content = ?, cleaned = 0 WHERE uuid = ?", {old, uuid});
+
+    const QByteArray served = ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", uuid}}).body;
+    EXPECT_FALSE(served.contains("sender"));
+    EXPECT_EQ(pixelsOf(served), pixelsOf(old));
+    EXPECT_EQ(sql("SELECT content FROM images WHERE uuid = ?", {uuid}).at(0).bytes("content"), served);
+
+    // One that cannot be read within the limits is kept, and shows as missing.
+    const QByteArray hostile = hiddenScansJpeg({2000, 2000}, 1200);
+    sql("UPDATE images SET content = ?, cleaned = 0 WHERE uuid = ?", {hostile, uuid});
+    for (int time = 0; time < 2; ++time)
+        EXPECT_LT(timeOf([&] {
+                      EXPECT_EQ(ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", uuid}}).body, "");
+                  }),
+                  std::chrono::seconds(2));
+    EXPECT_EQ(sql("SELECT content FROM images WHERE uuid = ?", {uuid}).at(0).bytes("content"), hostile);
 }
 
 TEST_P(Files, TheUuidDownloadsAnUploadButOnlyItsOwnerRemovesIt) {

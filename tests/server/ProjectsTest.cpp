@@ -227,7 +227,8 @@ TEST_P(Projects, ADuplicateHasTheHistoryButNotTheCollaborators) {
     ada.post(ApiPaths::DELETE_META, {{"uuid", project}});
     EXPECT_THAT(each(bob.history(copy.uuid), &SnippetRecord::snippet),
                 ElementsAre(R"({"objects":[]})", "text", "more"));
-    EXPECT_EQ(bob.get(ApiPaths::GET_IMAGE, {{"imageuuId", copy.imageUuid}}).body.toBase64(), pictureText());
+    EXPECT_EQ(pixelsOf(bob.get(ApiPaths::GET_IMAGE, {{"imageuuId", copy.imageUuid}}).body),
+              pixelsOf(QByteArray::fromBase64(pictureText().toLatin1())));
 }
 
 TEST_P(Projects, EveryCoverGetsANewUuidAndTheGalleryKeepsItsPictures) {

@@ -58,4 +58,8 @@ QString pictureText(QSize size) {
     return QString::fromLatin1(file.data().toBase64());
 }
 
+QImage pixelsOf(const QByteArray& picture) {
+    return QImage::fromData(picture).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace lumetra::test

@@ -9,7 +9,7 @@
 #include "support/TestServer.h"
 #include "support/Wait.h"
 
-#include <QSize>
+#include <QImage>
 
 #include <future>
 
@@ -60,6 +60,8 @@ auto inParallel(int count, const Work& work) {
 
 /// A PNG of that size as Base64.
 QString pictureText(QSize size = {4, 4});
+/// The pixels of a PNG or JPEG, however it is written.
+QImage pixelsOf(const QByteArray& picture);
 
 /// One field of each record.
 template <typename Record, typename Field>

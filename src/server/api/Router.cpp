@@ -34,6 +34,7 @@ Router::Router(const ServerSettings& settings, Database& database)
                                                                 {database, writersOf(database)},
                                                                 {database, pageReadersOf(database)},
                                                                 {database, 2},
+                                                                {database, 4},
                                                                 {database, 4}}} {}
 
 void Router::get(const char* path, Endpoint endpoint, RouteOptions options) {

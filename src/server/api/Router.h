@@ -16,7 +16,9 @@ enum class Lane {
     /// Pictures, files and whole histories.
     Bulk,
     /// Hashes passwords or waits for another server.
-    Accounts
+    Accounts,
+    /// Uploads of pictures, which are read in processes of their own.
+    Pictures
 };
 
 struct RouteOptions {
@@ -69,7 +71,7 @@ private:
     QByteArray m_prefix;
     std::map<QByteArray, Route> m_routes;
     /// In the order of `Lane`. Last, so that the workers end before the routes.
-    std::array<WorkerPool, 5> m_lanes;
+    std::array<WorkerPool, 6> m_lanes;
 };
 
 } // namespace lumetra::server

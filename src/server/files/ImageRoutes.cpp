@@ -45,18 +45,19 @@ HttpResponse deleteImage(Call& call) {
 HttpResponse getImage(Call& call) {
     const qint64 viewer = call.userId();
     const auto image = call.db.selectOne(
-        "SELECT mime_type, content FROM images i WHERE uuid = ? AND (i.user_id = ? "
+        "SELECT id, mime_type, content, cleaned FROM images i WHERE uuid = ? AND (i.user_id = ? "
         "OR EXISTS (SELECT 1 FROM members m WHERE m.user_id = ? AND m.project_id = i.project_id) "
         "OR EXISTS (SELECT 1 FROM members own JOIN members other ON other.project_id = own.project_id "
         "WHERE own.user_id = ? AND other.user_id = i.user_id))",
         {call.text("imageuuId"), viewer, viewer, viewer});
-    return image ? HttpResponse{200, image->bytes("mime_type"), image->bytes("content")} : HttpResponse();
+    const auto served = image ? Picture::served(call.db, *image, call.settings) : std::nullopt;
+    return served ? HttpResponse{200, served->first, served->second} : HttpResponse();
 }
 
 } // namespace
 
 void addImageRoutes(Router& router) {
-    router.post(ApiPaths::PUSH_IMAGE, pushImage, {.lane = Lane::Bulk, .bodyLimit = Picture::BODY_LIMIT});
+    router.post(ApiPaths::PUSH_IMAGE, pushImage, {.lane = Lane::Pictures, .bodyLimit = Picture::BODY_LIMIT});
     router.post(ApiPaths::DELETE_IMAGE, deleteImage);
     router.get(ApiPaths::GET_IMAGE, getImage, {.lane = Lane::Bulk, .isPlain = true});
 }

@@ -109,6 +109,12 @@ constexpr std::array STEPS{
     R"(
     CREATE INDEX snippets_for_pages ON snippets (project_id, stamp, uuid, size);
     )",
+
+    // 1 once a picture's content is the server's own encoding of its pixels, -1 for one stored before that cannot be
+    // read within the limits of pictures: it is kept, but not served.
+    R"(
+    ALTER TABLE images ADD COLUMN cleaned BIGINT NOT NULL DEFAULT 0;
+    )",
 };
 
 } // namespace
