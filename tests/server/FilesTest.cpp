@@ -61,6 +61,15 @@ QByteArray hiddenScansJpeg(QSize size, int repeats) {
     return jpeg + hidden + "\xff\xd9";
 }
 
+constexpr qint64 MEGABYTE = 1 << 20;
+
+/// The most memory that the process has had so far.
+qint64 peakMemoryOf(qint64 processId) {
+    const QByteArray status = readFile(QString("/proc/%1/status").arg(processId));
+    const qsizetype at = status.indexOf("VmHWM:");
+    return status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().chopped(3).toLongLong() * 1024;
+}
+
 QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
     const QByteArray checked = type + data;
     quint32 crc = ~0U;
@@ -249,8 +258,9 @@ TEST_P(Files, APictureThatWouldTakeLongToDecodeIsRefusedAndHoldsUpNobody) {
 TEST_P(Files, HostilePicturesAreRefusedOrCleanedQuicklyAndHoldUpNobody) {
     const QString project = ada.createProject();
     const QString manyScans = hiddenScansJpeg({2000, 2000}, 1200).toBase64();
-    const QString manyTexts = pngWithTexts({1, 1}, 40, QByteArray(8'000'000, 'a')).toBase64();
+    const QString manyTexts = pngWithTexts({1, 1}, 40, QByteArray(7'900'000, 'a')).toBase64();
     ApiClient bystander = signedIn(BOB);
+    const qint64 peakBefore = peakMemoryOf(server.processId());
     std::chrono::milliseconds bystanderWaited{};
     const auto uploads = inParallel(5, [&](int index) {
         if (index == 4) {
@@ -279,11 +289,17 @@ TEST_P(Files, HostilePicturesAreRefusedOrCleanedQuicklyAndHoldUpNobody) {
         EXPECT_LT(uploads[size_t(index)].second, std::chrono::seconds(2)) << index;
     }
     EXPECT_LT(bystanderWaited, std::chrono::milliseconds(500));
+    EXPECT_LT(peakMemoryOf(server.processId()) - peakBefore, 300 * MEGABYTE);
 
-    const QString avatar = ada.get(ApiPaths::GET_USER_DATA).as<PcbUser>().imageUuid;
-    const QByteArray served = ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", avatar}}).body;
-    EXPECT_EQ(pixelsOf(served).size(), QSize(1, 1));
-    EXPECT_FALSE(served.contains("zTXt"));
+    QStringList pictures{ada.get(ApiPaths::GET_USER_DATA).as<PcbUser>().imageUuid};
+    for (const PcbImage& image : ada.get(ApiPaths::GET_META, {{"uuid", project}}).as<ProjectMeta>().images)
+        pictures += image.uuid;
+    ASSERT_THAT(pictures, SizeIs(2));
+    for (const QString& uuid : pictures) {
+        const QByteArray served = ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", uuid}}).body;
+        EXPECT_EQ(pixelsOf(served).size(), QSize(1, 1));
+        EXPECT_FALSE(served.contains("zTXt"));
+    }
 }
 
 TEST_P(Files, WhatIsServedIsTheServersOwnEncodingOfThePixelsAlone) {
