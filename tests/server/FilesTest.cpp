@@ -2,12 +2,12 @@
 #include "base/MD5Hash.h"
 #include "protocol/Downloadable.h"
 #include "protocol/Macro.h"
+#include "support/HostilePictures.h"
 #include "support/Paths.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
-#include <QtEndian>
 
 #include <thread>
 
@@ -23,42 +23,10 @@ QString drawing(const QString& more = {}) {
            more + "</svg>";
 }
 
-/// A progressive JPEG of one colour, and its last scan, which refines the picture.
-std::pair<QByteArray, QByteArray> progressiveJpegAndScan(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(qRgb(90, 160, 128));
-    QBuffer file;
-    QImageWriter writer(&file, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    EXPECT_TRUE(writer.write(image));
-    const QByteArray jpeg = file.data();
-    const qsizetype lastScan = jpeg.lastIndexOf("\xff\xda");
-    return {jpeg.chopped(2), jpeg.mid(lastScan, jpeg.size() - 2 - lastScan)};
-}
-
-/// Such a JPEG whose last scan comes `repeats` times more. Decoders take each in turn.
+/// A progressive JPEG whose last scan comes `repeats` times more. Decoders take each in turn.
 QString progressiveJpeg(QSize size, int repeats) {
-    const auto [jpeg, scan] = progressiveJpegAndScan(size);
+    const auto [jpeg, scan] = HostilePictures::progressiveJpegAndScan(size);
     return QString::fromLatin1((jpeg + scan.repeated(repeats) + "\xff\xd9").toBase64());
-}
-
-/// The same, but the repeated scans are hidden from a walker of markers: each 60 kB of them follows a marker that a
-/// decoder reads as one without a length, and the walker as the length of what comes next.
-QByteArray hiddenScansJpeg(QSize size, int repeats) {
-    const auto [jpeg, scan] = progressiveJpegAndScan(size);
-    QByteArray hidden;
-    const auto hide = [&](const QByteArray& scans) {
-        const quint16 length = quint16(scans.size() + 2);
-        hidden += QByteArray("\xff\x01") + char(length >> 8) + char(length & 0xff) + scans;
-    };
-    QByteArray scans;
-    for (int repeat = 0; repeat < repeats; ++repeat) {
-        if (scans.size() + scan.size() > 60'000)
-            hide(std::exchange(scans, {}));
-        scans += scan;
-    }
-    hide(scans);
-    return jpeg + hidden + "\xff\xd9";
 }
 
 constexpr qint64 MEGABYTE = 1 << 20;
@@ -68,29 +36,6 @@ qint64 peakMemoryOf(qint64 processId) {
     const QByteArray status = readFile(QString("/proc/%1/status").arg(processId));
     const qsizetype at = status.indexOf("VmHWM:");
     return status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().chopped(3).toLongLong() * 1024;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
-    const QByteArray checked = type + data;
-    quint32 crc = ~0U;
-    for (const char byte : checked) {
-        crc ^= uchar(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1)));
-    }
-    QByteArray length(4, 0);
-    QByteArray sum(4, 0);
-    qToBigEndian(quint32(data.size()), length.data());
-    qToBigEndian(~crc, sum.data());
-    return length + checked + sum;
-}
-
-/// A PNG with `chunks` text chunks after its header, each `text` packed. A reader that keeps texts unpacks them all.
-QByteArray pngWithTexts(QSize size, int chunks, const QByteArray& text) {
-    const QByteArray png = QByteArray::fromBase64(pictureText(size).toLatin1());
-    const QByteArray chunk = pngChunk("zTXt", QByteArray("Comment\0\0", 9) + qCompress(text, 9).mid(4));
-    constexpr qsizetype HEADER_END = 8 + 25;
-    return png.left(HEADER_END) + chunk.repeated(chunks) + png.mid(HEADER_END);
 }
 
 /// A photo with a comment and a note that the camera was turned: it is to be shown turned a quarter clockwise.
@@ -257,8 +202,8 @@ TEST_P(Files, APictureThatWouldTakeLongToDecodeIsRefusedAndHoldsUpNobody) {
 
 TEST_P(Files, HostilePicturesAreRefusedOrCleanedQuicklyAndHoldUpNobody) {
     const QString project = ada.createProject();
-    const QString manyScans = hiddenScansJpeg({2000, 2000}, 1200).toBase64();
-    const QString manyTexts = pngWithTexts({1, 1}, 40, QByteArray(7'900'000, 'a')).toBase64();
+    const QString manyScans = HostilePictures::hiddenScansJpeg({2000, 2000}, 1200).toBase64();
+    const QString manyTexts = HostilePictures::pngWithTexts({1, 1}, 40, QByteArray(7'900'000, 'a')).toBase64();
     ApiClient bystander = signedIn(BOB);
     const qint64 peakBefore = peakMemoryOf(server.processId());
     std::chrono::milliseconds bystanderWaited{};
@@ -310,7 +255,7 @@ TEST_P(Files, WhatIsServedIsTheServersOwnEncodingOfThePixelsAlone) {
         QSize shown;
     };
     const QByteArray mark = "from the sender";
-    for (const Case& each : {Case{pngWithTexts({30, 20}, 2, mark), "image/png", {30, 20}},
+    for (const Case& each : {Case{HostilePictures::pngWithTexts({30, 20}, 2, mark), "image/png", {30, 20}},
                              Case{turnedPhoto({64, 32}), "image/jpeg", {32, 64}}}) {
         ASSERT_THAT(QImage::fromData(each.upload).textKeys(), SizeIs(1));
         ASSERT_EQ(ada.post(ApiPaths::PUSH_IMAGE, {{"projectUuid", project},
@@ -337,7 +282,7 @@ TEST_P(Files, APictureStoredBeforeIsWrittenAnewWhenFirstServedAndStaysReadable) 
         ada.post(ApiPaths::PUSH_IMAGE, {{"projectUuid", project}, {"type", "COVER"}, {"img", pictureText()}}).code(),
         0);
     const QString uuid = ada.get(ApiPaths::GET_META, {{"uuid", project}}).as<ProjectMeta>().imageUuid;
-    const QByteArray old = pngWithTexts({4, 4}, 1, "written by the sender");
+    const QByteArray old = HostilePictures::pngWithTexts({4, 4}, 1, "written by the sender");
     sql("UPDATE images SET content = ?, cleaned = 0 WHERE uuid = ?", {old, uuid});
 
     const QByteArray served = ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", uuid}}).body;
@@ -346,7 +291,7 @@ TEST_P(Files, APictureStoredBeforeIsWrittenAnewWhenFirstServedAndStaysReadable) 
     EXPECT_EQ(sql("SELECT content FROM images WHERE uuid = ?", {uuid}).at(0).bytes("content"), served);
 
     // One that cannot be read within the limits is kept, and shows as missing.
-    const QByteArray hostile = hiddenScansJpeg({2000, 2000}, 1200);
+    const QByteArray hostile = HostilePictures::hiddenScansJpeg({2000, 2000}, 1200);
     sql("UPDATE images SET content = ?, cleaned = 0 WHERE uuid = ?", {hostile, uuid});
     for (int time = 0; time < 2; ++time)
         EXPECT_LT(timeOf([&] {

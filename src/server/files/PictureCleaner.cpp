@@ -32,6 +32,8 @@ constexpr rlim_t MEGABYTES = rlim_t(1) << 20;
 constexpr rlim_t MEGABYTES_PER_MEGAPIXEL = 16;
 constexpr rlim_t BASE_MEGABYTES = 128;
 constexpr int JPEG_QUALITY = 92;
+/// A picture is written at each upload, and the application sends small ones: quick beats small.
+constexpr int PNG_COMPRESSION_LEVEL = 1;
 
 /// How the process ends. Anything else, such as being killed at a limit, means that the picture costs too much.
 enum Exit { CLEAN = 0, NOT_A_PICTURE = 20, TOO_MANY_PIXELS, TOO_MANY_SCANS, TOO_SLOW };
@@ -99,6 +101,35 @@ QImage decodePng(const QByteArray& bytes, const Limits& limits) {
     png_read_image(png, rows.data());
     png_destroy_read_struct(&png, &info, nullptr);
     return image;
+}
+
+void appendPng(png_structp png, png_bytep data, size_t size) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+/// With one cheap filter for all rows, which takes a fraction of the time of choosing one for each.
+QByteArray encodePng(const QImage& image) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePngWarning);
+    png_infop info = png_create_info_struct(png);
+    if (!png || !info)
+        std::_Exit(EXIT_FAILURE);
+    QByteArray file;
+    png_set_write_fn(png, &file, appendPng, nullptr);
+    const bool isOpaque = image.format() == QImage::Format_RGB32;
+    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
+                 isOpaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, PNG_COMPRESSION_LEVEL);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    if (isOpaque)
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int row = 0; row < image.height(); ++row)
+        png_write_row(png, image.constScanLine(row));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
 }
 
 [[noreturn]] void failJpeg(j_common_ptr) {
@@ -282,11 +313,16 @@ void run(const QStringList& programArguments) {
     // A new image has none of the text, profile or resolution that a decoder may have kept.
     QImage image = isPng ? decodePng(bytes, limits) : upright(decodeJpeg(bytes, limits), bytes);
     if (isPng && isOpaque(image))
-        image = image.convertToFormat(QImage::Format_RGB32);
-    QBuffer file;
-    if (!image.save(&file, isPng ? "png" : "jpeg", isPng ? -1 : JPEG_QUALITY))
-        std::_Exit(EXIT_FAILURE);
-    std::_Exit(output.write(file.data()) == file.size() && output.flush() ? CLEAN : EXIT_FAILURE);
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    QByteArray file;
+    if (isPng) {
+        file = encodePng(image);
+    } else {
+        QBuffer buffer(&file);
+        if (!image.save(&buffer, "jpeg", JPEG_QUALITY))
+            std::_Exit(EXIT_FAILURE);
+    }
+    std::_Exit(output.write(file) == file.size() && output.flush() ? CLEAN : EXIT_FAILURE);
 }
 
 } // namespace lumetra::server::PictureCleaner

@@ -1,0 +1,71 @@
+#include "support/HostilePictures.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QtEndian>
+
+namespace lumetra::test::HostilePictures {
+
+namespace {
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
+    const QByteArray checked = type + data;
+    quint32 crc = ~0U;
+    for (const char byte : checked) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1)));
+    }
+    QByteArray length(4, 0);
+    QByteArray sum(4, 0);
+    qToBigEndian(quint32(data.size()), length.data());
+    qToBigEndian(~crc, sum.data());
+    return length + checked + sum;
+}
+
+} // namespace
+
+std::pair<QByteArray, QByteArray> progressiveJpegAndScan(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(90, 160, 128));
+    QBuffer file;
+    QImageWriter writer(&file, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        throw std::runtime_error("no JPEG written");
+    const QByteArray jpeg = file.data();
+    const qsizetype lastScan = jpeg.lastIndexOf("\xff\xda");
+    return {jpeg.chopped(2), jpeg.mid(lastScan, jpeg.size() - 2 - lastScan)};
+}
+
+QByteArray hiddenScansJpeg(QSize size, int repeats) {
+    constexpr qsizetype HIDDEN_BYTES = 60'000;
+    const auto [jpeg, scan] = progressiveJpegAndScan(size);
+    QByteArray hidden;
+    const auto hide = [&](const QByteArray& scans) {
+        const auto length = quint16(scans.size() + 2);
+        hidden += QByteArray("\xff\x01") + char(length >> 8) + char(length & 0xff) + scans;
+    };
+    QByteArray scans;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        if (scans.size() + scan.size() > HIDDEN_BYTES)
+            hide(std::exchange(scans, {}));
+        scans += scan;
+    }
+    hide(scans);
+    return jpeg + hidden + "\xff\xd9";
+}
+
+QByteArray pngWithTexts(QSize size, int chunks, const QByteArray& text) {
+    QImage image(size, QImage::Format_Mono);
+    image.fill(0);
+    QBuffer file;
+    image.save(&file, "png");
+    const QByteArray png = file.data();
+    const QByteArray chunk = pngChunk("zTXt", QByteArray("Comment\0\0", 9) + qCompress(text, 9).mid(4));
+    constexpr qsizetype HEADER_END = 8 + 25;
+    return png.left(HEADER_END) + chunk.repeated(chunks) + png.mid(HEADER_END);
+}
+
+} // namespace lumetra::test::HostilePictures

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+
+/// Small pictures that cost a careless reader much more than their size.
+namespace lumetra::test::HostilePictures {
+
+/// A progressive JPEG of one colour, without its end, and its last scan, which refines the whole picture.
+std::pair<QByteArray, QByteArray> progressiveJpegAndScan(QSize size);
+
+/// Such a JPEG whose last scan comes `repeats` times more: decoders take each in turn. Each 60 kB of the repeats
+/// follows a marker that a decoder reads as one without a length, and a walker of markers as the length of what it
+/// skips, so that such a walker sees none of them.
+QByteArray hiddenScansJpeg(QSize size, int repeats);
+
+/// A PNG of black pixels with `chunks` text chunks after its header, each `text` packed. A reader that keeps texts
+/// unpacks them all.
+QByteArray pngWithTexts(QSize size, int chunks, const QByteArray& text);
+
+} // namespace lumetra::test::HostilePictures
