@@ -1,5 +1,6 @@
 #include "app/images/PcbFileReader.h"
 #include "app/images/UniversalImageResizer.h"
+#include "support/HostilePictures.h"
 #include "support/Paths.h"
 #include "support/Printers.h"
 #include "support/Wait.h"
@@ -56,6 +57,23 @@ TEST(ImageResizer, TakesOnlyPngAndJpeg) {
     EXPECT_EQ(resizedForAvatar(encoded(clear, "png")).pixelColor(4, 4), QColor(Qt::white));
     for (const QByteArray& bytes : {QByteArray(), encoded(clear, "bmp"), encoded(clear, "png").left(20)})
         EXPECT_TRUE(resizedForAvatar(bytes).isNull());
+}
+
+TEST(ImageResizer, ReadsThePixelsOfAPictureAndNoneOfItsTexts) {
+    const auto peakMemory = [] {
+        const QByteArray status = readFile("/proc/self/status");
+        const qsizetype at = status.indexOf("VmHWM:");
+        return status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().chopped(3).toLongLong() * 1024;
+    };
+    // 300 kB that a reader which keeps the texts unpacks into 316 MB.
+    const QByteArray hostile = HostilePictures::pngWithTexts({3, 2}, 40, QByteArray(7'900'000, 'a'));
+    const qint64 before = peakMemory();
+    const QImage image = decode(hostile);
+    EXPECT_LT(peakMemory() - before, 64 << 20);
+    EXPECT_EQ(image.size(), QSize(3, 2));
+    EXPECT_THAT(image.textKeys(), testing::IsEmpty());
+    EXPECT_EQ(image.pixelColor(2, 1), QColor(Qt::black));
+    EXPECT_EQ(resizedForAvatar(hostile).size(), QSize(3, 2));
 }
 
 TEST(ImageResizer, ShrinkingEndsAlsoWhenTheLimitIsOutOfReach) {

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 
 namespace lumetra::UniversalImageResizer {
 
@@ -18,6 +19,25 @@ const char* formatOf(const QByteArray& bytes) {
     if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
         return "png";
     return bytes.startsWith("\xff\xd8\xff") ? "jpeg" : nullptr;
+}
+
+/// Only the chunks of the pixels. Qt's reader unpacks and keeps every text chunk, without limit: its allocation limit
+/// counts the pixels alone. What this misreads is no chunk of those kinds, so the reader sees no text either way.
+QByteArray pixelChunksOf(const QByteArray& png) {
+    constexpr qsizetype SIGNATURE = 8;
+    constexpr qsizetype FRAME = 12;
+    static const std::array<QByteArray, 5> PIXEL_CHUNKS{"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
+    QByteArray kept = png.left(SIGNATURE);
+    for (qsizetype at = SIGNATURE; at + FRAME <= png.size();) {
+        const qsizetype size = FRAME + qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray type = png.mid(at + 4, 4);
+        if (std::ranges::find(PIXEL_CHUNKS, type) != PIXEL_CHUNKS.end())
+            kept += png.mid(at, size);
+        if (type == "IEND" || size > png.size() - at)
+            break;
+        at += size;
+    }
+    return kept;
 }
 
 QByteArray encode(const QImage& image, const char* format, int quality = -1) {
@@ -47,7 +67,7 @@ QImage decode(const QByteArray& bytes) {
         return {};
     [[maybe_unused]] static const bool limited = (QImageReader::setAllocationLimit(MAX_DECODED_MEGABYTES), true);
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(formatOf(bytes) == QByteArrayView("png") ? pixelChunksOf(bytes) : bytes);
     QImageReader reader(&buffer, formatOf(bytes));
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);

@@ -14,7 +14,7 @@ QSize scaledDimensions(QSize size, int maxX, int maxY);
 
 /// Whether the bytes begin as a PNG or a JPEG does.
 bool isValidImageBytes(const QByteArray& bytes);
-/// A photograph comes out upright.
+/// A photograph comes out upright. Within a limit of memory, and without the texts that a file may hold.
 QImage decode(const QByteArray& bytes);
 /// What is transparent becomes white.
 QByteArray encodeToJpg(const QImage& image, int quality);
