@@ -271,7 +271,7 @@ TEST_P(Files, WhatIsServedIsTheServersOwnEncodingOfThePixelsAlone) {
         EXPECT_FALSE(served.body.contains("Exif"));
         const QImage shown = pixelsOf(served.body);
         ASSERT_EQ(shown.size(), each.shown);
-        // The left of the photo, dark red, is at the top now.
+        // The left of the photo, dark red, is its top now; the PNG is black.
         EXPECT_LT(qRed(shown.pixel(shown.width() / 2, 1)), 40) << each.mimeType.data();
     }
 }

@@ -24,7 +24,7 @@ namespace lumetra::server::PictureCleaner {
 namespace {
 
 constexpr auto CLEANER_LOGTAG = "PictureCleaner";
-/// Within this an upload is answered; a progressive photo of 30 megapixels takes about a third of it.
+/// Within this an upload is answered; a progressive photo of 30 megapixels takes about half of it.
 constexpr std::chrono::milliseconds READING_TIME{1500};
 constexpr rlim_t CPU_SECONDS = 2;
 constexpr rlim_t MEGABYTES = rlim_t(1) << 20;
@@ -295,7 +295,7 @@ Picture clean(const QByteArray& content, const ServerSettings& settings) {
     }
     PcbLog::w(CLEANER_LOGTAG, "a picture was refused: {0}",
               QString::fromUtf8(process.readAllStandardError().left(300)).simplified());
-    throw Refusal(Errors::TOO_BIG_IMAGE, "The picture takes too long to read.");
+    throw Refusal(Errors::TOO_BIG_IMAGE, "The picture takes too much time or memory to read.");
 }
 
 void run(const QStringList& programArguments) {
