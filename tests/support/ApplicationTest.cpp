@@ -1,5 +1,7 @@
 #include "support/ApplicationTest.h"
 
+#include "app/device/PcbSceneScaler.h"
+#include "app/window/MainWindow.h"
 #include "base/Guid.h"
 #include "main/Application.h"
 #include "support/Paths.h"
@@ -79,6 +81,12 @@ void ApplicationTest::showQml(const QByteArray& qml) {
     writeFile(path, "import QtQuick; import QtQuick.Controls; import QtQuick.Layouts; import Lumetra.App;" + qml);
     SceneManager::Instance().registerScene(path, QUrl::fromLocalFile(path));
     openScene(path);
+}
+
+void ApplicationTest::enlargeAsOnASmallDisplay() {
+    const PcbSceneScaler smallDisplay(DisplayMetrics({720, 1280}, 400, 400));
+    ASSERT_TRUE(smallDisplay.IsSmallScreen());
+    smallDisplay.upscaleScene(*m_application->mainWindow().scene());
 }
 
 } // namespace lumetra::test
