@@ -7,6 +7,8 @@
 #include "support/Paths.h"
 #include "support/TestPlatform.h"
 
+#include <QQuickItem>
+
 namespace lumetra::test {
 
 namespace {
@@ -85,8 +87,9 @@ void ApplicationTest::showQml(const QByteArray& qml) {
 
 void ApplicationTest::enlargeAsOnASmallDisplay() {
     const PcbSceneScaler smallDisplay(DisplayMetrics({720, 1280}, 400, 400));
-    ASSERT_TRUE(smallDisplay.IsSmallScreen());
-    smallDisplay.upscaleScene(*m_application->mainWindow().scene());
+    QQuickItem* scene = m_application->mainWindow().scene();
+    ASSERT_TRUE(smallDisplay.IsSmallScreen() && scene);
+    smallDisplay.upscaleScene(*scene);
 }
 
 } // namespace lumetra::test

@@ -163,6 +163,8 @@ TEST_F(LoginScene, EnlargesEachPanelByItsOwnFactorOnASmallDisplay) {
     EXPECT_EQ(ui().item("left_side")->width(), pictureWidth - 320 * 0.6) << "the form takes room from the picture";
     EXPECT_FALSE(log.contains("cannot be found") || log.contains("is null"));
     ui().screenshot("login-small-display");
+    ui().reach("showRegistration");
+    ui().screenshot("login-small-display-links");
     ui().tap("showRegistration > link");
     ui().screenshot("login-registration-small-display");
     EXPECT_NEAR(shownScale("registrationName"), 1.6, 0.001);
@@ -204,6 +206,7 @@ TEST_F(LoginScene, AnEnlargerLogsThePartThatItMissesAndEnlargesNothingThatNeedsI
         LogCapture log;
         enlargeAsOnASmallDisplay();
         const auto* scaler = application().mainWindow().scene()->findChild<ScaleableGraphicalElement*>();
+        ASSERT_TRUE(scaler) << qml.toStdString();
         EXPECT_EQ(log.count(line), 1) << qml.toStdString();
         EXPECT_EQ(scaler->scales().keys(), scaled) << qml.toStdString();
     }
