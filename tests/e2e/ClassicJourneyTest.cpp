@@ -110,7 +110,7 @@ protected:
         exportOnScreen(ui(), "gbr");
         for (const char* format : {"img", "pdf"}) {
             exportOnScreen(ui(), format);
-            ui().tap("successNotice > okBtn");
+            ui().tap("alert > =OK");
         }
         drawn = describeBoard();
         closeEditorOnScreen(ui());

@@ -1,9 +1,13 @@
 #include "support/ApplicationTest.h"
 
+#include "app/device/PcbSceneScaler.h"
+#include "app/window/MainWindow.h"
 #include "base/Guid.h"
 #include "main/Application.h"
 #include "support/Paths.h"
 #include "support/TestPlatform.h"
+
+#include <QQuickItem>
 
 namespace lumetra::test {
 
@@ -79,6 +83,13 @@ void ApplicationTest::showQml(const QByteArray& qml) {
     writeFile(path, "import QtQuick; import QtQuick.Controls; import QtQuick.Layouts; import Lumetra.App;" + qml);
     SceneManager::Instance().registerScene(path, QUrl::fromLocalFile(path));
     openScene(path);
+}
+
+void ApplicationTest::enlargeAsOnASmallDisplay() {
+    const PcbSceneScaler smallDisplay(DisplayMetrics({720, 1280}, 400, 400));
+    QQuickItem* scene = m_application->mainWindow().scene();
+    ASSERT_TRUE(smallDisplay.IsSmallScreen() && scene);
+    smallDisplay.upscaleScene(*scene);
 }
 
 } // namespace lumetra::test

@@ -53,6 +53,9 @@ protected:
     /// Shows a QML text as the scene, for trying a part of a screen alone. QtQuick, its Controls and Layouts and
     /// Lumetra.App are imported.
     void showQml(const QByteArray& qml);
+    /// Enlarges the scene as the window does when a scene starts on a display under 9 cm tall: here 1280 pixels at
+    /// 400 dpi, 8.13 cm.
+    void enlargeAsOnASmallDisplay();
 
 private:
     FailOnQmlWarnings m_warnings;

@@ -14,7 +14,7 @@ void changePropertyOnScreen(WindowDriver& ui, const QString& row, const QString&
 /// Gives the board that size, in millimetres, from the editor's menu of the new design.
 void resizeBoardOnScreen(WindowDriver& ui, float width, float height);
 /// Opens the dialog for "gbr", "pdf" or "img" and starts the export as it stands. The older designs confirm an image or
-/// a PDF file with the "successNotice", which is left to the caller.
+/// a PDF file with an alert, which is left to the caller.
 void exportOnScreen(WindowDriver& ui, const QString& format);
 /// Returns when the main menu is the scene.
 void closeEditorOnScreen(WindowDriver& ui);

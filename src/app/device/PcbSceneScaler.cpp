@@ -1,5 +1,6 @@
 #include "app/device/PcbSceneScaler.h"
 
+#include "app/device/ScaleableGraphicalElement.h"
 #include "base/PcbLog.h"
 
 namespace lumetra {
@@ -23,6 +24,13 @@ PcbSceneScaler::PcbSceneScaler(const DisplayMetrics& displayMetrics)
     PcbLog::d(LOGTAG, "Current display height: {0} cm", m_displayHeight);
     if (IsSmallScreen())
         PcbLog::d(LOGTAG, "screen height: {0}, upscaling needed!", displayMetrics.getHeightPixels());
+}
+
+void PcbSceneScaler::upscaleScene(QObject& scene) const {
+    if (!IsSmallScreen())
+        return;
+    for (ScaleableGraphicalElement* element : scene.findChildren<ScaleableGraphicalElement*>())
+        element->upscaleScalableElement();
 }
 
 } // namespace lumetra

@@ -24,6 +24,10 @@ public:
     float displayHeight() const { return m_displayHeight; }
     bool IsSmallScreen() const { return m_displayHeight < MID_SCREEN_HEIGHT; }
 
+    /// On a small display, has every `ScaleableGraphicalElement` of the scene enlarge its area, shown or not. The
+    /// window does this once for each scene that it starts.
+    void upscaleScene(QObject& scene) const;
+
 private:
     float m_displayHeight;
 };

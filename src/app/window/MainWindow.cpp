@@ -1,5 +1,6 @@
 #include "app/window/MainWindow.h"
 
+#include "app/device/PcbSceneScaler.h"
 #include "app/dialogs/DialogManager.h"
 #include "app/window/IconProvider.h"
 #include "platform/SceneManager.h"
@@ -79,6 +80,8 @@ void MainWindow::showActiveScene() {
                                   {"width", host->width()},
                                   {"height", host->height()},
                                   {"focus", true}});
+        if (m_scene)
+            PcbSceneScaler().upscaleScene(*m_scene);
     }
     m_window->setProperty("scene", QVariant::fromValue(scene()));
 }

@@ -1,5 +1,6 @@
 #include "editor/actions/TransformActions.h"
 
+#include "editor/actions/MovementAction.h"
 #include "model/store/PCBElementsHolder.h"
 
 namespace lumetra {
@@ -40,7 +41,18 @@ void RotateAction::ApplyAction(const ElementList& elements, const Arguments& arg
 }
 
 void SnapToGridAction::ApplyAction(const ElementList& elements, const Arguments&) {
-    std::ranges::for_each(PCBElementsHolder::getTopLevelItemsUnique(elements), &PCBElement::snapToGrid);
+    const ElementList topLevel = PCBElementsHolder::getTopLevelItemsUnique(elements);
+    if (!inSchematicEditor()) {
+        std::ranges::for_each(topLevel, &PCBElement::snapToGrid);
+        return;
+    }
+    for (const ElementPtr& element : topLevel) {
+        if (const std::optional<MetricCoord> position = element->schPosition) {
+            const MetricCoord offset = position->toRaster(SchematicElement::SHEET_RASTER_SIZE).minus(*position);
+            if (offset != MetricCoord())
+                MovementAction::moveObjectsRaw({element}, offset);
+        }
+    }
 }
 
 } // namespace lumetra

@@ -22,7 +22,8 @@ protected:
     void ApplyAction(const ElementList& elements, const Arguments& arguments) override;
 };
 
-/// Moves each element, or its outermost group as a whole, onto the raster.
+/// Moves each element, or its outermost group as a whole, onto the raster. In the schematic editor each symbol moves
+/// by its position onto the sheet's grid, and its wires follow it.
 class SnapToGridAction : public EditorActionBase {
 protected:
     void ApplyAction(const ElementList& elements, const Arguments& arguments) override;

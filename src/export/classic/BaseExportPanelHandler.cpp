@@ -1,8 +1,7 @@
 #include "export/classic/BaseExportPanelHandler.h"
 
-#include "app/dialogs/DialogManager.h"
+#include "app/dialogs/UiDialogManager.h"
 #include "base/PcbResourceManager.h"
-#include "export/classic/SuccessfulExportNotice.h"
 #include "export/classic/SuccessfulExportPanelHandler.h"
 #include "export/dialogs/ExportDialog.h"
 #include "model/layers/LayerManager.h"
@@ -21,8 +20,11 @@ LayerList BaseExportPanelHandler::layers() {
 }
 
 void BaseExportPanelHandler::showSuccessNotice() {
-    if (!SuccessfulExportPanelHandler::dontShowAgain())
-        DialogManager::Instance().show<SuccessfulExportNotice>(nullptr);
+    // The alert's own box stores the preference that the success panel's box stores, so either one silences it.
+    if (!SuccessfulExportPanelHandler::dontShowAgain()) {
+        UiDialogManager::ShowAlertWithCheckbox(nullptr, {.title = uiText("project_export_confirmation_dialog_title"),
+                                                         .body = uiText("project_export_confirmation_dialog_body")});
+    }
 }
 
 bool BaseExportPanelHandler::canContinue() const {

@@ -18,6 +18,8 @@ public:
     static constexpr float DEFAULT_VALUE = 2;
     /// How near to a line, a pin or a junction a touch must be.
     static constexpr float TOUCH_DISTANCE = 1;
+    /// The sheet's grid in millimetres, on which symbols stand and wires bend.
+    static constexpr float SHEET_RASTER_SIZE = 1;
 
     std::optional<QString> schName;
     std::optional<QString> schDescription;

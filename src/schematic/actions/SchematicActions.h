@@ -20,6 +20,7 @@ using SchematicElementDeleteAction = SchematicEditorActionBase<DeleteAction>;
 using SchematicElementDuplicateAction = SchematicEditorActionBase<DuplicateAction>;
 using SchematicElementMirrorAction = SchematicEditorActionBase<MirrorVerticalAction>;
 using SchematicMovementAction = SchematicEditorActionBase<MovementAction>;
+using SchematicSnapToGridAction = SchematicEditorActionBase<SnapToGridAction>;
 
 /// Always a quarter turn, of each symbol about its own centre.
 class SchematicElementRotateAction : public SchematicEditorActionBase<RotateAction> {

@@ -7,6 +7,7 @@
 #include "model/store/PCBElementsHolder.h"
 #include "schematic/SchematicEditorInputHandler.h"
 #include "schematic/SchematicSelector.h"
+#include "schematic/actions/SchematicActions.h"
 
 namespace lumetra {
 namespace {
@@ -90,6 +91,10 @@ void SchematicEditorHud::onActionRotateBtnClicked() {
 
 void SchematicEditorHud::onActionMirrorVerticalBtnClicked() {
     input().mirrorSelection();
+}
+
+void SchematicEditorHud::onActionSnapToGridBtnClicked() {
+    SchematicSnapToGridAction().ApplyForSelection();
 }
 
 } // namespace lumetra

@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE void onActionDuplicateBtnClicked();
     Q_INVOKABLE void onActionRotateBtnClicked();
     Q_INVOKABLE void onActionMirrorVerticalBtnClicked();
+    /// Moves each selected symbol onto the sheet's grid, as one step.
+    Q_INVOKABLE void onActionSnapToGridBtnClicked();
 
 Q_SIGNALS:
     void activeToolChanged();

@@ -7,7 +7,7 @@ namespace lumetra {
 /// A tool of the sheet. It gets unsnapped points.
 class SchematicBehaviourBase : public BehaviourBase {
 public:
-    static constexpr float SCHEMATIC_RASTER_SIZE = 1;
+    static constexpr float SCHEMATIC_RASTER_SIZE = SchematicElement::SHEET_RASTER_SIZE;
 
     /// False when the tool has no use for it.
     virtual bool RightClick(MetricCoord) { return false; }

@@ -1,10 +1,14 @@
 #include "account/login/LoginScreen.h"
+#include "app/device/ScaleableGraphicalElement.h"
 #include "app/dialogs/ToastManager.h"
+#include "app/window/MainWindow.h"
 #include "base/PcbResourceManager.h"
+#include "main/Application.h"
 #include "platform/HttpClient.h"
 #include "platform/SceneManager.h"
 #include "support/ApplicationTest.h"
 #include "support/Browser.h"
+#include "support/LogCapture.h"
 #include "support/TestAccount.h"
 #include "sync/session/LoginDataHolder.h"
 
@@ -134,6 +138,78 @@ TEST_F(LoginScene, AToastOnAPhoneLeavesTheFormInSight) {
     submitLogin(ada.email, "wrong");
     expectInSight(uiText("login_failed_incorrect_email_or_password"),
                   {"loginEmail", "loginPassword", "signIn", "showRegistration"});
+}
+
+TEST_F(LoginScene, EnlargesEachPanelByItsOwnFactorOnASmallDisplay) {
+    start();
+    // A phone on its side is under 9 cm tall; the distances of the scalers shrink to 0.6 in a window this small.
+    ui().resize({915, 412});
+    ui().waitFor("loginArea");
+    const qreal pictureWidth = ui().item("left_side")->width();
+    LogCapture log;
+    enlargeAsOnASmallDisplay();
+    ui().settle();
+
+    const auto shownScale = [this](const QString& part) {
+        return ui().rectOf(part).height() / ui().item(part)->height();
+    };
+    const std::pair<const char*, double> factors[] = {{"title_text_holder", 1.6 * 1.1},
+                                                      {"loginEmail", 1.6 * 1.1},
+                                                      {"signIn", 1.6},
+                                                      {"forgotPassword", 1.6 * 1.2},
+                                                      {"showRegistration", 1.6 * 1.2}};
+    for (const auto& [part, factor] : factors)
+        EXPECT_NEAR(shownScale(part), factor, 0.001) << part;
+    EXPECT_EQ(ui().item("left_side")->width(), pictureWidth - 320 * 0.6) << "the form takes room from the picture";
+    EXPECT_FALSE(log.contains("cannot be found") || log.contains("is null"));
+    ui().screenshot("login-small-display");
+    ui().reach("showRegistration");
+    ui().screenshot("login-small-display-links");
+    ui().tap("showRegistration > link");
+    ui().screenshot("login-registration-small-display");
+    EXPECT_NEAR(shownScale("registrationName"), 1.6, 0.001);
+}
+
+TEST_F(LoginScene, AnEnlargerLogsThePartThatItMissesAndEnlargesNothingThatNeedsIt) {
+    start();
+    const struct {
+        QByteArray qml;
+        QString line;
+        QStringList scaled;
+    } cases[] = {
+        {"Item { LoginMainPanelScaler {} }", "Horizontal layout group for is null for panel_content! return", {""}},
+        {"Item { LoginPanelLeftSideScaler {} }", "vertical layout for left side panel cannot be found, return", {""}},
+        {"Item { LoginPanelLeftSideScaler {} ColumnLayout {} }",
+         "vertical layout for left side text holder cannot be found, return",
+         {""}},
+        {"ColumnLayout { LoginPanelRightSideScaler {} }", "forgotten password panel cannot be found, return", {}},
+        {R"(ColumnLayout { LoginPanelRightSideScaler {} Item { objectName: "register_forgotten_pw_holder" } })",
+         "login data panel cannot be found, return",
+         {"register_forgotten_pw_holder"}},
+        {R"(ColumnLayout {
+                LoginPanelRightSideScaler {}
+                Item { objectName: "register_forgotten_pw_holder" }
+                Item { objectName: "login_data_holder" }
+            })",
+         "vertical layout for login data panel cannot be found, return",
+         {"login_data_holder", "register_forgotten_pw_holder"}},
+        {R"(ColumnLayout {
+                LoginPanelRightSideScaler {}
+                Item { objectName: "register_forgotten_pw_holder" }
+                ColumnLayout { objectName: "login_data_holder" }
+            })",
+         "horizontal layout for right side cannot be found, return",
+         {"login_data_holder", "register_forgotten_pw_holder"}},
+    };
+    for (const auto& [qml, line, scaled] : cases) {
+        showQml("import Lumetra.Account; " + qml);
+        LogCapture log;
+        enlargeAsOnASmallDisplay();
+        const auto* scaler = application().mainWindow().scene()->findChild<ScaleableGraphicalElement*>();
+        ASSERT_TRUE(scaler) << qml.toStdString();
+        EXPECT_EQ(log.count(line), 1) << qml.toStdString();
+        EXPECT_EQ(scaler->scales().keys(), scaled) << qml.toStdString();
+    }
 }
 
 TEST_F(LoginScene, EachFormSaysWhenTheServerIsDown) {

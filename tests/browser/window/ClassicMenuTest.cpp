@@ -6,11 +6,9 @@
 #include "support/Browser.h"
 #include "support/ClassicMenuSteps.h"
 #include "support/FaultProxy.h"
+#include "support/LogCapture.h"
 #include "support/Outcome.h"
 #include "sync/net/endpoints/ProjectEndpoints.h"
-
-#include <QQmlContext>
-#include <QQmlExpression>
 
 namespace lumetra::test {
 namespace {
@@ -210,8 +208,8 @@ TEST_F(ClassicMenu, TheAccountPanelChangesNamePictureAndUnitsAndLogsOut) {
 }
 
 TEST_F(ClassicMenu, EnlargesItselfOnASmallDisplay) {
-    QQuickItem* drawer = ui().item("drawer");
-    QQmlExpression(qmlContext(drawer), drawer, "ClassicScaler.enlarged = true").evaluate();
+    LogCapture log;
+    enlargeAsOnASmallDisplay();
     ui().settle();
     EXPECT_EQ(ui().pointIn("project_panel", {}).x(), 400);
     EXPECT_EQ(ui().item(cardOf("Blinker"))->size(), QSizeF(630, 490));
@@ -219,12 +217,66 @@ TEST_F(ClassicMenu, EnlargesItselfOnASmallDisplay) {
         EXPECT_EQ(dots->size(), QSizeF(60, 60));
     EXPECT_EQ(ui().item("item_trash")->y() - ui().item("item_received")->y(), 70);
 
+    // The places, from the drawer's and the card's corners.
+    const auto at = [this](const QString& part, const QString& corner) {
+        return ui().rectOf(part).topLeft() - ui().rectOf(corner).topLeft();
+    };
+    EXPECT_EQ(at("item_projects", "drawer"), QPointF(28, 230)) << "22 left of the middle, at the header's foot";
+    EXPECT_EQ(ui().rectOf("item_projects").size(), QSizeF(300, 60));
+    EXPECT_EQ(at("drawer > profilePicture", "drawer"), QPointF(50, 35));
+    EXPECT_EQ(ui().rectOf("drawer > Header"), QRectF(50, 150, 300, 40));
+    const QString card = cardOf("Blinker");
+    EXPECT_EQ(ui().rectOf(card + " > cover"), QRectF(ui().rectOf(card).topLeft(), QSizeF(630, 420)));
+    EXPECT_EQ(ui().rectOf(card).right() - ui().rectOf(card + " > dots").right(), 9);
+    EXPECT_FALSE(log.contains("cannot be found"));
+
     ui().resize({915, 412});
     ui().screenshot("classic-small-projects");
     ui().tap("item_about");
     ui().screenshot("classic-small-about");
     ui().tap("headerImage");
     ui().screenshot("classic-small-account");
+    ui().resize(WindowDriver::TABLET);
+    ui().settle();
+    const QRectF panel = ui().rectOf("account_panel > border").adjusted(0, -30, 0, 0);
+    EXPECT_NEAR(ui().rectOf("lbl_name").center().y() - panel.top(), 310, 1);
+    EXPECT_NEAR(ui().rectOf("lbl_email").center().y() - panel.top(), 355, 1);
+    EXPECT_NEAR(ui().rectOf("settings_holder").top() - panel.top(), 420, 1);
+    ui().screenshot("classic-small-account-tablet");
+}
+
+/// The scalers alone, each in an area that lacks what it looks for.
+class ClassicScalers : public ApplicationTest {
+protected:
+    ClassicScalers() { start(); }
+};
+
+TEST_F(ClassicScalers, NameEachPartThatTheyMissButNoPartThatGoesWithAMissingOne) {
+    const struct {
+        QByteArray qml;
+        QStringList lines;
+    } cases[] = {
+        {"Item { PcbDrawerScaler {} }", {"headerImage cannot be found", "listItems cannot be found"}},
+        {R"(Item { PcbDrawerScaler {} Item { objectName: "headerImage" } Column { objectName: "listItems" } })",
+         {"Header cannot be found", "profilePicture cannot be found"}},
+        {"Item { ProjectPanelScaler {} }", {"projectGrid cannot be found"}},
+        {"Item { ProjectCardScaler {} }",
+         {"cover cannot be found", "project_title cannot be found", "dots cannot be found"}},
+        {R"(Item { ProjectCardScaler {} Item { objectName: "dots" } })",
+         {"cover cannot be found", "project_title cannot be found", "Icon cannot be found"}},
+        {"Item { AboutPanelScaler {} }", {"label_text cannot be found", "body_text cannot be found"}},
+        {"Item { AccountPanelScaler {} }",
+         {"dropdown_settings cannot be found", "lbl_name cannot be found", "border cannot be found",
+          "profilePicture cannot be found", "settings_holder cannot be found"}},
+    };
+    for (const auto& [qml, lines] : cases) {
+        showQml("import Lumetra.Browser; " + qml);
+        LogCapture log;
+        enlargeAsOnASmallDisplay();
+        EXPECT_EQ(log.lines().filter("cannot be found").size(), lines.size()) << qml.toStdString();
+        for (const QString& line : lines)
+            EXPECT_EQ(log.count(line), 1) << line.toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "export/ExportDialogs.h"
 
 #include "ExportScreenTest.h"
+#include "base/PcbResourceManager.h"
 #include "model/elements/SMDPad.h"
 #include "model/elements/Track.h"
 #include "model/layers/ComplexityManager.h"
@@ -289,21 +290,34 @@ TEST_F(Exporting, AnImageInTheOlderDesignsNeedsANameAndIsConfirmedUntilSilenced)
     EXPECT_EQ(nextFile().fileType(), FileType::SVG);
     EXPECT_EQ(sent({"projectName", "requestedDpi"}), "Amp 900");
 
-    ui().waitFor("successNotice > =Successful export");
+    // One button: Escape presses it, and the notice comes again after the next export.
+    ui().waitFor("alert > =Successful export");
+    EXPECT_EQ(ui().text("alert > dialogBody"), uiText("project_export_confirmation_dialog_body"));
+    EXPECT_TRUE(ui().isShown("alert > =OK"));
+    EXPECT_FALSE(ui().isShown("alert > =CANCEL") || ui().isShown("alert > =Cancel"));
     ui().screenshotBothSizes("export-classic-success");
     ui().key(Qt::Key_Escape);
-    ui().waitUntilGone("successNotice");
+    ui().waitUntilGone("alert");
     openDialog("img");
     ui().tap("=EXPORT");
     EXPECT_EQ(nextFile().fileType(), FileType::PNG);
-    ui().tap("successNotice > dontShowAgain");
-    ui().tap("successNotice > okBtn");
-    ui().waitUntilGone("successNotice");
+    ui().tap("alert > =Don't show this again");
+    ui().tap("alert > =OK");
+    ui().waitUntilGone("alert");
     openDialog("img");
     ui().tap("=EXPORT");
     EXPECT_EQ(nextFile().fileType(), FileType::PNG);
-    EXPECT_FALSE(ui().isShown("successNotice") || ui().isShown("alert"));
-    EXPECT_EQ(Preferences::Instance().getInt(PreferenceKeys::KEY_SUCCESFULL_EXPORT_DONT_SHOW_AGAIN), 1);
+    EXPECT_FALSE(ui().isShown("alert"));
+
+    // The success panel, which no screen shows, keeps the same preference: clearing its box brings the notice back.
+    showQml("import Lumetra.Export; Item { SuccessfulExportPanel { anchors.centerIn: parent } }");
+    EXPECT_TRUE(ui().item("dontShowAgain")->property("checked").toBool());
+    ui().screenshot("export-classic-success-panel");
+    ui().tap("dontShowAgain");
+    EXPECT_EQ(Preferences::Instance().getInt(PreferenceKeys::KEY_SUCCESFULL_EXPORT_DONT_SHOW_AGAIN), 0);
+    ExportDialogs::ShowImageExportDialog(nullptr);
+    ui().tap("=EXPORT");
+    ui().waitFor("alert > =Successful export");
 }
 
 TEST_F(Exporting, APdfInTheOlderDesignsKeepsTheDistanceWithinItsLimits) {
@@ -321,7 +335,7 @@ TEST_F(Exporting, APdfInTheOlderDesignsKeepsTheDistanceWithinItsLimits) {
     waitForPreview();
     ui().screenshotBothSizes("export-classic-pdf");
     ui().tap("=EXPORT");
-    ui().waitFor("successNotice > =Successful export");
+    ui().waitFor("alert > =Successful export");
     EXPECT_EQ(nextFile().fileType(), FileType::PDF);
     EXPECT_TRUE(sent({"svgRaw"}).contains(R"(<rect x="107.5" y="178.5" width="80")"));
 }

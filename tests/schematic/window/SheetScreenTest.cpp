@@ -2,6 +2,7 @@
 #include "editor/actions/CreateAction.h"
 #include "model/elements/Track.h"
 #include "schematic/SchematicEditorInputHandler.h"
+#include "schematic/actions/SchematicActions.h"
 #include "schematic/macros/SchematicElementBuilder.h"
 #include "schematic/render/SchematicEditorColor.h"
 #include "schematic/render/SheetView.h"
@@ -68,12 +69,19 @@ protected:
 
     static ElementList parts() { return store().getSchematicElements(); }
 
+    /// The toolbar is as long as the buttons that it shows.
+    int toolButtonsShown() {
+        const QQuickItem* button = ui().item("bt_select");
+        return qRound(button->parentItem()->height() / button->height());
+    }
+
     /// What the status bar said while the parts were being placed.
     QString placingHint;
 };
 
 TEST_F(SheetScreen, ShowsAndKeepsWhatFingersDraw) {
     openNewSheet();
+    EXPECT_EQ(toolButtonsShown(), 4);
     ui().drag(at({0, 0}), at({5, 0}));
     EXPECT_LT(boardView().viewport().center.x, -4) << "the view tool pans";
     placeParts({{-20, -10}, {-20, 10}, {0, 0}, {0, -12}});
@@ -128,6 +136,7 @@ TEST_F(SheetScreen, ShowsEveryGateOfAPartAndWiresEachToItsOwnPad) {
 
 TEST_F(SheetScreen, WorksWithMouseAndKeysAndIsUndoneFromTheLayout) {
     openNewSheet(InputMode::Mouse);
+    EXPECT_EQ(toolButtonsShown(), 3) << "a mouse pans without a tool";
     placeParts({{-10, 0}, {10, 10}});
     EXPECT_EQ(placingHint, "Click the sheet to place the part");
     ui().tap("bt_rubberwire");
@@ -290,6 +299,37 @@ TEST_F(SheetScreen, MovingAPartLaysItsWiresOverNoOtherPin) {
     expectSameAfterReopening();
 }
 
+TEST_F(SheetScreen, SnapsTheSelectedPartsToTheGridInOneStepAndTheirWiresFollow) {
+    openNewSheet();
+    placeParts({{-10, 0}, {10, 0}, {0, 15}});
+    ui().tap("bt_rubberwire");
+    ui().drag(at({-5, 0}), at({5, 0}));
+    ui().tap("bt_select");
+    for (const auto& [part, offset] : {std::pair{0, MetricCoord{0.4f, 0.3f}}, {1, {0.7f, -1.6f}}, {2, {0.5f, 0.4f}}})
+        SchematicMovementAction().ApplyForElementList({parts()[part]}, offset);
+    const QString offGrid = describeBoard();
+    const size_t snippets = snippetCount();
+
+    ui().drag(at({-18, -4}), at({18, 3}));
+    EXPECT_EQ(ui().text("selectionText"), "Selected: 2");
+    ui().screenshotBothSizes("schematic-snap");
+    ui().tap("bt_snap");
+    EXPECT_THAT(parts()[0]->sheetPosition(), IsAt(-10, 0));
+    EXPECT_THAT(parts()[1]->sheetPosition(), IsAt(11, -2));
+    EXPECT_THAT(parts()[2]->sheetPosition(), IsAt(0.5f, 15.4f)) << "not selected";
+    const auto wire = elementCast<Track>(store().elementList().back());
+    EXPECT_THAT(wire->schematicCoordList.front(), IsAt(-5, 0));
+    EXPECT_THAT(wire->schematicCoordList.back(), IsAt(6, -2));
+    EXPECT_EQ(snippetCount(), snippets + 1);
+    const QString snapped = describeBoard();
+
+    ui().tap("bt_undo");
+    EXPECT_EQ(describeBoard(), offGrid);
+    ui().tap("bt_redo");
+    EXPECT_EQ(describeBoard(), snapped);
+    expectSameAfterReopening();
+}
+
 TEST_F(SheetScreen, ReadsAValueAsItIsTypedAndAppliesItWithEnter) {
     openNewSheet(InputMode::Mouse);
     placeParts({{0, 0}});
@@ -356,6 +396,7 @@ TEST_F(SheetScreen, OffersAReaderNoEdit) {
     EXPECT_EQ(ui().text("selectionText"), "Selected: 1");
     for (const char* control : {"bt_rubberwire", "bt_macro", "actionsPanel", "valuePanel"})
         EXPECT_FALSE(ui().isShown(control)) << control;
+    EXPECT_EQ(toolButtonsShown(), 2);
 }
 
 } // namespace

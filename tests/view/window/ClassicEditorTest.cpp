@@ -329,7 +329,7 @@ TEST_F(OlderEditor, AReaderGetsNothingThatEdits) {
 TEST_F(OlderEditor, ExportsAndSlidesOverToTheSchematic) {
     openIn(Design::Unified);
     exportOnScreen(ui(), "img");
-    ui().tap("successNotice > okBtn");
+    ui().tap("alert > =OK");
     ToastManager::Instance().dismiss();
     ui().tap("animatedEditorSwitch");
     waitForScene(PcbLevels::SCHEMATIC_EDITOR);

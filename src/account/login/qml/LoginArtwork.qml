@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Lumetra.App
+import Lumetra.Account
 
 // A picture of a board with the product's name and, unless it is only a banner, what the product is for.
 Item {
@@ -8,6 +9,11 @@ Item {
 
     property bool banner: false
     readonly property bool roomy: !banner && height >= 600
+    // Of the scene as a whole, which the side's own enlargement multiplies.
+    property real magnification: 1
+    readonly property real textScale: magnification * sideScaler.scale
+
+    objectName: "left_side"
 
     clip: true
 
@@ -32,6 +38,13 @@ Item {
         }
     }
 
+    // Enlarged text needs a calmer ground than the clear middle of the picture.
+    Rectangle {
+        anchors.fill: parent
+        visible: root.textScale > 1
+        color: Qt.alpha(Theme.background, 0.65)
+    }
+
     Rectangle {
         anchors.right: parent.right
         width: 1
@@ -40,11 +53,19 @@ Item {
         color: Theme.divider
     }
 
+    LoginPanelLeftSideScaler { id: sideScaler }
+
     ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: root.roomy ? 48 : Theme.spaceL
-        anchors.topMargin: root.roomy ? Theme.spaceXL : Theme.spaceL
-        spacing: Theme.spaceM
+        readonly property int margin: root.roomy ? 48 : Theme.spaceL
+        readonly property int topMargin: root.roomy ? Theme.spaceXL : Theme.spaceL
+
+        x: margin
+        y: topMargin
+        width: (root.width - 2 * margin) / scale
+        height: (root.height - margin - topMargin) / scale
+        scale: root.textScale
+        transformOrigin: Item.TopLeft
+        spacing: sideScaler.spacings[""] ?? Theme.spaceM
 
         RowLayout {
             spacing: Theme.spaceS
@@ -57,20 +78,26 @@ Item {
             TitleText { text: Strings.get("app_name") }
         }
         Item { Layout.fillHeight: true }
-        TitleText {
+        ColumnLayout {
+            objectName: "title_text_holder"
             Layout.fillWidth: true
-            visible: !root.banner
-            text: Strings.get("login_headline")
-            font.pixelSize: root.roomy ? 36 : Theme.fontHeadline
-        }
-        BodyText {
-            Layout.fillWidth: true
-            Layout.maximumWidth: 460
-            visible: root.roomy
-            text: Strings.get("login_tagline")
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSubtitle
-            lineHeight: 1.3
+            spacing: sideScaler.spacings[objectName] ?? Theme.spaceM
+
+            TitleText {
+                Layout.fillWidth: true
+                visible: !root.banner
+                text: Strings.get("login_headline")
+                font.pixelSize: root.roomy ? 36 : Theme.fontHeadline
+            }
+            BodyText {
+                Layout.fillWidth: true
+                Layout.maximumWidth: 460
+                visible: root.roomy
+                text: Strings.get("login_tagline")
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSubtitle
+                lineHeight: 1.3
+            }
         }
     }
 }

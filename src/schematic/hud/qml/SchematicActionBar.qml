@@ -37,6 +37,14 @@ ContextBar {
     }
 
     IconButton {
+        objectName: "bt_snap"
+        visible: !root.placing
+        iconName: "snap-to-grid"
+        text: Strings.get("editor_snap")
+        onClicked: root.hud.onActionSnapToGridBtnClicked()
+    }
+
+    IconButton {
         objectName: "bt_duplicate"
         visible: !root.placing
         iconName: "content_copy"

@@ -7,6 +7,8 @@ import Lumetra.Browser
 ClassicPage {
     id: root
 
+    readonly property AccountPanelScaler scaler: AccountPanelScaler {}
+
     signal ownProjectsRequested
 
     title: Strings.get("account_section")
@@ -45,7 +47,8 @@ ClassicPage {
 
     ScrollColumn {
         anchors.fill: parent
-        verticalPadding: 40
+        verticalPadding: ClassicScaler.accountTop
+        spacing: ClassicScaler.enlarged ? 0 : Theme.spaceM
         magnification: 1
         maximumWidth: 36 * ClassicScaler.accountSettingsFont
 
@@ -68,17 +71,30 @@ ClassicPage {
             }
         }
         TitleText {
+            id: name
+
             objectName: "lbl_name"
             Layout.fillWidth: true
+            Layout.topMargin: ClassicScaler.enlarged
+                              ? ClassicScaler.accountNameMiddle - implicitHeight / 2 - ClassicScaler.accountTop
+                                - ClassicScaler.accountBorderSize
+                              : 0
             text: account.userName
             font.pixelSize: ClassicScaler.accountNameFont
             horizontalAlignment: Text.AlignHCenter
         }
         CaptionText {
+            id: email
+
             objectName: "lbl_email"
             Layout.fillWidth: true
-            Layout.topMargin: -12
-            Layout.bottomMargin: Theme.spaceM
+            Layout.topMargin: ClassicScaler.enlarged
+                              ? ClassicScaler.accountEmailMiddle - ClassicScaler.accountNameMiddle
+                                - (implicitHeight + name.implicitHeight) / 2
+                              : -12
+            Layout.bottomMargin: ClassicScaler.enlarged
+                                 ? ClassicScaler.accountSettingsTop - ClassicScaler.accountEmailMiddle - implicitHeight / 2
+                                 : Theme.spaceM
             text: account.userEmail
             font.pixelSize: ClassicScaler.accountEmailFont
             horizontalAlignment: Text.AlignHCenter

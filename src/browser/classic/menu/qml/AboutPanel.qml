@@ -5,6 +5,8 @@ import Lumetra.Browser
 
 ClassicPage {
     title: Strings.get("about_title")
+    readonly property AboutPanelScaler scaler: AboutPanelScaler {}
+
     handler: AboutPanelHandler { id: about }
 
     ScrollColumn {

@@ -17,6 +17,11 @@ FocusScope {
         property: "windowHeight"
         value: root.height
     }
+    Binding {
+        target: ClassicScaler
+        property: "enlarged"
+        value: drawer.scaler.enlarged
+    }
 
     // It holds the PanelLoader, so it is made before the panels.
     MainMenuHandler {

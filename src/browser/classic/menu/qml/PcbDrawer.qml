@@ -8,6 +8,7 @@ Panel {
     id: root
 
     required property PcbDrawerHandler handler
+    readonly property PcbDrawerScaler scaler: PcbDrawerScaler {}
 
     objectName: "drawer"
     radius: 0
@@ -25,7 +26,6 @@ Panel {
             id: column
 
             width: root.width
-            spacing: ClassicScaler.drawerItemSpacing
 
             AbstractButton {
                 id: header
@@ -54,10 +54,12 @@ Panel {
                 }
 
                 Column {
-                    x: Theme.spaceL
-                    width: parent.width - 2 * x
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 12
+                    x: ClassicScaler.drawerHeaderX
+                    y: ClassicScaler.enlarged ? ClassicScaler.drawerPictureTop : Math.round((parent.height - height) / 2)
+                    width: ClassicScaler.drawerHeaderTextWidth
+                    spacing: ClassicScaler.enlarged
+                             ? ClassicScaler.drawerHeaderTextTop - ClassicScaler.drawerPictureTop - ClassicScaler.drawerPictureSize
+                             : 12
 
                     Avatar {
                         objectName: "profilePicture"
@@ -68,6 +70,8 @@ Panel {
                     TitleText {
                         objectName: "Header"
                         width: parent.width
+                        height: ClassicScaler.enlarged ? ClassicScaler.drawerHeaderTextHeight : implicitHeight
+                        verticalAlignment: Text.AlignVCenter
                         text: root.handler.headerText
                         font.pixelSize: ClassicScaler.drawerHeaderFont
                         wrapMode: Text.NoWrap
@@ -75,60 +79,63 @@ Panel {
                     }
                 }
             }
-            Item {
-                width: 1
-                height: Theme.spaceXS
-            }
-            Repeater {
-                // In the order of PcbDrawerHandler.Item.
-                model: [
-                    { name: "item_projects", icon: "folder", text: Strings.get("main_menu_my_projects") },
-                    { name: "item_received", icon: "people", text: Strings.get("main_menu_shared_with_me") },
-                    { name: "item_trash", icon: "delete", text: Strings.get("main_menu_trash") },
-                    { name: "item_downloads", icon: "file_download", text: Strings.get("main_menu_exported_files") },
-                    { name: "item_about", icon: "info", text: Strings.get("about_title") }
-                ]
+            Column {
+                objectName: "listItems"
+                width: parent.width
+                topPadding: ClassicScaler.drawerItemsTop
+                spacing: ClassicScaler.drawerItemSpacing
 
-                AbstractButton {
-                    id: item
+                Repeater {
+                    // In the order of PcbDrawerHandler.Item.
+                    model: [
+                        { name: "item_projects", icon: "folder", text: Strings.get("main_menu_my_projects") },
+                        { name: "item_received", icon: "people", text: Strings.get("main_menu_shared_with_me") },
+                        { name: "item_trash", icon: "delete", text: Strings.get("main_menu_trash") },
+                        { name: "item_downloads", icon: "file_download", text: Strings.get("main_menu_exported_files") },
+                        { name: "item_about", icon: "info", text: Strings.get("about_title") }
+                    ]
 
-                    required property int index
-                    required property var modelData
-                    readonly property bool selected: root.handler.selection === index
-                    readonly property color ink: selected ? root.handler.selectedColor : root.handler.inactiveColor
+                    AbstractButton {
+                        id: item
 
-                    objectName: modelData.name
-                    x: 12
-                    width: column.width - 2 * x
-                    height: ClassicScaler.drawerItemHeight
-                    horizontalPadding: 12
-                    text: modelData.text
-                    hoverEnabled: true
-                    onClicked: root.handler.onItemClick(index)
+                        required property int index
+                        required property var modelData
+                        readonly property bool selected: root.handler.selection === index
+                        readonly property color ink: selected ? root.handler.selectedColor : root.handler.inactiveColor
 
-                    contentItem: RowLayout {
-                        spacing: Theme.spaceM
+                        objectName: modelData.name
+                        x: ClassicScaler.drawerItemX
+                        width: ClassicScaler.drawerItemWidth
+                        height: ClassicScaler.drawerItemHeight
+                        horizontalPadding: 12
+                        text: modelData.text
+                        hoverEnabled: true
+                        onClicked: root.handler.onItemClick(index)
 
-                        Icon {
-                            name: item.modelData.icon
-                            size: ClassicScaler.drawerItemIcon
-                            color: item.ink
+                        contentItem: RowLayout {
+                            spacing: Theme.spaceM
+
+                            Icon {
+                                name: item.modelData.icon
+                                size: ClassicScaler.drawerItemIcon
+                                color: item.ink
+                            }
+                            BodyText {
+                                Layout.fillWidth: true
+                                text: item.text
+                                color: item.ink
+                                font.pixelSize: ClassicScaler.drawerItemFont
+                                font.weight: Font.Medium
+                                wrapMode: Text.NoWrap
+                                elide: Text.ElideRight
+                            }
                         }
-                        BodyText {
-                            Layout.fillWidth: true
-                            text: item.text
-                            color: item.ink
-                            font.pixelSize: ClassicScaler.drawerItemFont
-                            font.weight: Font.Medium
-                            wrapMode: Text.NoWrap
-                            elide: Text.ElideRight
-                        }
-                    }
-                    background: Rectangle {
-                        radius: Theme.radius
-                        color: item.selected ? Qt.alpha(item.ink, 0.12) : "transparent"
+                        background: Rectangle {
+                            radius: Theme.radius
+                            color: item.selected ? Qt.alpha(item.ink, 0.12) : "transparent"
 
-                        StateLayer { control: item }
+                            StateLayer { control: item }
+                        }
                     }
                 }
             }

@@ -12,6 +12,7 @@ IconButton {
     text: Strings.get("main_menu_more")
 
     contentItem: Icon {
+        objectName: "Icon"
         name: "more_vert"
         size: ClassicScaler.dotsIcon
         color: root.enabled ? Theme.textMuted : Theme.textDisabled

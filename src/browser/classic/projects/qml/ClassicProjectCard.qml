@@ -6,12 +6,14 @@ import Lumetra.Browser
 ProjectItem {
     id: root
 
+    ProjectCardScaler {}
+
     ServerImage {
         id: cover
 
         objectName: "cover"
         anchors.fill: parent
-        anchors.margins: Theme.spaceXS
+        anchors.margins: ClassicScaler.cardPreviewMargin
         anchors.bottomMargin: titleBar.height
         radius: Theme.spaceXS
         opacity: root.faded ? 0.45 : 1
@@ -44,6 +46,7 @@ ProjectItem {
         DotsButton {
             id: dots
 
+            Layout.rightMargin: ClassicScaler.cardDotsRightMargin
             enabled: !root.busy
             onClicked: root.options.openAt(dots, root.project)
         }

@@ -8,6 +8,7 @@ ClassicPage {
 
     // Keeps the last projects clear of the add button.
     readonly property int endMargin: addButton.height + 2 * Theme.spaceM
+    readonly property ProjectPanelScaler scaler: ProjectPanelScaler {}
 
     title: projectPanel.title
 
