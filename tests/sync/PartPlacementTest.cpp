@@ -1,9 +1,14 @@
 #include "OpenProjectTest.h"
+#include "export/excellon/ExcellonProcessor.h"
+#include "export/gerber/GerberProcessor.h"
+#include "export/svg/SVGGenerator.h"
+#include "model/elements/Board.h"
+#include "model/store/PCBElementsHolder.h"
+#include "support/Picture.h"
+#include "support/PlacingPoints.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
-
-#include <cmath>
 
 namespace lumetra::test {
 namespace {
@@ -25,43 +30,23 @@ Order mirror(const QString& part) {
     return {{"part", toJsonString(part)}, {"do", "mirror"}, {"by", nullptr}, {"sheet", false}};
 }
 
-MetricCoord pointIn(const json::value& point) {
-    return {point.at("x").to_number<float>(), point.at("y").to_number<float>()};
-}
-
 /// The points that place the part: on the board those of its members, its pads, outline and name; on the sheet its
 /// own place and the end of the wire that was drawn from its pin.
 CoordList anchorsOf(const json::object& states, const json::array& members, const QString& part, bool sheet) {
-    CoordList anchors;
-    if (sheet) {
-        anchors.push_back(pointIn(states.at(part.toStdString()).at("schPosition")));
-        for (const auto& [uuid, state] : states) {
-            const json::value* route = state.as_object().if_contains("schematicCoordList");
-            if (route && route->is_array() && !route->as_array().empty())
-                anchors.push_back(pointIn(route->as_array().front()));
-        }
+    if (!sheet) {
+        CoordList anchors;
+        for (const json::value& member : members)
+            std::ranges::copy(placingPoints(states.at(member.as_string()).as_object(), false),
+                              std::back_inserter(anchors));
         return anchors;
     }
-    for (const json::value& member : members) {
-        const json::object& state = states.at(member.as_string()).as_object();
-        if (const json::value* position = state.if_contains("_position"))
-            anchors.push_back(pointIn(*position));
-        if (const json::value* points = state.if_contains("coordList"); points && points->is_array()) {
-            for (const json::value& point : points->as_array())
-                anchors.push_back(pointIn(point));
-        }
+    CoordList anchors = placingPoints(states.at(part.toStdString()).as_object(), true);
+    for (const auto& [uuid, state] : states) {
+        const json::value* route = state.as_object().if_contains("schematicCoordList");
+        if (route && route->is_array() && !route->as_array().empty())
+            anchors.push_back(placingPoints(state.as_object(), true).front());
     }
     return anchors;
-}
-
-/// The distance of every anchor from every other, which neither a move nor a turn nor a mirror changes.
-std::vector<float> distancesBetween(const CoordList& anchors) {
-    std::vector<float> distances;
-    for (size_t i = 0; i < anchors.size(); ++i) {
-        for (size_t j = i + 1; j < anchors.size(); ++j)
-            distances.push_back(std::hypot(anchors[i].x - anchors[j].x, anchors[i].y - anchors[j].y));
-    }
-    return distances;
 }
 
 struct Devices {
@@ -154,9 +139,9 @@ TEST_P(PartPlacement, BothDevicesEndWithTheWholePart) {
     const Interleaving& interleaving = GetParam();
     ClientProcess& ada = *this->ada;
     ClientProcess& bob = *this->bob;
-    const QString part = toQString(ada.call("placePart", json::array{"R1", json::array{0, 0}}).as_string());
-    ada.call("placePart", json::array{"R2", json::array{0, 20}});
-    ada.call("wire", json::array{json::array{5, 0}, json::array{10, 10}, json::array{5, 20}});
+    const QString part = toQString(ada.call("placePart", json::array{"R1", json::array{20, 20}}).as_string());
+    ada.call("placePart", json::array{"R2", json::array{20, 40}});
+    ada.call("wire", json::array{json::array{25, 20}, json::array{30, 30}, json::array{25, 40}});
     ada.waitUntilSent();
     bob.beat();
     const json::array members = ada.call("parts").at(part.toStdString()).as_array();
@@ -177,6 +162,20 @@ TEST_P(PartPlacement, BothDevicesEndWithTheWholePart) {
         EXPECT_NE(anchors, placed) << "the part was moved";
         EXPECT_THAT(distancesBetween(anchors), testing::Pointwise(testing::FloatNear(1e-3f), distances));
     }
+
+    // The copper that a factory gets is that of the board as it opens.
+    client.pull();
+    EXPECT_EQ(describeBoard(), fresh);
+    const PCBElementsHolder& store = client.model.store;
+    const GerberExporterConfigPackage config{
+        .gerberSettings = GerberSettingsBuilder().setFormat(CoordinateConfig::WRITTEN_FORMAT).build()};
+    ExcellonProcessor drills(config.gerberSettings, store.board());
+    const PCBLayer top = PCBLayer::COPPER_TOP_0;
+    const QByteArray copper = GerberProcessor::getCopperLayer(
+        {store.elementList(), {top}, {store.board().complexityLevelId}}, store.board(), top, config, drills);
+    const QString drawing = SVGGenerator(store.elementList(), store.board()).generate({.activeLayers = {top}});
+    EXPECT_TRUE(
+        Picture::ofGerber(copper, {store.board().width, store.board().height}).agreesWith(Picture::ofSvg(drawing)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Interleavings, PartPlacement, testing::ValuesIn(INTERLEAVINGS),
