@@ -88,7 +88,7 @@ MetricCoord pointOf(const json::value& pair) {
     return {pair.at(0).to_number<float>(), pair.at(1).to_number<float>()};
 }
 
-/// The editor of the board or that of the sheet, as the user last started it.
+/// Switches to the editor of the sheet or to that of the board, unless that one runs already.
 void useEditor(bool sheet) {
     SchematicEditorInputHandler& schematic = SchematicEditorInputHandler::Instance();
     if (sheet && ActionManager::Instance().lastStartedEditor != EditorType::SCHEMATIC_EDITOR) {
