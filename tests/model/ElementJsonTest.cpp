@@ -302,6 +302,37 @@ TEST_F(ElementJson, ADifferenceHoldsWhatChangedAndTheSpecialKeys) {
     EXPECT_TRUE(PcbSerialDifferencer::calculateDiff(R"({"a":1})", QString(R"({"a":2})"))->hasDifferences());
 }
 
+TEST_F(ElementJson, APlacementOfWhichAnyMemberChangedIsKeptWhole) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // A pad moved sideways: where it is and how it turns, its shapes' offsets too, but not their sizes.
+        {R"({"_hole":{"_offset":{"x":0,"y":0},"_width":1},"_position":{"x":1,"y":2},"_rotation":0,"width":3})",
+         R"({"_hole":{"_offset":{"x":0,"y":0},"_width":1},"_position":{"x":2,"y":2},"_rotation":0,"width":3})",
+         R"({"_hole":{"_offset":{"x":0,"y":0}},"_position":{"x":1,"y":2},"_rotation":0})"
+         R"({"_hole":{"_offset":{"x":0,"y":0}},"_position":{"x":2,"y":2},"_rotation":0})"},
+        // A mirrored text.
+        {R"({"_mirrored":false,"_position":{"x":1,"y":2},"_rotation":0,"schPosition":null})",
+         R"({"_mirrored":true,"_position":{"x":1,"y":2},"_rotation":0,"schPosition":null})",
+         R"({"_mirrored":false,"_position":{"x":1,"y":2},"_rotation":0})"
+         R"({"_mirrored":true,"_position":{"x":1,"y":2},"_rotation":0})"},
+        // A move on the sheet leaves the board out.
+        {R"({"_position":{"x":1,"y":2},"schPosition":{"x":0,"y":0},"schMirrored":false,"schRotation":0})",
+         R"({"_position":{"x":1,"y":2},"schPosition":{"x":0,"y":5},"schMirrored":false,"schRotation":0})",
+         R"({"schPosition":{"x":0,"y":0},"schMirrored":false,"schRotation":0})"
+         R"({"schPosition":{"x":0,"y":5},"schMirrored":false,"schRotation":0})"},
+        // What places nothing is kept as it changed.
+        {R"({"_position":{"x":1,"y":2},"_hole":{"_width":1,"_height":1}})",
+         R"({"_position":{"x":1,"y":2},"_hole":{"_width":2,"_height":1}})",
+         R"({"_hole":{"_width":1}}{"_hole":{"_width":2}})"},
+    };
+    for (const auto& [before, after, expected] : cases)
+        EXPECT_EQ(diff(before, after), expected) << before;
+
+    // A pair stored before placements were kept whole still moves only what it names.
+    json::object state = parsed(R"({"_position":{"x":1,"y":2},"_rotation":90})");
+    PcbSerialDifferencer::mergeChanges(state, parsed(R"({"_position":{"x":3}})"), parsed(R"({"_position":{"x":1}})"));
+    EXPECT_EQ(JsonText::print(state), R"({"_position":{"x":3,"y":2},"_rotation":90})");
+}
+
 TEST_F(ElementJson, MergingADifferenceGivesTheAfterState) {
     const auto part = add(partAt({}));
     const auto junction = add(junctionAt({30, 20}));

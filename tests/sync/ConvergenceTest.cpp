@@ -2,6 +2,7 @@
 #include "base/JsonText.h"
 #include "model/json/PcbSerialDifferencer.h"
 #include "model/snippet/SnippetGenerator.h"
+#include "support/PlacingPoints.h"
 #include "support/TestPostgres.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <gmock/gmock.h>
 
 #include <iostream>
 #include <set>
@@ -374,6 +377,75 @@ protected:
         }
     }
 
+    /// On every device, the members of every part keep their places relative to one another: those to which the last
+    /// edit that placed any of them gave a place lie as far apart, on the board and on the sheet, as on the device that
+    /// made the edit. A part that a group command reached later is left out.
+    void expectWholeParts(const std::vector<StoredEdit>& history) {
+        std::map<QString, json::object> madeStates;
+        for (ClientProcess& device : devices) {
+            const json::value own = device.call("own");
+            for (const json::value& edit : own.as_array())
+                madeStates[toQString(edit.at("uuid").as_string())] = edit.at("states").as_object();
+        }
+        for (ClientProcess& device : devices) {
+            SCOPED_TRACE("device " + std::to_string(&device - &devices.front()));
+            const json::object board = device.call("states").as_object();
+            const json::value parts = device.call("parts");
+            for (const auto& [group, members] : parts.as_object()) {
+                const auto placed = lastPlacing(history, members.as_array());
+                if (!placed || !madeStates.contains(placed->first->uuid))
+                    continue;
+                const json::object& made = madeStates.at(placed->first->uuid);
+                for (const bool sheet : {false, true}) {
+                    CoordList there;
+                    CoordList here;
+                    for (const QString& member : placed->second) {
+                        const json::value* own = made.if_contains(member.toStdString());
+                        const json::value* shown = board.if_contains(member.toStdString());
+                        if (!own || !own->is_object() || !shown)
+                            continue;
+                        std::ranges::copy(placingPoints(own->as_object(), sheet), std::back_inserter(there));
+                        std::ranges::copy(placingPoints(shown->as_object(), sheet), std::back_inserter(here));
+                    }
+                    ASSERT_EQ(here.size(), there.size());
+                    EXPECT_THAT(distancesBetween(here),
+                                testing::Pointwise(testing::FloatNear(1e-3f), distancesBetween(there)))
+                        << "part " << std::string_view(group) << (sheet ? " on the sheet" : " on the board")
+                        << " after edit " << placed->first->text.left(600).toStdString();
+                }
+                ++checkedParts;
+            }
+        }
+    }
+
+    /// The last edit that gave a place to any of the members, with those to which it gave one. Nothing when there is
+    /// none, or when a group command that may reach one of them came after it.
+    static std::optional<std::pair<const StoredEdit*, QStringList>> lastPlacing(const std::vector<StoredEdit>& history,
+                                                                                const json::array& members) {
+        for (auto edit = history.rbegin(); edit != history.rend(); ++edit) {
+            QStringList placed;
+            for (const json::value& member : members) {
+                const QString uuid = toQString(member.as_string());
+                if (edit->hasGroupCommand() && edit->mayReach(uuid, true))
+                    return std::nullopt;
+                for (const SnippetPartial& partial : edit->partials) {
+                    if (partial.uuid == uuid && placesSomething(partial.afterState))
+                        placed << uuid;
+                }
+            }
+            if (!placed.isEmpty())
+                return std::pair{&*edit, placed};
+        }
+        return std::nullopt;
+    }
+
+    static bool placesSomething(const json::object& state) {
+        return std::ranges::any_of(state, [](const json::key_value_pair& member) {
+            return PcbSerialDifferencer::placementOf(member.key()) != PcbSerialDifferencer::NO_PLACEMENT ||
+                   (member.value().is_object() && placesSomething(member.value().get_object()));
+        });
+    }
+
     /// The values that a change set, at any depth, are those of the device and those of the board.
     static void expectKeysOf(const SnippetPartial& partial, const json::object& mine, const json::object& shown,
                              const QString& edit) {
@@ -425,6 +497,8 @@ protected:
     int downloadKills = 0;
     /// Of elements on the final board that a device edited last.
     int checkedStates = 0;
+    /// Of parts whose places were compared, on the board and on the sheet of each device.
+    int checkedParts = 0;
     int restartAt = -1;
 };
 
@@ -484,10 +558,11 @@ TEST_P(Convergence, ThreeDevicesEndWithTheHistoryAndTheBoardOfAFreshLoad) {
         EXPECT_EQ(device.board(), expected);
     }
     expectOwnLastStates(fresh.call("states").as_object(), history);
+    expectWholeParts(history);
     if (qEnvironmentVariableIsSet("LUMETRA_CONVERGENCE_FIGURES"))
-        std::cerr << "figures: " << checkedStates << " states, " << errors.size() << " errors, " << proofs.size()
-                  << " kills after a commit, " << downloadKills << " during downloads, " << history.size()
-                  << " edits\n";
+        std::cerr << "figures: " << checkedStates << " states, " << checkedParts << " parts, " << errors.size()
+                  << " errors, " << proofs.size() << " kills after a commit, " << downloadKills << " during downloads, "
+                  << history.size() << " edits\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Convergence, testing::ValuesIn(runs()));

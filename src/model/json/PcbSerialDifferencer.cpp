@@ -5,6 +5,9 @@
 #include "model/json/PcbSerializer.h"
 #include "model/snippet/ActionType.h"
 
+#include <algorithm>
+#include <array>
+
 namespace lumetra::PcbSerialDifferencer {
 namespace {
 
@@ -13,8 +16,29 @@ bool isGroupCommand(const json::object& state) {
     return name && isGroupRelatedType(PcbEnumParser::parse<ActionType>(*name));
 }
 
-/// Takes the values that it keeps out of both sides.
-DiffResult compare(json::object& left, json::object& right) {
+/// The placements that differ between the two states, at any depth. A member that one side lacks differs.
+Placements movedPlacements(const json::object& left, const json::object& right) {
+    Placements moved = NO_PLACEMENT;
+    JsonUtil::MemberCursor inRight(right);
+    for (const json::key_value_pair& member : left) {
+        const json::value* after = inRight.find(member.key());
+        if (const Placements placement = placementOf(member.key()); placement != NO_PLACEMENT) {
+            if (!after || !JsonText::printAlike(member.value(), *after))
+                moved |= placement;
+        } else if (after && member.value().is_object() && after->is_object()) {
+            moved |= movedPlacements(member.value().get_object(), after->get_object());
+        }
+    }
+    JsonUtil::MemberCursor inLeft(left);
+    for (const json::key_value_pair& member : right) {
+        if (!inLeft.find(member.key()))
+            moved |= placementOf(member.key());
+    }
+    return moved;
+}
+
+/// Takes the values that it keeps out of both sides. The members of the `whole` placements are kept as they are.
+DiffResult compare(json::object& left, json::object& right, Placements whole) {
     DiffResult result;
     // Both sides mostly come from one writer, with their members in the same order.
     JsonUtil::MemberCursor inRight(right);
@@ -22,12 +46,13 @@ DiffResult compare(json::object& left, json::object& right) {
         json::value& before = member.value();
         // The cursor only reads; the value is ours to take.
         auto* after = const_cast<json::value*>(inRight.find(member.key()));
-        if (after && before.is_object() && after->is_object()) {
-            if (DiffResult nested = compare(before.get_object(), after->get_object()); nested.hasDifferences()) {
+        const bool keptWhole = (placementOf(member.key()) & whole) != NO_PLACEMENT;
+        if (after && !keptWhole && before.is_object() && after->is_object()) {
+            if (DiffResult nested = compare(before.get_object(), after->get_object(), whole); nested.hasDifferences()) {
                 result.beforeState.emplace(member.key(), JsonText::nullIfEmpty(std::move(nested.beforeState)));
                 result.afterState.emplace(member.key(), JsonText::nullIfEmpty(std::move(nested.afterState)));
             }
-        } else if (!after || isSpecialField(member.key()) || !JsonText::printAlike(before, *after)) {
+        } else if (!after || keptWhole || isSpecialField(member.key()) || !JsonText::printAlike(before, *after)) {
             result.beforeState.emplace(member.key(), std::move(before));
             result.afterState.emplace(member.key(), after ? std::move(*after) : json::value(REMOVED_NODE_VALUE));
         }
@@ -42,6 +67,19 @@ DiffResult compare(json::object& left, json::object& right) {
 
 } // namespace
 
+Placements placementOf(json::string_view key) {
+    static constexpr std::array<std::string_view, 12> ON_BOARD{
+        "_position", "_rotation",   "_mirrored",  "coordList", "_offset",         "_rotationOffset",
+        "_wire",     "centerCoord", "startCoord", "endCoord",  "arrowStartCoord", "arrowEndCoord"};
+    static constexpr std::array<std::string_view, 4> ON_SHEET{"schPosition", "schRotation", "schMirrored",
+                                                              "schematicCoordList"};
+    if (std::ranges::find(ON_BOARD, std::string_view(key)) != ON_BOARD.end())
+        return BOARD_PLACEMENT;
+    if (std::ranges::find(ON_SHEET, std::string_view(key)) != ON_SHEET.end())
+        return SHEET_PLACEMENT;
+    return NO_PLACEMENT;
+}
+
 bool isSpecialField(json::string_view key) {
     return key == PcbSerializer::CLASS_NAME_TAG || key == "coordList";
 }
@@ -49,7 +87,8 @@ bool isSpecialField(json::string_view key) {
 DiffResult calculateDiff(json::object beforeState, json::object afterState) {
     if (isGroupCommand(beforeState))
         return {std::move(beforeState), std::move(afterState)};
-    return compare(beforeState, afterState);
+    const Placements moved = movedPlacements(beforeState, afterState);
+    return compare(beforeState, afterState, moved);
 }
 
 std::optional<DiffResult> calculateDiff(const QString& beforeState, const QString& afterState) {

@@ -18,11 +18,23 @@ namespace PcbSerialDifferencer {
 /// In an after-state: the change removed this key.
 inline constexpr auto REMOVED_NODE_VALUE = "_removed";
 
+/// Where an element lies, turns and is mirrored, with its points and the offsets of its shapes: one set on the board
+/// and one on the schematic sheet. A member of either set is known by its key at any depth of the state.
+using Placements = unsigned;
+inline constexpr Placements NO_PLACEMENT = 0;
+inline constexpr Placements BOARD_PLACEMENT = 1;
+inline constexpr Placements SHEET_PLACEMENT = 2;
+
+/// The set that the key belongs to, if any.
+Placements placementOf(json::string_view key);
+
 /// "class_name" and "coordList", which a difference holds even when they are unchanged.
 bool isSpecialField(json::string_view key);
 
 /// Keeps what changed. Objects are compared member by member at any depth, and a side of one that has nothing left is
-/// null; arrays count as a whole. The states of a group command are kept as they are.
+/// null; arrays count as a whole. A placement of which any member changed is kept whole, every member at every depth
+/// on both sides, so that of two edits that move one part, each member takes all of its place from the later, and the
+/// part stays as one edit left it. The states of a group command are kept as they are.
 DiffResult calculateDiff(json::object beforeState, json::object afterState);
 /// Nothing when one of the texts is no object.
 std::optional<DiffResult> calculateDiff(const QString& beforeState, const QString& afterState);

@@ -15,16 +15,32 @@
 //   ["own", null]             [{"uuid": uuid, "states": {element uuid: state or null}}, ...]: each edit that it queued,
 //                             with the state in which its gesture left each element that it created, changed or deleted
 //   ["states", null]          {uuid: state}: every element on its board, group members and groups alike
+//   ["placePart", [NAME, [X, Y]]]  places a part there, two pads with their outline and name on the board and a symbol
+//                             on the sheet, with the layout editor's commands, and gives its uuid
+//   ["wire", [[X, Y], ...]]   draws a wire on the sheet along these points with the connection tool
+//   ["transform", {"part": uuid, "do": "move" | "rotate" | "mirror", "by": [X, Y] or degrees, "sheet": bool}]
+//                             moves, turns or mirrors the part as the editor's command does, on the board or the sheet
+//   ["undo", null], ["redo", null]
+//   ["parts", null]           {uuid: [member uuids]}: every group on its board
 
 #include "base/PcbEnumParser.h"
+#include "editor/actions/ActionManager.h"
+#include "editor/actions/MovementAction.h"
+#include "editor/actions/TransformActions.h"
+#include "editor/groups/GroupUtility.h"
+#include "editor/undo/UndoRedoManager.h"
 #include "model/elements/ElementGroup.h"
+#include "model/elements/Text.h"
+#include "model/elements/Track.h"
 #include "model/json/PcbSerializer.h"
 #include "model/store/PCBElementsHolder.h"
+#include "schematic/SchematicEditorInputHandler.h"
 #include "schematic/SchematicServices.h"
 #include "support/EditorDriver.h"
 #include "support/Edits.h"
 #include "support/GesturePlayer.h"
 #include "support/HeadlessEditor.h"
+#include "support/TwoPinPart.h"
 #include "support/Wait.h"
 #include "sync/ProjectDrawer.h"
 #include "sync/PushableContainer.h"
@@ -66,6 +82,36 @@ json::object statesAfter(const Snippet& snippet) {
         states[partial.uuid.toStdString()] = element ? json::value(PcbSerializer::serialize(*element)) : nullptr;
     }
     return states;
+}
+
+MetricCoord pointOf(const json::value& pair) {
+    return {pair.at(0).to_number<float>(), pair.at(1).to_number<float>()};
+}
+
+/// Switches to the editor of the sheet or to that of the board, unless that one runs already.
+void useEditor(bool sheet) {
+    SchematicEditorInputHandler& schematic = SchematicEditorInputHandler::Instance();
+    if (sheet && ActionManager::Instance().lastStartedEditor != EditorType::SCHEMATIC_EDITOR) {
+        InputHandler::Instance().stop();
+        schematic.setInputMode(InputMode::Touch);
+        schematic.start();
+    } else if (!sheet && ActionManager::Instance().lastStartedEditor != EditorType::LAYOUT_EDITOR) {
+        schematic.stop();
+        InputHandler::Instance().start();
+    }
+}
+
+void collectGroups(const ElementList& elements, json::object& groups) {
+    for (const ElementPtr& element : elements) {
+        const auto* group = element->as<ElementGroup>();
+        if (!group)
+            continue;
+        json::array members;
+        for (const ElementPtr& member : group->elements())
+            members.push_back(toJsonString(member->uuid));
+        groups[element->uuid.toStdString()] = std::move(members);
+        collectGroups(group->elements(), groups);
+    }
 }
 
 } // namespace
@@ -182,7 +228,67 @@ int main(int argc, char** argv) {
         collectStates(PCBElementsHolder::Instance().elementList(), all);
         return json::value(all);
     };
+    const auto placePart = [](const json::value& nameAndPlace) {
+        useEditor(false);
+        const QString name = toQString(nameAndPlace.at(0).as_string());
+        const MetricCoord at = pointOf(nameAndPlace.at(1));
+        const std::shared_ptr<ElementGroup> part = test::twoPinPart(name, at);
+        for (const ElementPtr& member : part->elements()) {
+            if (auto* pad = member->as<Pad>())
+                pad->position = pad->position.add(at);
+        }
+        CoordList outline{{-7, -2}, {7, -2}, {7, 2}, {-7, 2}, {-7, -2}};
+        for (MetricCoord& point : outline)
+            point = point.add(at);
+        part->addElement(std::make_shared<Track>(std::move(outline), 0.2f, PCBLayer::SILKSCREEN_TOP));
+        part->addElement(std::make_shared<Text>(at.add({-2, 3}), 0, 1.5f, name, false, PCBLayer::SILKSCREEN_TOP));
+        return toJsonString(GroupUtility::createGroupElementsInLegalWayAndGroupThem(part)->uuid);
+    };
+    const auto wire = [](const json::value& points) {
+        useEditor(true);
+        SchematicEditorInputHandler& sheet = SchematicEditorInputHandler::Instance();
+        sheet.chooseTool(SchematicEditorMode::Schematic_Connection);
+        CoordList path;
+        for (const json::value& point : points.as_array())
+            path.push_back(pointOf(point));
+        test::InputDriver(sheet).drag(path);
+        sheet.chooseTool(SchematicEditorMode::Schematic_Selection);
+        return json::value();
+    };
+    const auto transform = [](const json::value& order) {
+        const bool sheet = order.at("sheet").as_bool();
+        useEditor(sheet);
+        const ElementPtr part =
+            PCBElementsHolder::Instance().FindElementByUuid(toQString(order.at("part").as_string()));
+        if (!part)
+            throw std::runtime_error("no such part");
+        const MetricCoord centre = sheet ? part->sheetPosition() : part->containerRectangle()->CenterCoord();
+        const std::string_view what = order.at("do").as_string();
+        const json::value& by = order.at("by");
+        if (what == "move")
+            MovementAction().ApplyForElementList({part}, pointOf(by));
+        else if (what == "rotate")
+            RotateAction().ApplyForElementList({part}, centre, by.to_number<float>());
+        else if (what == "mirror")
+            MirrorHorizontalAction().ApplyForElementList({part}, centre);
+        else
+            throw std::runtime_error("no such transformation");
+        return json::value();
+    };
+    const auto undo = [](const json::value&) { return json::value(UndoRedoManager::undo()); };
+    const auto redo = [](const json::value&) { return json::value(UndoRedoManager::redo()); };
+    const auto parts = [](const json::value&) {
+        json::object groups;
+        collectGroups(PCBElementsHolder::Instance().elementList(), groups);
+        return json::value(groups);
+    };
     return client.serve({{"startGestures", startGestures},
+                         {"placePart", placePart},
+                         {"wire", wire},
+                         {"transform", transform},
+                         {"undo", undo},
+                         {"redo", redo},
+                         {"parts", parts},
                          {"history", history},
                          {"errors", errors},
                          {"own", own},
