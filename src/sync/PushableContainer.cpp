@@ -1,8 +1,13 @@
 #include "sync/PushableContainer.h"
 
 #include "base/PcbLog.h"
+#include "base/PcbResourceManager.h"
+#include "platform/Configuration.h"
 #include "sync/net/ClientErrors.h"
 #include "sync/net/endpoints/SnippetEndpoints.h"
+#include "sync/session/LoginDataHolder.h"
+
+#include <set>
 
 namespace lumetra {
 
@@ -24,12 +29,72 @@ bool hasComeBack(const PushableSnippet& entry) {
 
 } // namespace
 
+PushableContainer::PushableContainer() : m_store(Configuration::Instance().dataDir + "/unsent-edits") {
+    auto* login = &LoginDataHolder::Instance();
+    connect(login, &LoginDataHolder::signedIn, this, [this, login] {
+        if (!login->isSpecialUserLogin())
+            setAccount(login->email());
+        // Whatever waited for a session may go now.
+        resume();
+    });
+    connect(login, &LoginDataHolder::signedOut, this, [this] { setAccount({}); });
+}
+
 void PushableContainer::add(SnippetPtr snippet, const QString& projectUuid) {
     if (!snippet)
         return;
     m_pool.push_back({std::move(snippet), projectUuid});
+    // On disk before the first byte leaves, so that no reply can come for an edit that a crash would lose.
+    persist(projectUuid);
     pushNext();
     Q_EMIT changed();
+}
+
+void PushableContainer::setAccount(const QString& email) {
+    if (email.compare(m_account, Qt::CaseInsensitive) == 0)
+        return;
+    m_push.reset();
+    m_held = false;
+    m_refusalReported = false;
+    m_writeFailureReported = false;
+    std::deque<PushableSnippet> unclaimed;
+    if (m_account.isEmpty())
+        unclaimed = std::exchange(m_pool, {});
+    m_pool.clear();
+    m_account = email;
+
+    if (!m_account.isEmpty()) {
+        UnsentEditsStore::Contents kept = m_store.read(m_account);
+        if (!kept.edits.empty())
+            PcbLog::d(LOGTAG, "{0} edits kept from an earlier run go first", kept.edits.size());
+        for (StoredEdit& edit : kept.edits)
+            m_pool.push_back({std::move(edit.snippet), edit.projectUuid, edit.uuidRenewed});
+        std::set<QString> projects;
+        for (PushableSnippet& entry : unclaimed) {
+            projects.insert(entry.projectUuid);
+            m_pool.push_back(std::move(entry));
+        }
+        for (const QString& projectUuid : projects)
+            persist(projectUuid);
+        for (const QString& problem : kept.problems)
+            Q_EMIT storeFailed(problem);
+    }
+    pushNext();
+    Q_EMIT changed();
+}
+
+void PushableContainer::persist(const QString& projectUuid) {
+    if (m_account.isEmpty())
+        return;
+    std::vector<StoredEdit> edits;
+    for (const PushableSnippet& entry : m_pool) {
+        if (entry.projectUuid == projectUuid && !hasComeBack(entry))
+            edits.push_back({entry.snippet, entry.projectUuid, entry.uuidRenewed});
+    }
+    if (m_store.write(m_account, projectUuid, edits))
+        m_writeFailureReported = false;
+    else if (!std::exchange(m_writeFailureReported, true))
+        Q_EMIT storeFailed(uiText("sync_unsent_not_written"));
 }
 
 void PushableContainer::resume() {
@@ -45,10 +110,14 @@ void PushableContainer::resume() {
 void PushableContainer::discardAll() {
     m_push.reset();
     m_held = false;
+    std::set<QString> projects;
     for (const PushableSnippet& entry : std::exchange(m_pool, {})) {
+        projects.insert(entry.projectUuid);
         if (!hasComeBack(entry))
             Q_EMIT dropped(entry.snippet);
     }
+    for (const QString& projectUuid : projects)
+        persist(projectUuid);
     Q_EMIT changed();
 }
 
@@ -73,9 +142,12 @@ void PushableContainer::handleFailure(qint64 code) {
         finishFirst();
     } else if (code == PcbErrorConstants::V3_SNIPPET_PERSIST_ERROR.code && !std::exchange(first.uuidRenewed, true)) {
         Q_EMIT uuidTaken(first.snippet);
+        persist(first.projectUuid);
         m_push.reset();
         pushNext();
     } else if (isFinal(code)) {
+        if (!m_account.isEmpty())
+            m_store.keepRefused(m_account, {first.snippet, first.projectUuid, first.uuidRenewed});
         Q_EMIT dropped(first.snippet);
         if (!std::exchange(m_refusalReported, true))
             Q_EMIT refused();
@@ -89,7 +161,9 @@ void PushableContainer::handleFailure(qint64 code) {
 
 void PushableContainer::finishFirst() {
     m_push.reset();
+    const QString projectUuid = m_pool.front().projectUuid;
     m_pool.pop_front();
+    persist(projectUuid);
     if (m_pool.empty())
         m_refusalReported = false;
     pushNext();

@@ -3,6 +3,7 @@
 #include "base/Service.h"
 #include "protocol/SyncRecords.h"
 #include "sync/Snippet.h"
+#include "sync/UnsentEditsStore.h"
 
 #include <QObject>
 
@@ -19,11 +20,22 @@ struct PushableSnippet {
 
 /// The push queue: the edits that the server has not confirmed yet. They are sent one at a time and in order, whichever
 /// scene shows and whichever project is open. Sending an edit again is harmless, since the server knows it by its uuid.
+/// The queue of the signed-in account is kept on disk as it changes, so that the next start sends what this one could
+/// not; an edit that the server refuses for good is kept there too, apart, and never sent again.
 class PushableContainer : public QObject, public Service<PushableContainer> {
     Q_OBJECT
 
 public:
+    /// Keeps the edits in the data folder of the `Configuration`; follows the sign-ins of the `LoginDataHolder`.
+    PushableContainer();
+
     void add(SnippetPtr snippet, const QString& projectUuid);
+
+    /// Whose edits these are. The edits that a new account left on disk go first; those of the account before stay
+    /// on disk for its next sign-in. Edits queued while nobody was known become the new account's.
+    void setAccount(const QString& email);
+    const QString& account() const { return m_account; }
+    const UnsentEditsStore& store() const { return m_store; }
 
     const std::deque<PushableSnippet>& pool() const { return m_pool; }
     int size() const { return int(m_pool.size()); }
@@ -45,12 +57,19 @@ Q_SIGNALS:
     void refused();
     /// The snippet needs another uuid before this signal returns.
     void uuidTaken(const SnippetPtr& snippet);
+    /// A sentence for the user: what is kept on disk could not be read, or no longer be written.
+    void storeFailed(const QString& text);
 
 private:
     void pushNext();
     void handleFailure(qint64 code);
     void finishFirst();
+    /// Writes what the queue holds of that project.
+    void persist(const QString& projectUuid);
 
+    UnsentEditsStore m_store;
+    QString m_account;
+    bool m_writeFailureReported = false;
     std::deque<PushableSnippet> m_pool;
     /// The context of the running push.
     std::unique_ptr<QObject> m_push;
