@@ -57,9 +57,8 @@ void PushableContainer::setAccount(const QString& email) {
     m_held = false;
     m_refusalReported = false;
     m_writeFailureReported = false;
-    std::deque<PushableSnippet> unclaimed;
-    if (m_account.isEmpty())
-        unclaimed = std::exchange(m_pool, {});
+    // What was queued before anybody was known is the new account's; the old account's edits wait on disk.
+    const std::deque<PushableSnippet> unclaimed = m_account.isEmpty() ? m_pool : std::deque<PushableSnippet>{};
     m_pool.clear();
     m_account = email;
 
@@ -70,9 +69,9 @@ void PushableContainer::setAccount(const QString& email) {
         for (StoredEdit& edit : kept.edits)
             m_pool.push_back({std::move(edit.snippet), edit.projectUuid, edit.uuidRenewed});
         std::set<QString> projects;
-        for (PushableSnippet& entry : unclaimed) {
+        for (const PushableSnippet& entry : unclaimed) {
             projects.insert(entry.projectUuid);
-            m_pool.push_back(std::move(entry));
+            m_pool.push_back(entry);
         }
         for (const QString& projectUuid : projects)
             persist(projectUuid);
@@ -146,8 +145,9 @@ void PushableContainer::handleFailure(qint64 code) {
         m_push.reset();
         pushNext();
     } else if (isFinal(code)) {
-        if (!m_account.isEmpty())
-            m_store.keepRefused(m_account, {first.snippet, first.projectUuid, first.uuidRenewed});
+        if (!m_account.isEmpty() &&
+            !m_store.keepRefused(m_account, {first.snippet, first.projectUuid, first.uuidRenewed}))
+            Q_EMIT storeFailed(uiText("sync_unsent_not_written"));
         Q_EMIT dropped(first.snippet);
         if (!std::exchange(m_refusalReported, true))
             Q_EMIT refused();
