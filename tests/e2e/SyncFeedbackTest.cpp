@@ -126,6 +126,17 @@ TEST_F(SyncFeedbackTest, AfterAPasswordResetElsewhereTheUserSignsInAgainInPlaceA
     EXPECT_EQ(proxy.count(ApiPaths::LOGIN), signIns);
     EXPECT_EQ(SmartProjectManager::Instance().project()->uuid, project.uuid);
 
+    // Put off, it comes back with the next edit; a wrong password is told and asked for again.
+    ui().tap("=" + uiText("signin_again_later"));
+    ui().waitUntilGone("prompt");
+    edits << commitEdit({creationOf(*newPad({4, 4}))})->uuid;
+    ui().waitFor("prompt > =" + uiText("signin_again_body", accountOf("Ada").email, 3));
+    ui().fill("firstField", "stale one");
+    ui().tap("=" + uiText("signin_again_confirm"));
+    EXPECT_TRUE(waitUntil(
+        [] { return ToastManager::Instance().lastText() == uiText("login_failed_incorrect_email_or_password"); }));
+    ui().waitFor("prompt > =" + uiText("signin_again_body", accountOf("Ada").email, 3));
+
     ui().fill("firstField", "fresh one");
     ui().tap("=" + uiText("signin_again_confirm"));
     ui().waitUntilGone("prompt");

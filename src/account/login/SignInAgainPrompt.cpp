@@ -30,16 +30,20 @@ SignInAgainPrompt::SignInAgainPrompt() {
     connect(&m_actions, &AccountActions::signedInAgain, this, [this] { m_waitingWhenDeclined = -1; });
 }
 
+bool SignInAgainPrompt::isShowing() const {
+    return m_dialog && m_dialog->isOpen();
+}
+
 void SignInAgainPrompt::followQueue() {
     const int waiting = PushableContainer::Instance().size();
-    if (AutoLogin::Instance().areCredentialsRefused() && !m_dialog && m_waitingWhenDeclined >= 0 &&
+    if (AutoLogin::Instance().areCredentialsRefused() && !isShowing() && m_waitingWhenDeclined >= 0 &&
         waiting > m_waitingWhenDeclined)
         show();
 }
 
 void SignInAgainPrompt::show() {
     const auto& login = LoginDataHolder::Instance();
-    if (m_dialog || !login.hasCredentials())
+    if (isShowing() || !login.hasCredentials())
         return;
     m_dialog = UiDialogManager::ShowPrompt(
         this, {.title = uiText("signin_again_title"),

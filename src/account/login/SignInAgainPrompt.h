@@ -18,6 +18,7 @@ public:
 
 private:
     void show();
+    bool isShowing() const;
     void followQueue();
 
     AccountActions m_actions;
