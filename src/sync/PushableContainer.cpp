@@ -7,8 +7,6 @@
 #include "sync/net/endpoints/SnippetEndpoints.h"
 #include "sync/session/LoginDataHolder.h"
 
-#include <set>
-
 namespace lumetra {
 
 namespace {
@@ -38,14 +36,19 @@ PushableContainer::PushableContainer() : m_store(Configuration::Instance().dataD
         resume();
     });
     connect(login, &LoginDataHolder::signedOut, this, [this] { setAccount({}); });
+    m_writeTimer.setSingleShot(true);
+    connect(&m_writeTimer, &QTimer::timeout, this, &PushableContainer::writePending);
+}
+
+PushableContainer::~PushableContainer() {
+    writePending();
 }
 
 void PushableContainer::add(SnippetPtr snippet, const QString& projectUuid) {
     if (!snippet)
         return;
     m_pool.push_back({std::move(snippet), projectUuid});
-    // On disk before the first byte leaves, so that no reply can come for an edit that a crash would lose.
-    persist(projectUuid);
+    persist(projectUuid, true);
     pushNext();
     Q_EMIT changed();
 }
@@ -53,6 +56,7 @@ void PushableContainer::add(SnippetPtr snippet, const QString& projectUuid) {
 void PushableContainer::setAccount(const QString& email) {
     if (email.compare(m_account, Qt::CaseInsensitive) == 0)
         return;
+    writePending();
     m_push.reset();
     m_held = false;
     m_refusalReported = false;
@@ -74,7 +78,7 @@ void PushableContainer::setAccount(const QString& email) {
             m_pool.push_back(entry);
         }
         for (const QString& projectUuid : projects)
-            persist(projectUuid);
+            persist(projectUuid, true);
         for (const QString& problem : kept.problems)
             Q_EMIT storeFailed(problem);
     }
@@ -82,18 +86,29 @@ void PushableContainer::setAccount(const QString& email) {
     Q_EMIT changed();
 }
 
-void PushableContainer::persist(const QString& projectUuid) {
+void PushableContainer::persist(const QString& projectUuid, bool soon) {
     if (m_account.isEmpty())
         return;
-    std::vector<StoredEdit> edits;
-    for (const PushableSnippet& entry : m_pool) {
-        if (entry.projectUuid == projectUuid && !hasComeBack(entry))
-            edits.push_back({entry.snippet, entry.projectUuid, entry.uuidRenewed});
+    m_unwritten.insert(projectUuid);
+    if (soon && (!m_writeTimer.isActive() || m_writeTimer.interval() > 0))
+        m_writeTimer.start(0);
+    else if (!m_writeTimer.isActive())
+        m_writeTimer.start(ARRIVED_WRITE_DELAY);
+}
+
+void PushableContainer::writePending() {
+    m_writeTimer.stop();
+    for (const QString& projectUuid : std::exchange(m_unwritten, {})) {
+        std::vector<StoredEdit> edits;
+        for (const PushableSnippet& entry : m_pool) {
+            if (entry.projectUuid == projectUuid && !hasComeBack(entry))
+                edits.push_back({entry.snippet, entry.projectUuid, entry.uuidRenewed});
+        }
+        if (m_store.write(m_account, projectUuid, edits))
+            m_writeFailureReported = false;
+        else if (!std::exchange(m_writeFailureReported, true))
+            Q_EMIT storeFailed(uiText("sync_unsent_not_written"));
     }
-    if (m_store.write(m_account, projectUuid, edits))
-        m_writeFailureReported = false;
-    else if (!std::exchange(m_writeFailureReported, true))
-        Q_EMIT storeFailed(uiText("sync_unsent_not_written"));
 }
 
 void PushableContainer::resume() {
@@ -116,7 +131,7 @@ void PushableContainer::discardAll() {
             Q_EMIT dropped(entry.snippet);
     }
     for (const QString& projectUuid : projects)
-        persist(projectUuid);
+        persist(projectUuid, true);
     Q_EMIT changed();
 }
 
@@ -141,7 +156,7 @@ void PushableContainer::handleFailure(qint64 code) {
         finishFirst();
     } else if (code == PcbErrorConstants::V3_SNIPPET_PERSIST_ERROR.code && !std::exchange(first.uuidRenewed, true)) {
         Q_EMIT uuidTaken(first.snippet);
-        persist(first.projectUuid);
+        persist(first.projectUuid, true);
         m_push.reset();
         pushNext();
     } else if (isFinal(code)) {
@@ -163,7 +178,7 @@ void PushableContainer::finishFirst() {
     m_push.reset();
     const QString projectUuid = m_pool.front().projectUuid;
     m_pool.pop_front();
-    persist(projectUuid);
+    persist(projectUuid, false);
     if (m_pool.empty())
         m_refusalReported = false;
     pushNext();

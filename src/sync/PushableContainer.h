@@ -6,8 +6,11 @@
 #include "sync/UnsentEditsStore.h"
 
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <deque>
+#include <set>
 
 namespace lumetra {
 
@@ -26,8 +29,14 @@ class PushableContainer : public QObject, public Service<PushableContainer> {
     Q_OBJECT
 
 public:
+    /// How long the disk may lag behind an edit that has reached the server; sending it again after a crash is
+    /// harmless.
+    static constexpr std::chrono::milliseconds ARRIVED_WRITE_DELAY{500};
+
     /// Keeps the edits in the data folder of the `Configuration`; follows the sign-ins of the `LoginDataHolder`.
     PushableContainer();
+    /// Writes what is still to be written.
+    ~PushableContainer() override;
 
     void add(SnippetPtr snippet, const QString& projectUuid);
 
@@ -64,10 +73,15 @@ private:
     void pushNext();
     void handleFailure(qint64 code);
     void finishFirst();
-    /// Writes what the queue holds of that project.
-    void persist(const QString& projectUuid);
+    /// Writes what the queue holds of that project: a new edit at the end of this turn of the event loop, so that a run
+    /// of edits made at once costs one write, and one that has arrived within `ARRIVED_WRITE_DELAY`. That keeps a long
+    /// queue from being written once for each edit that comes and goes.
+    void persist(const QString& projectUuid, bool soon);
+    void writePending();
 
     UnsentEditsStore m_store;
+    std::set<QString> m_unwritten;
+    QTimer m_writeTimer;
     QString m_account;
     bool m_writeFailureReported = false;
     std::deque<PushableSnippet> m_pool;
