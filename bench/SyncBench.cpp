@@ -1,4 +1,5 @@
-// How long the reference board takes to open from a local server, and how soon a collaborator's edit shows.
+// How long the reference board takes to open from a local server, how soon a collaborator's edit shows, and what it
+// costs to keep a queue of edits on disk.
 
 #include "Figures.h"
 #include "support/ClientProcess.h"
@@ -8,8 +9,10 @@
 #include "support/TestAccount.h"
 #include "support/TestServer.h"
 #include "support/Wait.h"
+#include "sync/UnsentEditsStore.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 using namespace lumetra;
 using namespace std::chrono_literals;
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int OPEN_RUNS = 7;
 constexpr int PEER_EDITS = 40;
+constexpr int KEEP_RUNS = 41;
 
 void require(bool condition, const char* failure) {
     if (!condition)
@@ -60,6 +64,16 @@ double peerVisibleP95Ms(test::HeadlessClient& client, test::ClientProcess& peer)
     return bench::percentile(samples, 0.95);
 }
 
+/// One synced write of the file of a project whose queue holds `count` edits of the reference board.
+double keepMs(int count) {
+    const QTemporaryDir folder;
+    const UnsentEditsStore store(folder.path());
+    std::vector<StoredEdit> edits;
+    for (const ElementPtr& element : ReferenceBoard::makeElements(count))
+        edits.push_back({Snippet::createLocal({test::creationOf(*element)}), "project"});
+    return bench::medianMs(KEEP_RUNS, [&] { require(store.write("ada@example.org", "project", edits), "No write"); });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,4 +92,6 @@ int main(int argc, char** argv) {
 
     test::ClientProcess peer(server.address(), "Ada", large);
     bench::report("peer_visible_p95_ms", peerVisibleP95Ms(client, peer), 1300);
+    bench::report("keep_edit_ms", keepMs(1), 8);
+    bench::report("keep_100_edits_ms", keepMs(100), 16);
 }

@@ -8,6 +8,7 @@
 #include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
 #include "sync/UnsentEditsGuard.h"
+#include "sync/session/AutoLogin.h"
 
 namespace lumetra {
 
@@ -32,10 +33,13 @@ PcbDialog* showQuestion(QObject* context) {
         context, {.title = uiText("sync_unsent_title"),
                   .body = count == 1 ? uiText("sync_unsent_body_one") : uiText("sync_unsent_body", count),
                   .icon = "cloud_off",
-                  .affirmativeText = uiText("sync_unsent_discard"),
-                  .onAffirmative = [] { UnsentEditsGuard::Instance().discard(); },
-                  .dismissiveText = uiText("sync_unsent_stay"),
-                  .destructive = true});
+                  .affirmativeText = uiText("sync_unsent_leave"),
+                  .onAffirmative = [] { UnsentEditsGuard::Instance().leave(); },
+                  .dismissiveText = uiText("sync_unsent_stay")});
+}
+
+QString waitingText(int count) {
+    return count == 1 ? uiText("sync_waiting_one") : uiText("sync_waiting", count);
 }
 
 } // namespace
@@ -52,9 +56,40 @@ SyncFeedback::SyncFeedback() {
     connect(guard, &UnsentEditsGuard::stateChanged, this, &SyncFeedback::followGuard);
     // A scene change closes the question unanswered.
     connect(&SceneManager::Instance(), &SceneManager::sceneAboutToChange, guard, &UnsentEditsGuard::stay);
+    auto* queue = &PushableContainer::Instance();
+    m_heldTimer.setSingleShot(true);
+    m_heldTimer.setInterval(HELD_BEFORE_NOTICE);
+    connect(queue, &PushableContainer::changed, this, &SyncFeedback::followQueue);
+    connect(queue, &PushableContainer::pushed, this, [this] {
+        m_heldTimer.stop();
+        m_waitingTold = false;
+    });
+    connect(&m_heldTimer, &QTimer::timeout, this, [this, queue] {
+        // A refused sign-in has a prompt of its own.
+        if (queue->isEmpty() || AutoLogin::Instance().areCredentialsRefused())
+            return;
+        m_waitingTold = true;
+        ToastManager::Instance().show(waitingText(queue->size()));
+    });
+    connect(queue, &PushableContainer::storeFailed, this, [this](const QString& text) {
+        UiDialogManager::ShowAlert(this, {.title = uiText("sync_storage_title"), .body = text, .icon = "warning"});
+    });
+
     AppShell::Instance().addQuitGuard(this, [this, guard](const AppShell::QuitAnswer& answer) {
         guard->whenSafeToLeave(this, [answer] { answer(true); });
     });
+}
+
+/// Tells once for each stretch in which edits wait without any of them reaching the server, and not for a hold that
+/// resolves itself within a few seconds.
+void SyncFeedback::followQueue() {
+    const auto& queue = PushableContainer::Instance();
+    if (queue.isEmpty()) {
+        m_heldTimer.stop();
+        m_waitingTold = false;
+    } else if (queue.isHeld() && !m_heldTimer.isActive() && !m_waitingTold) {
+        m_heldTimer.start();
+    }
 }
 
 void SyncFeedback::followGuard() {

@@ -40,6 +40,9 @@ void Application::start() {
     m_platform.credentials.load(this, [this] {
         auto& login = LoginDataHolder::Instance();
         login.loadCurrentUserAndPassFromStorage();
+        // What this account could not send last time goes before anything new.
+        if (login.hasCredentials() && !login.isSpecialUserLogin())
+            m_sync.pushQueue.setAccount(login.email());
         m_platform.scenes.loadScene(login.hasCredentials() ? PcbLevels::MAIN_MENU_PG : PcbLevels::LOGIN_PG);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/login/SignInAgainPrompt.h"
 #include "app/AppServices.h"
 #include "app/ReportingServices.h"
 #include "app/SyncFeedback.h"
@@ -34,6 +35,7 @@ private:
     AppServices m_app;
     ReportingServices m_reporting;
     SyncFeedback m_syncFeedback;
+    SignInAgainPrompt m_signInAgain;
     EditorServices m_editor;
     ViewServices m_view;
     SchematicServices m_schematic;

@@ -1,8 +1,11 @@
 #include "sync/PushableContainer.h"
 
 #include "base/PcbLog.h"
+#include "base/PcbResourceManager.h"
+#include "platform/Configuration.h"
 #include "sync/net/ClientErrors.h"
 #include "sync/net/endpoints/SnippetEndpoints.h"
+#include "sync/session/LoginDataHolder.h"
 
 namespace lumetra {
 
@@ -24,12 +27,88 @@ bool hasComeBack(const PushableSnippet& entry) {
 
 } // namespace
 
+PushableContainer::PushableContainer() : m_store(Configuration::Instance().dataDir + "/unsent-edits") {
+    auto* login = &LoginDataHolder::Instance();
+    connect(login, &LoginDataHolder::signedIn, this, [this, login] {
+        if (!login->isSpecialUserLogin())
+            setAccount(login->email());
+        // Whatever waited for a session may go now.
+        resume();
+    });
+    connect(login, &LoginDataHolder::signedOut, this, [this] { setAccount({}); });
+    m_writeTimer.setSingleShot(true);
+    connect(&m_writeTimer, &QTimer::timeout, this, &PushableContainer::writePending);
+}
+
+PushableContainer::~PushableContainer() {
+    writePending();
+}
+
 void PushableContainer::add(SnippetPtr snippet, const QString& projectUuid) {
     if (!snippet)
         return;
     m_pool.push_back({std::move(snippet), projectUuid});
+    persist(projectUuid, true);
     pushNext();
     Q_EMIT changed();
+}
+
+void PushableContainer::setAccount(const QString& email) {
+    if (email.compare(m_account, Qt::CaseInsensitive) == 0)
+        return;
+    writePending();
+    m_push.reset();
+    m_held = false;
+    m_refusalReported = false;
+    m_writeFailureReported = false;
+    // What was queued before anybody was known is the new account's; the old account's edits wait on disk.
+    const std::deque<PushableSnippet> unclaimed = m_account.isEmpty() ? m_pool : std::deque<PushableSnippet>{};
+    m_pool.clear();
+    m_account = email;
+
+    if (!m_account.isEmpty()) {
+        UnsentEditsStore::Contents kept = m_store.read(m_account);
+        if (!kept.edits.empty())
+            PcbLog::d(LOGTAG, "{0} edits kept from an earlier run go first", kept.edits.size());
+        for (StoredEdit& edit : kept.edits)
+            m_pool.push_back({std::move(edit.snippet), edit.projectUuid, edit.uuidRenewed});
+        std::set<QString> projects;
+        for (const PushableSnippet& entry : unclaimed) {
+            projects.insert(entry.projectUuid);
+            m_pool.push_back(entry);
+        }
+        for (const QString& projectUuid : projects)
+            persist(projectUuid, true);
+        for (const QString& problem : kept.problems)
+            Q_EMIT storeFailed(problem);
+    }
+    pushNext();
+    Q_EMIT changed();
+}
+
+void PushableContainer::persist(const QString& projectUuid, bool soon) {
+    if (m_account.isEmpty())
+        return;
+    m_unwritten.insert(projectUuid);
+    if (soon && (!m_writeTimer.isActive() || m_writeTimer.interval() > 0))
+        m_writeTimer.start(0);
+    else if (!m_writeTimer.isActive())
+        m_writeTimer.start(ARRIVED_WRITE_DELAY);
+}
+
+void PushableContainer::writePending() {
+    m_writeTimer.stop();
+    for (const QString& projectUuid : std::exchange(m_unwritten, {})) {
+        std::vector<StoredEdit> edits;
+        for (const PushableSnippet& entry : m_pool) {
+            if (entry.projectUuid == projectUuid && !hasComeBack(entry))
+                edits.push_back({entry.snippet, entry.projectUuid, entry.uuidRenewed});
+        }
+        if (m_store.write(m_account, projectUuid, edits))
+            m_writeFailureReported = false;
+        else if (!std::exchange(m_writeFailureReported, true))
+            Q_EMIT storeFailed(uiText("sync_unsent_not_written"));
+    }
 }
 
 void PushableContainer::resume() {
@@ -45,10 +124,14 @@ void PushableContainer::resume() {
 void PushableContainer::discardAll() {
     m_push.reset();
     m_held = false;
+    std::set<QString> projects;
     for (const PushableSnippet& entry : std::exchange(m_pool, {})) {
+        projects.insert(entry.projectUuid);
         if (!hasComeBack(entry))
             Q_EMIT dropped(entry.snippet);
     }
+    for (const QString& projectUuid : projects)
+        persist(projectUuid, true);
     Q_EMIT changed();
 }
 
@@ -73,9 +156,13 @@ void PushableContainer::handleFailure(qint64 code) {
         finishFirst();
     } else if (code == PcbErrorConstants::V3_SNIPPET_PERSIST_ERROR.code && !std::exchange(first.uuidRenewed, true)) {
         Q_EMIT uuidTaken(first.snippet);
+        persist(first.projectUuid, true);
         m_push.reset();
         pushNext();
     } else if (isFinal(code)) {
+        if (!m_account.isEmpty() &&
+            !m_store.keepRefused(m_account, {first.snippet, first.projectUuid, first.uuidRenewed}))
+            Q_EMIT storeFailed(uiText("sync_unsent_not_written"));
         Q_EMIT dropped(first.snippet);
         if (!std::exchange(m_refusalReported, true))
             Q_EMIT refused();
@@ -89,7 +176,9 @@ void PushableContainer::handleFailure(qint64 code) {
 
 void PushableContainer::finishFirst() {
     m_push.reset();
+    const QString projectUuid = m_pool.front().projectUuid;
     m_pool.pop_front();
+    persist(projectUuid, false);
     if (m_pool.empty())
         m_refusalReported = false;
     pushNext();

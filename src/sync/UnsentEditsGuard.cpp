@@ -26,6 +26,15 @@ void UnsentEditsGuard::retry() {
     m_queue.resume();
 }
 
+void UnsentEditsGuard::leave() {
+    if (m_state != State::Asking)
+        return;
+    const auto leave = std::exchange(m_leave, {});
+    setState(State::Idle);
+    if (m_context && leave)
+        leave();
+}
+
 void UnsentEditsGuard::discard() {
     if (m_state == State::Asking)
         m_queue.discardAll();

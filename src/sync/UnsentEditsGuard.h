@@ -19,7 +19,7 @@ public:
     enum class State {
         Idle,
         Sending,
-        /// The edits cannot be sent; waits for `retry`, `discard` or `stay`.
+        /// The edits cannot be sent; waits for `retry`, `leave`, `discard` or `stay`.
         Asking,
     };
 
@@ -32,6 +32,8 @@ public:
     State state() const { return m_state; }
 
     void retry();
+    /// Leaves with the edits still queued. They are kept on disk and go out with the next session that can send them.
+    void leave();
     void discard();
     void stay();
 

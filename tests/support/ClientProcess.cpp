@@ -19,6 +19,8 @@ ClientProcess::ClientProcess(const QString& serverUrl, const QString& user, cons
         offsetClock(environment, options.clockOffset);
     if (!options.deviceId.isEmpty())
         environment.insert(HeadlessClient::DEVICE_VARIABLE, options.deviceId);
+    if (!options.dataDir.isEmpty())
+        environment.insert(HeadlessClient::DATA_DIR_VARIABLE, options.dataDir);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(programPath(options.program), {serverUrl});
@@ -29,6 +31,8 @@ ClientProcess::ClientProcess(const QString& serverUrl, const QString& user, cons
 }
 
 ClientProcess::~ClientProcess() {
+    if (m_killed)
+        return;
     m_process.closeWriteChannel();
     // Whatever the sanitizers find in the client, leaks on its way out included, shows in how it ends.
     m_process.waitForFinished();
@@ -36,6 +40,12 @@ ClientProcess::~ClientProcess() {
         ADD_FAILURE() << "The client did not end";
     else if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
         ADD_FAILURE() << "The client did not end cleanly: exit code " << m_process.exitCode();
+}
+
+void ClientProcess::kill() {
+    m_killed = true;
+    m_process.kill();
+    m_process.waitForFinished();
 }
 
 void ClientProcess::commit(SnippetPartials partials) {

@@ -19,6 +19,8 @@ public:
         QString deviceId;
         /// A program whose main function calls `HeadlessClient::serve`.
         QString program = "headless-client";
+        /// A data folder that outlives the process; a fresh one when empty.
+        QString dataDir;
     };
 
     /// `user` is the name of a registered `TestAccount`.
@@ -33,6 +35,8 @@ public:
     /// Replays its history from nothing, which must leave its board as it is.
     void rebuild() { call("rebuild"); }
     void waitUntilSent() { call("waitUntilSent"); }
+    /// Ends it with SIGKILL, as a crash or a power cut would.
+    void kill();
     /// Makes the edit there, without waiting for its push.
     void commit(SnippetPartials partials);
     /// Its `describeBoard`.
@@ -42,6 +46,7 @@ public:
 
 private:
     QProcess m_process;
+    bool m_killed = false;
 };
 
 } // namespace lumetra::test

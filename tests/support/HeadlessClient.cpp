@@ -63,6 +63,8 @@ HeadlessClient::HeadlessClient(const QString& serverUrl) {
         sync.net.identity.deviceId = qEnvironmentVariable(DEVICE_VARIABLE);
     QObject::connect(&sync.projects, &SmartProjectManager::statusMessage,
                      [this](const QString& text) { messages.append(text); });
+    QObject::connect(&sync.pushQueue, &PushableContainer::storeFailed,
+                     [this](const QString& text) { messages.append(text); });
 }
 
 bool HeadlessClient::open(const QString& projectUuid) {

@@ -16,6 +16,8 @@ namespace lumetra::test {
 struct HeadlessClient {
     /// Where a `ClientProcess` finds the device that it is to say it runs on.
     static constexpr auto DEVICE_VARIABLE = "LUMETRA_TEST_DEVICE_ID";
+    /// Where a `ClientProcess` finds the data folder that it is to keep over a restart.
+    static constexpr auto DATA_DIR_VARIABLE = "LUMETRA_TEST_DATA_DIR";
 
     /// Without an address, nothing answers.
     explicit HeadlessClient(const QString& serverUrl = {});
@@ -32,7 +34,7 @@ struct HeadlessClient {
     /// The main loop of a program that a `ClientProcess` drives, which can add commands of its own.
     int serve(Commands commands = {});
 
-    TestPlatform platform;
+    TestPlatform platform{qEnvironmentVariable(DATA_DIR_VARIABLE)};
     ModelServices model;
     SyncServices sync;
     /// What the user would have been told.

@@ -9,10 +9,14 @@ namespace lumetra::test {
 /// Settings that touch nothing outside `dataDir`: no key service, and a server address at which nobody listens.
 ConfigurationValues testConfiguration(const QString& dataDir);
 
-/// Fresh platform services in a temporary data folder. Change `services.configuration` as the test needs.
+/// Fresh platform services in a temporary data folder, or in `folder`. Change `services.configuration` as the test
+/// needs.
 struct TestPlatform {
+    explicit TestPlatform(const QString& folder = {})
+        : services(testConfiguration(folder.isEmpty() ? dataDir.path() : folder)) {}
+
     QTemporaryDir dataDir;
-    PlatformServices services{testConfiguration(dataDir.path())};
+    PlatformServices services;
 };
 
 } // namespace lumetra::test

@@ -1,6 +1,8 @@
 #include "OpenProjectTest.h"
 #include "protocol/BasePcbResponse.h"
 
+#include <QTemporaryDir>
+
 namespace lumetra::test {
 namespace {
 
@@ -119,6 +121,58 @@ TEST_F(Pushing, RefusedEditsAreReportedOnceAndTakenOffTheBoard) {
 
     client.beat();
     EXPECT_EQ(proxy.count(ApiPaths::PUSH_ACTION), 3);
+    EXPECT_EQ(queue.store().refused(bob.email, project.uuid).size(), 2);
+}
+
+TEST_F(Pushing, AClientKilledWithUnsentEditsSendsEachOnceWhenItStartsAgain) {
+    const QTemporaryDir laptopData;
+    const ClientProcess::Options laptopOptions{.dataDir = laptopData.path()};
+    // The server stores the first edit but its reply is lost, so the laptop holds all three.
+    proxy.inject(Fault::DropReply, ApiPaths::PUSH_ACTION);
+    {
+        ClientProcess laptop(proxy.url(), "Ada", project.uuid, laptopOptions);
+        for (float x : {2.f, 4.f, 6.f})
+            laptop.commit({creationOf(*newPad({x, 1}))});
+        ASSERT_TRUE(waitUntil([&] { return storedEdits().size() == 1; }));
+        laptop.kill();
+    }
+
+    proxy.heal();
+    ClientProcess laptop(proxy.url(), "Ada", project.uuid, laptopOptions);
+    laptop.waitUntilSent();
+    EXPECT_EQ(storedEdits().size(), 3);
+    EXPECT_EQ(storedEdits().removeDuplicates(), 0);
+    client.pull();
+    EXPECT_EQ(elementCount(), 3);
+    EXPECT_EQ(describeBoard(), laptop.board());
+}
+
+TEST_F(Pushing, ADamagedFileOfKeptEditsIsToldAndPutAsideWhileTheRestIsSent) {
+    proxy.inject(Fault::DropRequest, ApiPaths::PUSH_ACTION);
+    const SnippetPtr edit = placePad();
+    waitUntilHeld();
+    const QString damaged = queue.store().folderOf(accountOf("Ada").email) + "/other-project.json";
+    const QByteArray bytes = R"({"format":1,"project":"other-project","edits":[{"record":{"uuid":)";
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    client.sync.net.loginData.signOut();
+    EXPECT_TRUE(queue.isEmpty());
+    signIn(accountOf("Ada"));
+    ASSERT_EQ(client.messages.size(), 1);
+    EXPECT_TRUE(client.messages.first().contains("other-project.json.damaged")) << client.messages.first();
+    EXPECT_FALSE(QFile::exists(damaged));
+    QFile aside(damaged + ".damaged");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), bytes);
+
+    proxy.heal();
+    client.beat();
+    client.waitUntilSent();
+    EXPECT_THAT(storedEdits(), ElementsAre(edit->uuid));
 }
 
 TEST_F(Pushing, LeavingFirstSendsAndAsksBeforeDiscarding) {

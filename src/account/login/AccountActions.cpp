@@ -64,6 +64,18 @@ void AccountActions::signIn(const QString& email, const QString& password) {
     Login::doStandardLogin(begin(onSuccess, onError).ignoring<LoginObject>());
 }
 
+void AccountActions::signInAgain(const QString& password) {
+    if (m_busy)
+        return;
+    auto& holder = LoginDataHolder::Instance();
+    holder.setCredentials(holder.email(), password);
+    const auto onError = [this](qint64 code, const QString& text) {
+        ToastManager::Instance().show(signInFailure(code, text, uiText("login_failed_incorrect_email_or_password")));
+        Q_EMIT signInFailed(code);
+    };
+    Login::doStandardLogin(begin([this] { Q_EMIT signedInAgain(); }, onError).ignoring<LoginObject>());
+}
+
 void AccountActions::signInWithGoogle(const QString& email, const QString& accessToken) {
     if (m_busy)
         return;

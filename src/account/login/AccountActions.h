@@ -16,6 +16,8 @@ public:
 
     /// Leads to the main menu, or with the offline credentials straight to the layout editor.
     void signIn(const QString& email, const QString& password);
+    /// As the user who is signed in, with a new password, where the user is: the scene and the open project stay.
+    void signInAgain(const QString& password);
     /// With what a `GoogleOauth` run has read.
     void signInWithGoogle(const QString& email, const QString& accessToken);
     void registerAccount(const RegisterDto& form);
@@ -26,6 +28,7 @@ public:
 Q_SIGNALS:
     void busyChanged();
     void signInFailed(qint64 code);
+    void signedInAgain();
     void registered();
     /// A registration has failed because its address has an account.
     void emailTaken();

@@ -20,7 +20,7 @@ class LogoutHandler : public QObject {
 public:
     using QObject::QObject;
 
-    /// Signs out once the server has every edit, or the user has discarded what cannot be sent.
+    /// Signs out once the server has every edit, or the user has chosen to leave what cannot be sent on this device.
     Q_INVOKABLE void handleLogoutClick();
 };
 

@@ -9,6 +9,7 @@
 #include "sync/net/endpoints/SnippetEndpoints.h"
 #include "sync/net/endpoints/TelemetryEndpoints.h"
 #include "sync/net/endpoints/VitalsEndpoints.h"
+#include "sync/session/Login.h"
 
 namespace lumetra::test {
 namespace {
@@ -31,8 +32,8 @@ TEST_F(RequestRoad, SignsInAndRepeatsOnceAndReportsTheFirstFailure) {
     };
     for (const auto& [statuses, error, text] :
          {Case{{201}, std::nullopt, ""}, Case{{401, 200, 200}, std::nullopt, ""},
-          Case{{500, 200, 404}, 500, "Internal Server Error"}, Case{{202, 401}, 202, "Accpeted"},
-          Case{{503, 500}, 503, "Currently undefined"}}) {
+          Case{{500, 200, 404}, 500, "Internal Server Error"}, Case{{503, 500}, 503, "Currently undefined"},
+          Case{{202, 401}, 202, "Accpeted"}}) {
         answerInTurn(statuses);
         Outcome<ProjectMeta> outcome;
         getSingle("p", outcome);
@@ -41,6 +42,23 @@ TEST_F(RequestRoad, SignsInAndRepeatsOnceAndReportsTheFirstFailure) {
         EXPECT_EQ(server.paths(),
                   (QByteArrayList{"v3/project/getMeta", "login", "v3/project/getMeta"}.first(statuses.size())));
     }
+}
+
+TEST_F(RequestRoad, RefusedCredentialsAreNotTriedAgainUntilASignInSucceeds) {
+    int refusals = 0;
+    QObject::connect(&net.autoLogin, &AutoLogin::credentialsRefused, [&] { ++refusals; });
+    answerInTurn({401, 401});
+    EXPECT_EQ(errorOf(getSingle, "p"), 401);
+    answerInTurn({401, 200, 200});
+    EXPECT_EQ(errorOf(getSingle, "p"), 401);
+    EXPECT_EQ(server.paths(), QByteArrayList{"v3/project/getMeta"});
+    EXPECT_EQ(refusals, 1);
+
+    answerInTurn({200});
+    resultOf(Login::doStandardLogin);
+    answerInTurn({401, 200, 200});
+    resultOf(getSingle, "p");
+    EXPECT_EQ(server.paths(), (QByteArrayList{"v3/project/getMeta", "login", "v3/project/getMeta"}));
 }
 
 TEST_F(RequestRoad, RepeatsWhatMustNotHappenTwiceOnlyAfterStatus401) {

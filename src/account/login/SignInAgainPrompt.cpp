@@ -1,0 +1,61 @@
+#include "account/login/SignInAgainPrompt.h"
+
+#include "app/dialogs/UiDialogManager.h"
+#include "app/widgets/Validators.h"
+#include "base/PcbResourceManager.h"
+#include "sync/PushableContainer.h"
+#include "sync/session/AutoLogin.h"
+#include "sync/session/LoginDataHolder.h"
+
+namespace lumetra {
+
+namespace {
+
+QString bodyFor(const QString& email, int waiting) {
+    if (waiting == 0)
+        return uiText("signin_again_body_none", email);
+    return waiting == 1 ? uiText("signin_again_body_one", email) : uiText("signin_again_body", email, waiting);
+}
+
+} // namespace
+
+SignInAgainPrompt::SignInAgainPrompt() {
+    connect(&AutoLogin::Instance(), &AutoLogin::credentialsRefused, this, [this] {
+        m_waitingWhenDeclined = -1;
+        show();
+    });
+    connect(&PushableContainer::Instance(), &PushableContainer::changed, this, &SignInAgainPrompt::followQueue);
+    // A wrong password is told in a toast, and the question stays.
+    connect(&m_actions, &AccountActions::signInFailed, this, &SignInAgainPrompt::show);
+    connect(&m_actions, &AccountActions::signedInAgain, this, [this] { m_waitingWhenDeclined = -1; });
+}
+
+bool SignInAgainPrompt::isShowing() const {
+    return m_dialog && m_dialog->isOpen();
+}
+
+void SignInAgainPrompt::followQueue() {
+    const int waiting = PushableContainer::Instance().size();
+    if (AutoLogin::Instance().areCredentialsRefused() && !isShowing() && m_waitingWhenDeclined >= 0 &&
+        waiting > m_waitingWhenDeclined)
+        show();
+}
+
+void SignInAgainPrompt::show() {
+    const auto& login = LoginDataHolder::Instance();
+    if (isShowing() || !login.hasCredentials())
+        return;
+    m_dialog = UiDialogManager::ShowPrompt(
+        this, {.title = uiText("signin_again_title"),
+               .body = bodyFor(login.email(), PushableContainer::Instance().size()),
+               .icon = "lock",
+               .field = {.label = uiText("login_password"),
+                         .validator = PcbEmptyTextValidator(uiText("validation_text_empty_field")),
+                         .contentType = PcbInputField::ContentType::Password},
+               .affirmativeText = uiText("signin_again_confirm"),
+               .onAffirmative = [this](const QString& password) { m_actions.signInAgain(password); },
+               .dismissiveText = uiText("signin_again_later"),
+               .onDismissive = [this] { m_waitingWhenDeclined = PushableContainer::Instance().size(); }});
+}
+
+} // namespace lumetra
