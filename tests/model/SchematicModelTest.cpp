@@ -150,10 +150,10 @@ TEST_F(Sheet, AMovedPartsWiresTurnTheirBendsToKeepOffOtherPinsAndWires) {
     routed->refreshConnectedCoords();
     EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}})) << "not along the other wire";
 
-    // Each way passes over one of its pins, but only one of them runs along the other wire too.
+    // Each way with one bend passes over one of its pins, so it takes one more bend, as near as it can.
     add(partAt({10, 5}));
     routed->refreshConnectedCoords();
-    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}}));
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {14, 0}, {14, 20}, {15, 20}}));
 }
 
 TEST(WireRoutes, LoseStraightPointsAndShortLegs) {

@@ -29,11 +29,17 @@ float overlapOf(MetricCoord a, MetricCoord b, MetricCoord c, MetricCoord d) {
     return along(&MetricCoord::y, &MetricCoord::x) + along(&MetricCoord::x, &MetricCoord::y);
 }
 
+float lengthOf(const CoordList& route) {
+    float length = 0;
+    for (size_t i = 1; i < route.size(); ++i)
+        length += route[i - 1].calculateDistance(route[i]);
+    return length;
+}
+
 } // namespace
 
-std::pair<int, float> RouteObstacles::costOf(const CoordList& route) const {
+RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route) const {
     int pinsPassed = 0;
-    float overlap = 0;
     for (const MetricCoord pin : pins) {
         for (size_t i = 1; i < route.size(); ++i) {
             if (SegmentGeometricHelper::getDistanceToSegment(pin, route[i - 1], route[i]) < RouteObstacles::DISTANCE) {
@@ -42,11 +48,20 @@ std::pair<int, float> RouteObstacles::costOf(const CoordList& route) const {
             }
         }
     }
-    for (const auto& [start, end] : legs) {
-        for (size_t i = 1; i < route.size(); ++i)
-            overlap += overlapOf(route[i - 1], route[i], start, end);
-    }
-    return {pinsPassed, overlap};
+    const auto overlapWith = [&route](const std::vector<Leg>& others) {
+        float overlap = 0;
+        for (const auto& [start, end] : others) {
+            for (size_t i = 1; i < route.size(); ++i)
+                overlap += overlapOf(route[i - 1], route[i], start, end);
+        }
+        return overlap;
+    };
+    return {pinsPassed, overlapWith(legs), overlapWith(ownLegs)};
+}
+
+bool RouteObstacles::isClean(const Cost& cost) {
+    constexpr float NO_OVERLAP = 0.001f;
+    return std::get<0>(cost) == 0 && std::get<1>(cost) < NO_OVERLAP && std::get<2>(cost) < NO_OVERLAP;
 }
 
 MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {
@@ -60,17 +75,71 @@ void WireRoute::addSection(MetricCoord start, MetricCoord end) {
 
 void WireRoute::reanchor(const RouteObstacles& obstacles) {
     const WireRoute original = *this;
-    std::optional<std::pair<int, float>> leastCost;
+    std::optional<RouteObstacles::Cost> leastCost;
+    std::vector<WireRoute> laid;
     for (const bool firstBendMirrored : {isBendMirrored, !isBendMirrored}) {
         for (const bool lastBendMirrored : {isBendMirrored, !isBendMirrored}) {
             WireRoute candidate = original;
             candidate.layEnds(firstBendMirrored, lastBendMirrored);
             if (const auto cost = obstacles.costOf(candidate.points); !leastCost || cost < *leastCost) {
                 leastCost = cost;
-                *this = std::move(candidate);
+                *this = candidate;
+            }
+            laid.push_back(std::move(candidate));
+        }
+    }
+    if (RouteObstacles::isClean(*leastCost))
+        return;
+    std::optional<std::pair<RouteObstacles::Cost, float>> best;
+    for (const WireRoute& candidate : laid) {
+        for (CoordList& detour : candidate.detours()) {
+            const std::pair rank(obstacles.costOf(detour), lengthOf(detour));
+            if (rank.first < *leastCost && (!best || rank < *best)) {
+                best = rank;
+                points = std::move(detour);
             }
         }
     }
+}
+
+std::vector<CoordList> WireRoute::detours() const {
+    std::vector<CoordList> routes;
+    if (points.size() < 2)
+        return routes;
+    // A route is seen from its first pin, and its reverse from the second.
+    for (const bool fromEnd : {false, true}) {
+        CoordList route = points;
+        if (fromEnd)
+            std::ranges::reverse(route);
+        const size_t far = std::min<size_t>(2, route.size() - 1);
+        const MetricCoord from = route.front();
+        const MetricCoord to = route[far];
+        const auto lay = [&](MetricCoord first, MetricCoord second) {
+            CoordList detour{from, first, second};
+            detour.insert(detour.end(), route.begin() + ptrdiff_t(far), route.end());
+            detour.erase(std::unique(detour.begin(), detour.end(), std::mem_fn(&MetricCoord::isEqual)), detour.end());
+            WireRoute straightened{std::move(detour)};
+            for (size_t count = 0; count != straightened.points.size();) {
+                count = straightened.points.size();
+                straightened.removeStraightPoints();
+            }
+            if (fromEnd)
+                std::ranges::reverse(straightened.points);
+            routes.push_back(std::move(straightened.points));
+        };
+        // On the pins' own raster: whole steps from the pin.
+        for (float MetricCoord::*across : {&MetricCoord::x, &MetricCoord::y}) {
+            const float low = std::min(from.*across, to.*across) - DETOUR_REACH;
+            const float high = std::max(from.*across, to.*across) + DETOUR_REACH;
+            for (float at = from.*across - std::floor(from.*across - low); at <= high + 0.001f; ++at) {
+                if (across == &MetricCoord::x)
+                    lay({at, from.y}, {at, to.y});
+                else
+                    lay({from.x, at}, {to.x, at});
+            }
+        }
+    }
+    return routes;
 }
 
 void WireRoute::layEnds(bool firstBendMirrored, bool lastBendMirrored) {
