@@ -385,6 +385,13 @@ protected:
         ui().tap("bt_deselect");
     }
 
+    /// As typed, with Enter.
+    void typeValue(MetricCoord onSymbol, const QString& value) {
+        ui().tap(at(onSymbol));
+        enter("input_value", value);
+        ui().tap("bt_deselect");
+    }
+
     /// The footprints lie on one another at the origin, so a click takes whichever is hit first.
     void spreadFootprints() {
         zoomOutTo({MetricCoord{-6, -6}, BOARD_SIZE});
@@ -515,10 +522,12 @@ TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
     giveValue({-25, 12}, "4.7", "k");
     giveValue({-25, -4}, "68", "k");
     giveValue({25, 1}, "330", "");
+    typeValue({-26, -20}, "10u");
+    typeValue({18, -14}, "100 nF");
     photograph("blinker-schematic", WindowDriver::TABLET);
     photograph("blinker-schematic-phone", WindowDriver::PHONE);
-    const QStringList expectedCaptions{"NE555 #1 ",    "J1 ", "R1 4.7k" + OHM, "R2 68k" + OHM,
-                                       "R3 330" + OHM, "C1 ", "C2 ",           "LED1 "};
+    const QStringList expectedCaptions{"NE555 #1 ",    "J1 ",          "R1 4.7k" + OHM, "R2 68k" + OHM,
+                                       "R3 330" + OHM, "C1 10\u00b5F", "C2 100nF",      "LED1 "};
     ASSERT_EQ(captions(), expectedCaptions);
     const auto firstWire = PCBElementsHolder::Instance().getWiresUnderCoordinate(WIRES[0][1]).at(0);
     EXPECT_THAT(firstWire->schematicCoordList, HasPoints({{-38, -2}, {-34, -2}, {-34, 20}, {-26, 20}}));
