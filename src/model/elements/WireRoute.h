@@ -24,7 +24,8 @@ struct RouteObstacles {
     std::vector<Leg> legs;
     std::vector<Leg> ownLegs;
 
-    Cost costOf(const CoordList& route) const;
+    /// It stops short when the route passes over more pins than `mostPins`.
+    Cost costOf(const CoordList& route, std::optional<int> mostPins = std::nullopt) const;
     static bool isClean(const Cost& cost);
 };
 
@@ -37,14 +38,15 @@ struct WireRoute {
     std::optional<MetricCoord> startPin;
     std::optional<MetricCoord> endPin;
 
+    /// How far from its pin, or from the bend after it, a detour's extra leg may go to keep the route clean.
+    static constexpr float DETOUR_REACH = 4;
+
     MetricCoord corner(MetricCoord start, MetricCoord end) const;
     void addSection(MetricCoord start, MetricCoord end);
-    /// How far beside the pins a bend may go to keep the route clean.
-    static constexpr float DETOUR_REACH = 4;
 
     /// Lays the first and the last bend anew. Needs two points and both pins. Of the ways that the two bends can
     /// turn, it takes the first of the least cost, trying the way of `isBendMirrored` first. When none of them is
-    /// clean, one end may take one more bend, up to `DETOUR_REACH` aside, as the shortest of the least cost.
+    /// clean, one end takes one more bend: the shortest such detour of the least cost, if that is less.
     void reanchor(const RouteObstacles& obstacles = {});
 
     void simplify();
@@ -54,8 +56,10 @@ struct WireRoute {
 
 private:
     void layEnds(bool firstBendMirrored, bool lastBendMirrored);
-    /// Routes that go from one pin to the second corner after it by three legs instead of two.
-    std::vector<CoordList> detours() const;
+    /// Those of both ends of the routes, each once, the shortest first.
+    static std::vector<CoordList> detoursOf(const std::vector<WireRoute>& routes);
+    /// Routes that go from the first point to the second corner after it by three legs instead of two.
+    static std::vector<CoordList> detoursFromStart(const CoordList& route);
     void replaceShortLegAt(size_t index);
     /// These take off up to two points and leave at least one.
     void dropFirstBend();
