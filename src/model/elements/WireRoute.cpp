@@ -126,6 +126,8 @@ std::vector<CoordList> WireRoute::detoursOf(const std::vector<WireRoute>& routes
     std::vector<CoordList> replaced;
     for (const WireRoute& candidate : routes) {
         for (const bool fromEnd : {false, true}) {
+            if (candidate.points.size() < 2)
+                break;
             CoordList route = candidate.points;
             if (fromEnd)
                 std::ranges::reverse(route);
@@ -155,8 +157,6 @@ std::vector<CoordList> WireRoute::detoursOf(const std::vector<WireRoute>& routes
 
 std::vector<CoordList> WireRoute::detoursFromStart(const CoordList& route) {
     std::vector<CoordList> detours;
-    if (route.size() < 2)
-        return detours;
     const size_t far = std::min<size_t>(2, route.size() - 1);
     const MetricCoord from = route.front();
     const MetricCoord to = route[far];

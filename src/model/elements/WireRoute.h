@@ -58,7 +58,7 @@ private:
     void layEnds(bool firstBendMirrored, bool lastBendMirrored);
     /// Those of both ends of the routes, each once, the shortest first.
     static std::vector<CoordList> detoursOf(const std::vector<WireRoute>& routes);
-    /// Routes that go from the first point to the second corner after it by three legs instead of two.
+    /// Routes from the first of two or more points to the second corner after it, by three legs instead of two.
     static std::vector<CoordList> detoursFromStart(const CoordList& route);
     void replaceShortLegAt(size_t index);
     /// These take off up to two points and leave at least one.

@@ -38,9 +38,8 @@ public:
     /// The mantissa; nothing unless `isValid`.
     std::optional<float> getValue();
     /// Reads the text as "47k", "4k7", "2.2 MΩ" or "100 nF" are meant, and chooses the prefix and the unit that it
-    /// names.
-    /// Otherwise an empty field goes back to its last value, a number beyond a bound becomes the bound, and other
-    /// text stays, with a message, for the user to mend.
+    /// names. Otherwise an empty field goes back to its last value, a number beyond a bound becomes the bound, and
+    /// other text, or a unit that the part does not take, stays with a message for the user to mend.
     bool isValid();
     QString unitText() const { return m_units.value(m_unitIndex); }
     QString getSelectedPrefix() const { return prefixedUnits().value(m_prefixIndex); }
