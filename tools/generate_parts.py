@@ -88,11 +88,21 @@ def numbered_block(count):
     return block(numbers(1, count // 2), numbers(count, count // 2 + 1), reach=9)
 
 
+def coil(turns, reach, height):
+    """Looped turns from -reach to reach, as high above the leads as below them, so that the symbol's centre stays on
+    the leads. A symbol's arcs would come out straight, so the loops are drawn in short strokes."""
+    pitch = reach / math.pi / turns
+    steps = [math.pi / 2 + math.pi * step / 8 for step in range(16 * turns + 1)]
+    return stroke(*[(pitch * (t - math.pi / 2) - height * (math.sin(t) - 1) - reach, -height * math.cos(t))
+                    for t in steps])
+
+
 RESISTOR = two_pins("1", "2", 2.5) + box(-2.5, -1, 2.5, 1, SYMBOLS)
 CAPACITOR = two_pins("1", "2", 0.45) + stroke((-0.45, -1.25), (-0.45, 1.25)) + stroke((0.45, -1.25), (0.45, 1.25))
 ELECTROLYTIC = (two_pins("+", "-", 0.65) + box(-0.65, -1.25, -0.2, 1.25, SYMBOLS) + stroke((0.65, -1.25), (0.65, 1.25))
                 + plus(-1.6, 0.8, 0.4, SYMBOLS))
 DIODE = two_pins("A", "K", 1) + stroke((-1, -1.25), (1, 0), (-1, 1.25), (-1, -1.25)) + stroke((1, -1.25), (1, 1.25))
+INDUCTOR = two_pins("1", "2", 2.5) + coil(4, 2.5, 0.7)
 LED = DIODE + arrow((1.5, 0.4), (2.3, 1.2), 0.45) + arrow((2.4, 0.4), (3.2, 1.2), 0.45)
 BUTTON = (two_pins("1", "2", 1.8) + box(-1.8, -0.25, -1.3, 0.25, SYMBOLS) + box(1.3, -0.25, 1.8, 0.25, SYMBOLS)
           + stroke((-1.9, 1), (1.9, 1)) + stroke((0, 1), (0, 2.25)) + stroke((-0.7, 2.25), (0.7, 2.25)))
@@ -179,6 +189,7 @@ def round_led(diameter, radius, flat):
 
 
 AXIAL_0207 = axial("Axial 0207", 10.16, 6.3, 2.5, 0.8)
+AXIAL_0410 = axial("Axial 0410", 12.7, 9.5, 4, 0.9)
 CHIP_0603 = chip("0603", 1.65, 0.85, 0.95)
 CHIP_0805 = chip("0805", 1.9, 1, 1.4)
 CHIP_1206 = chip("1206", 2.95, 1.15, 1.8)
@@ -203,6 +214,9 @@ BUTTON_SMD = "6x6 mm SMD", lands([(x, y) for y in (2.25, -2.25) for x in (-4, 4)
 
 TIMER_PINS = "GND TRIG OUT RST CV THR DIS VCC"
 
+# The unit of the value that the parts of a category take.
+UNITS = {"Resistors": "\u2126", "Capacitors": "F", "Inductors": "H"}
+
 # Category, name, name on the sheet, symbol, the pin of each pad in turn, description, packages. The sheet appends a
 # number that counts the parts whose names start alike, so no name on the sheet may be the start of another.
 PARTS = [
@@ -215,6 +229,8 @@ PARTS = [
     ("Capacitors", "Electrolytic capacitor", "C", ELECTROLYTIC, "+ -", "Polarised, 3.5 mm pitch",
      [radial_electrolytic(8, 3.5)]),
     ("Capacitors", "Electrolytic capacitor", "C", ELECTROLYTIC, "+ -", "Polarised, SMD can", [SMD_CAN]),
+    ("Inductors", "Inductor", "L", INDUCTOR, "1 2", "Through-hole, 12.7 mm pitch", [AXIAL_0410]),
+    ("Inductors", "Inductor", "L", INDUCTOR, "1 2", "SMD chip", [CHIP_0805, CHIP_1206]),
     ("Diodes", "Diode 1N4148", "D", DIODE, "K A", "Small-signal diode",
      [axial("DO-35", 7.62, 4, 2, 0.8, True), chip("SOD-123", 3.3, 0.9, 1.2, 1.6, True)]),
     ("Diodes", "Diode 1N4007", "D", DIODE, "K A", "Rectifier, 1 A",
@@ -240,13 +256,14 @@ PARTS = [
 ]
 
 
-def library_file(name, sheet_name, symbol, pins, description, package, drawing):
+def library_file(name, sheet_name, unit, symbol, pins, description, package, drawing):
     pads = {}
     for number, pin_name in enumerate(pins.split(), 1):
         pads.setdefault(pin_name, []).append(str(number))
     connects = [element("connect", gate="G", pin=pin_name, pad=" ".join(own)) for pin_name, own in pads.items()]
     attributes = [element("attribute", name=key, value=value)
-                  for key, value in (("MP", sheet_name), ("Description", f"{name}: {description}"), ("Package", package))]
+                  for key, value in (("MP", sheet_name), ("Description", f"{name}: {description}"), ("Package", package),
+                                     ("Unit", unit)) if value]
     device = element("device", element("connects", *connects),
                      element("technologies", element("technology", *attributes, name="")), name="", package=package)
     deviceset = element("deviceset", element("description", text=description),
@@ -338,7 +355,7 @@ def main():
         for package, drawing in packages:
             stem = OUTPUT / category / re.sub("[^a-z0-9]+", "-", f"{name} {package}".lower())
             stem.with_suffix(".lbr").write_bytes(
-                library_file(name, sheet_name, symbol, pins, description, package, drawing))
+                library_file(name, sheet_name, UNITS.get(category), symbol, pins, description, package, drawing))
             stem.with_suffix(".png").write_bytes(preview_file(symbol, drawing))
 
 

@@ -1,6 +1,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "base/ZipUtility.h"
 #include "model/elements/ElementGroup.h"
+#include "model/elements/Junction.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Track.h"
 #include "model/geometry/SegmentGeometricHelper.h"
@@ -15,6 +16,7 @@
 #include "support/GerberReaders.h"
 #include "support/Paths.h"
 #include "support/Picture.h"
+#include "support/ReplayCheck.h"
 #include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
 
@@ -198,6 +200,130 @@ QStringList pinsThatWiresPassOver() {
     return passed;
 }
 
+/// For each pin that the sheet's wires lead to, the least pin uuid that they join it to.
+std::map<QString, QString> wiredNets() {
+    std::map<QString, QString> leader;
+    const std::function<QString(const QString&)> leaderOf = [&](const QString& pin) {
+        const auto found = leader.find(pin);
+        return found == leader.end() || found->second == pin ? pin : leaderOf(found->second);
+    };
+    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList()) {
+        const auto* wire = element->as<Track>();
+        if (!wire || !wire->connectedPin1 || !wire->connectedPin2)
+            continue;
+        const QString a = leaderOf(wire->connectedPin1->pinUuid());
+        const QString b = leaderOf(wire->connectedPin2->pinUuid());
+        leader[a] = leader[b] = std::min(a, b);
+    }
+    for (auto& [pin, net] : leader)
+        net = leaderOf(pin);
+    return leader;
+}
+
+/// How far two legs run along one another.
+float overlapOf(MetricCoord a, MetricCoord b, MetricCoord c, MetricCoord d) {
+    const auto along = [&](float MetricCoord::*across, float MetricCoord::*length) {
+        constexpr float LEVEL = 0.001f;
+        if (std::abs(a.*across - b.*across) > LEVEL || std::abs(c.*across - d.*across) > LEVEL ||
+            std::abs(a.*across - c.*across) > LEVEL)
+            return 0.0f;
+        return std::max(0.0f, std::min(std::max(a.*length, b.*length), std::max(c.*length, d.*length)) -
+                                  std::max(std::min(a.*length, b.*length), std::min(c.*length, d.*length)));
+    };
+    return along(&MetricCoord::y, &MetricCoord::x) + along(&MetricCoord::x, &MetricCoord::y);
+}
+
+std::vector<const Track*> wires() {
+    std::vector<const Track*> found;
+    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList()) {
+        if (const auto* wire = element->as<Track>(); wire && wire->connectedPin1 && wire->connectedPin2)
+            found.push_back(wire);
+    }
+    return found;
+}
+
+QString describe(const CoordList& route) {
+    QStringList points;
+    for (const MetricCoord point : route)
+        points.append(QString("%1,%2").arg(point.x).arg(point.y));
+    return points.join(' ');
+}
+
+/// Where a wire runs along one of another net, and so seems joined to it.
+QStringList wiresAlongOtherNets() {
+    const std::map<QString, QString> nets = wiredNets();
+    const std::vector<const Track*> all = wires();
+    QStringList along;
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            if (nets.at(all[i]->connectedPin1->pinUuid()) == nets.at(all[j]->connectedPin1->pinUuid()))
+                continue;
+            const CoordList& one = all[i]->schematicCoordList;
+            const CoordList& other = all[j]->schematicCoordList;
+            for (size_t a = 1; a < one.size(); ++a) {
+                for (size_t b = 1; b < other.size(); ++b) {
+                    if (overlapOf(one[a - 1], one[a], other[b - 1], other[b]) > 0.01f)
+                        along.append(describe(one) + " along " + describe(other));
+                }
+            }
+        }
+    }
+    return along;
+}
+
+/// Junctions where wires leave in fewer than three ways, so that no branch is seen there.
+QStringList danglingJunctions() {
+    QStringList dangling;
+    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList()) {
+        const auto* junction = element->as<Junction>();
+        if (!junction)
+            continue;
+        const MetricCoord at = junction->sheetPosition();
+        const auto signOf = [](float length) { return length > 0.001f ? 1 : length < -0.001f ? -1 : 0; };
+        std::set<std::pair<int, int>> ways;
+        for (const Track* wire : wires()) {
+            const CoordList& route = wire->schematicCoordList;
+            for (size_t i = 1; i < route.size(); ++i) {
+                if (route[i - 1].isEqual(route[i]) ||
+                    SegmentGeometricHelper::getDistanceToSegment(at, route[i - 1], route[i]) > 0.001f)
+                    continue;
+                for (const MetricCoord end : {route[i - 1], route[i]}) {
+                    if (!end.isEqual(at))
+                        ways.emplace(signOf(end.x - at.x), signOf(end.y - at.y));
+                }
+            }
+        }
+        if (ways.size() < 3)
+            dangling.append(describe({at}));
+    }
+    return dangling;
+}
+
+/// A whole millimetre on the symbol's lines that no wire comes near, where a press takes the part.
+MetricCoord gripOf(const PCBElement& part) {
+    for (const SchematicRenderLine& line : part.schSymbol->schematicRenderLines) {
+        const MetricCoord start = line.start.add(part.sheetPosition());
+        const MetricCoord end = line.end.add(part.sheetPosition());
+        for (float along = 0; along <= 1; along += 0.1f) {
+            const MetricCoord point = start.add(end.minus(start).multiply(along)).toRaster(1);
+            const bool isOnLine = SegmentGeometricHelper::getDistanceToSegment(point, start, end) < 0.3f;
+            if (isOnLine && std::ranges::none_of(wires(), [&](const Track* wire) {
+                    return SegmentGeometricHelper::isNearPath(point, wire->schematicCoordList, 1.5f);
+                }))
+                return point;
+        }
+    }
+    ADD_FAILURE() << "every line of " << part.uuid.toStdString() << " has a wire near it";
+    return part.sheetPosition();
+}
+
+std::map<QString, CoordList> routes() {
+    std::map<QString, CoordList> byUuid;
+    for (const Track* wire : wires())
+        byUuid.emplace(wire->uuid, wire->schematicCoordList);
+    return byUuid;
+}
+
 /// The first pixel of the patch of ink that the pad lies in.
 QString islandOf(const Picture& picture, const Pad& pad) {
     const auto pixelOf = [](float millimetres) { return int(millimetres * Picture::PIXELS_PER_MM); };
@@ -256,6 +382,13 @@ protected:
         ui().choose("unit_dropdown", OHM);
         ui().choose("prefix_dropdown", prefix + OHM);
         ui().tap("applyButton");
+        ui().tap("bt_deselect");
+    }
+
+    /// As typed, with Enter.
+    void typeValue(MetricCoord onSymbol, const QString& value) {
+        ui().tap(at(onSymbol));
+        enter("input_value", value);
         ui().tap("bt_deselect");
     }
 
@@ -389,10 +522,12 @@ TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
     giveValue({-25, 12}, "4.7", "k");
     giveValue({-25, -4}, "68", "k");
     giveValue({25, 1}, "330", "");
+    typeValue({-26, -20}, "10u");
+    typeValue({18, -14}, "100 nF");
     photograph("blinker-schematic", WindowDriver::TABLET);
     photograph("blinker-schematic-phone", WindowDriver::PHONE);
-    const QStringList expectedCaptions{"NE555 #1 ",    "J1 ", "R1 4.7k" + OHM, "R2 68k" + OHM,
-                                       "R3 330" + OHM, "C1 ", "C2 ",           "LED1 "};
+    const QStringList expectedCaptions{"NE555 #1 ",    "J1 ",          "R1 4.7k" + OHM, "R2 68k" + OHM,
+                                       "R3 330" + OHM, "C1 10\u00b5F", "C2 100nF",      "LED1 "};
     ASSERT_EQ(captions(), expectedCaptions);
     const auto firstWire = PCBElementsHolder::Instance().getWiresUnderCoordinate(WIRES[0][1]).at(0);
     EXPECT_THAT(firstWire->schematicCoordList, HasPoints({{-38, -2}, {-34, -2}, {-34, 20}, {-26, 20}}));
@@ -444,6 +579,49 @@ TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
     EXPECT_EQ(exportGerber(), files);
     switchTo("Schematic", PcbLevels::SCHEMATIC_EDITOR);
     EXPECT_EQ(captions(), expectedCaptions);
+}
+
+TEST_F(Blinker, KeepsEveryWireToItsOwnNetWhereverAPartIsMoved) {
+    configuration.inputMode = InputMode::Mouse;
+    startServer();
+    start();
+    signInOnScreen(ui(), registerAccount("Ada"));
+    createProjectOnScreen(ui(), PROJECT);
+    openProjectOnScreen(ui(), PROJECT);
+    switchTo("Schematic", PcbLevels::SCHEMATIC_EDITOR);
+    drawSheet();
+    ASSERT_THAT(wiresAlongOtherNets(), IsEmpty());
+    ASSERT_THAT(danglingJunctions(), IsEmpty());
+    const std::map<QString, CoordList> drawn = routes();
+
+    const auto move = [&](const QString& uuid, MetricCoord step) {
+        const auto part = [&] { return PCBElementsHolder::Instance().FindElementByUuid(uuid); };
+        const MetricCoord grip = gripOf(*part());
+        const MetricCoord before = part()->sheetPosition();
+        ui().tap(at(grip));
+        ui().drag(at(grip), at(grip.add(step)));
+        return coincide(part()->sheetPosition(), before.add(step));
+    };
+    for (size_t index = 0; index < std::size(PARTS); ++index) {
+        for (const MetricCoord step : CoordList{{1, 0}, {2, 0}, {-1, 0}, {-2, 0}, {0, 1}, {0, 2}, {0, -1}, {0, -2}}) {
+            const std::string moved =
+                QString("%1 by %2, %3").arg(PARTS[index].title).arg(step.x).arg(step.y).toStdString();
+            ASSERT_TRUE(move(parts().at(index)->uuid, step)) << moved;
+            EXPECT_THAT(wiresAlongOtherNets(), IsEmpty()) << moved;
+            EXPECT_THAT(pinsThatWiresPassOver(), IsEmpty()) << moved;
+            EXPECT_THAT(danglingJunctions(), IsEmpty()) << moved;
+            EXPECT_TRUE(replayEqualsBoard()) << moved;
+            ui().tap("bt_undo");
+            EXPECT_EQ(routes(), drawn) << moved;
+            ui().tap("bt_deselect");
+        }
+    }
+
+    // Another client lays the timer's wires as this one did.
+    ASSERT_TRUE(move(parts().at(0)->uuid, {0, -2}));
+    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+    EXPECT_EQ(ClientProcess(server().address(), "Ada", SmartProjectManager::Instance().project()->uuid).board(),
+              describeBoard());
 }
 
 } // namespace

@@ -62,7 +62,8 @@ TEST_F(Sheet, ValuesAreShownWithTheirPrefix) {
 
 TEST(TypedValues, AreReadAsEngineersWriteThem) {
     const QStringList units = SchematicUnitHelper::allUnits();
-    const QString ohm = units.back();
+    const QString ohm = "\u2126";
+    ASSERT_EQ(units, QStringList({"V", "W", "A", ohm, "F", "H"})) << "stored parts name theirs by its text";
     struct Case {
         const char16_t* text;
         std::optional<float> mantissa;
@@ -92,7 +93,14 @@ TEST(TypedValues, AreReadAsEngineersWriteThem) {
         {u"4k7k", {}, {}, {}},
         {u"4.7.1", {}, {}, {}},
         {u"2,2", {}, {}, {}},
-        {u"10F", {}, {}, {}},
+        {u"10uF", 10, QString("\u00b5"), "F"},
+        {u"100 nF", 100, "n", "F"},
+        {u"2.2 F", 2.2f, {}, "F"},
+        {u"4.7mH", 4.7f, "m", "H"},
+        {u"4m7H", 4.7f, "m", "H"},
+        {u"10 \u00b5 H", 10, QString("\u00b5"), "H"},
+        {u"10Hz", {}, {}, {}},
+        {u"10FF", {}, {}, {}},
         {u"5 x", {}, {}, {}},
         {u"1T", {}, {}, {}},
         {u"nan", {}, {}, {}},
@@ -150,10 +158,10 @@ TEST_F(Sheet, AMovedPartsWiresTurnTheirBendsToKeepOffOtherPinsAndWires) {
     routed->refreshConnectedCoords();
     EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}})) << "not along the other wire";
 
-    // Each way passes over one of its pins, but only one of them runs along the other wire too.
+    // Each way with one bend passes over one of its pins, so it takes one more bend, as near as it can.
     add(partAt({10, 5}));
     routed->refreshConnectedCoords();
-    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}}));
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {14, 0}, {14, 20}, {15, 20}}));
 }
 
 TEST(WireRoutes, LoseStraightPointsAndShortLegs) {

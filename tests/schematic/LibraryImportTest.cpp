@@ -18,6 +18,7 @@
 #include "support/ReplayCheck.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -338,6 +339,11 @@ TEST_F(BuiltInParts, AreAllFitToBeWiredAndMade) {
         EXPECT_FALSE(QImage(path.chopped(3) + "png").isNull());
         const auto part = builtInPart(path);
         EXPECT_NE(part->schName.value_or(""), "");
+        const QString category = QFileInfo(path).dir().dirName();
+        const std::map<QString, QString> units{{"Resistors", "\u2126"}, {"Capacitors", "F"}, {"Inductors", "H"}};
+        const auto unit = units.find(category);
+        EXPECT_EQ(part->schUnit, unit == units.end() ? std::nullopt : std::optional(unit->second));
+        EXPECT_EQ(part->toDisplayString(u"#"), "") << "no value before it is given one";
 
         for (const Pin& pin : part->schSymbol->pins) {
             EXPECT_EQ(pin.position(), pin.position().toRaster(1)) << "off the sheet's raster";

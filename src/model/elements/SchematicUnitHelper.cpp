@@ -77,7 +77,8 @@ QStringList allPrefixes() {
 }
 
 QStringList allUnits() {
-    return {"V", "W", "A", "\u2126"};
+    // A part keeps its unit as text; the first four were all that there were.
+    return {"V", "W", "A", "\u2126", "F", "H"};
 }
 
 float getScaledValueAsFloat(float value, const std::optional<QString>& unit) {

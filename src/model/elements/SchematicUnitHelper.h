@@ -9,7 +9,7 @@ namespace lumetra::SchematicUnitHelper {
 
 /// From "y" to "Y", with the empty prefix in the middle.
 QStringList allPrefixes();
-/// Those that the user can give a part.
+/// Those that the user can give a part: V, W, A, Ω, F and H, in that order.
 QStringList allUnits();
 
 /// 0 for a negative value or a missing unit.

@@ -34,7 +34,8 @@ void reroute(SchematicWire& wire, const std::function<void(WireRoute&)>& change)
 }
 
 /// Only what the store holds, so that every client that moves the same parts lays the same routes. Every way of
-/// re-anchoring the route stays within `reach`: its bends take their places from the route's points and the pins.
+/// re-anchoring the route stays within `reach`: its bends take their places from the route's points and the pins, or
+/// go a detour's reach beside them.
 RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& reach) {
     const auto uuidOf = [](const Link& link) { return link ? link->pinUuid() : QString(); };
     const QString first = uuidOf(wire.connectedPin1);
@@ -56,17 +57,14 @@ RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& 
         const auto* other = element->as<Track>();
         if (!other || other == &wire)
             continue;
-        const size_t before = obstacles.legs.size();
+        // A wire of the same pin may well have to run along this one.
+        const bool isOfOwnPin = isOwn(uuidOf(other->connectedPin1)) || isOwn(uuidOf(other->connectedPin2));
         for (size_t i = 1; i < other->schematicCoordList.size(); ++i) {
             const MetricCoord a = other->schematicCoordList[i - 1];
             const MetricCoord b = other->schematicCoordList[i];
             if (reach.doesOverlap({std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)}))
-                obstacles.legs.emplace_back(a, b);
+                (isOfOwnPin ? obstacles.ownLegs : obstacles.legs).emplace_back(a, b);
         }
-        // A wire of the same pin may well run along this one.
-        if (obstacles.legs.size() > before &&
-            (isOwn(uuidOf(other->connectedPin1)) || isOwn(uuidOf(other->connectedPin2))))
-            obstacles.legs.resize(before);
     }
     return obstacles;
 }
@@ -143,8 +141,8 @@ void SchematicWire::refreshConnectedCoords() {
             return;
         CoordList corners = route.points;
         corners.insert(corners.end(), {*route.startPin, *route.endPin});
-        const ContainerRectangle reach =
-            ContainerRectangle::createContainerRectangleFromVertexArray(corners)->grow(2 * RouteObstacles::DISTANCE);
+        const ContainerRectangle reach = ContainerRectangle::createContainerRectangleFromVertexArray(corners)->grow(
+            WireRoute::DETOUR_REACH + 2 * RouteObstacles::DISTANCE);
         route.reanchor(obstaclesOf(*this, reach));
     });
 }

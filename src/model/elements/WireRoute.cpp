@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace lumetra {
 namespace {
@@ -29,24 +30,54 @@ float overlapOf(MetricCoord a, MetricCoord b, MetricCoord c, MetricCoord d) {
     return along(&MetricCoord::y, &MetricCoord::x) + along(&MetricCoord::x, &MetricCoord::y);
 }
 
+float lengthOf(const CoordList& route) {
+    float length = 0;
+    for (size_t i = 1; i < route.size(); ++i)
+        length += route[i - 1].calculateDistance(route[i]);
+    return length;
+}
+
 } // namespace
 
-std::pair<int, float> RouteObstacles::costOf(const CoordList& route) const {
+RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optional<int> mostPins) const {
+    if (route.size() < 2)
+        return {};
+    // Most of what is near lies beside the route.
+    const auto [left, right] = std::ranges::minmax(route, {}, &MetricCoord::x);
+    const auto [bottom, top] = std::ranges::minmax(route, {}, &MetricCoord::y);
+    const auto isBeside = [&](MetricCoord a, MetricCoord b) {
+        return std::max(a.x, b.x) < left.x - DISTANCE || std::min(a.x, b.x) > right.x + DISTANCE ||
+               std::max(a.y, b.y) < bottom.y - DISTANCE || std::min(a.y, b.y) > top.y + DISTANCE;
+    };
     int pinsPassed = 0;
-    float overlap = 0;
     for (const MetricCoord pin : pins) {
+        if (isBeside(pin, pin))
+            continue;
         for (size_t i = 1; i < route.size(); ++i) {
-            if (SegmentGeometricHelper::getDistanceToSegment(pin, route[i - 1], route[i]) < RouteObstacles::DISTANCE) {
+            if (SegmentGeometricHelper::getDistanceToSegment(pin, route[i - 1], route[i]) < DISTANCE) {
                 ++pinsPassed;
                 break;
             }
         }
     }
-    for (const auto& [start, end] : legs) {
-        for (size_t i = 1; i < route.size(); ++i)
-            overlap += overlapOf(route[i - 1], route[i], start, end);
-    }
-    return {pinsPassed, overlap};
+    if (mostPins && pinsPassed > *mostPins)
+        return {pinsPassed, 0, 0};
+    const auto overlapWith = [&](const std::vector<Leg>& others) {
+        float overlap = 0;
+        for (const auto& [start, end] : others) {
+            if (isBeside(start, end))
+                continue;
+            for (size_t i = 1; i < route.size(); ++i)
+                overlap += overlapOf(route[i - 1], route[i], start, end);
+        }
+        return overlap;
+    };
+    return {pinsPassed, overlapWith(legs), overlapWith(ownLegs)};
+}
+
+bool RouteObstacles::isClean(const Cost& cost) {
+    constexpr float NO_OVERLAP = 0.001f;
+    return std::get<0>(cost) == 0 && std::get<1>(cost) < NO_OVERLAP && std::get<2>(cost) < NO_OVERLAP;
 }
 
 MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {
@@ -60,17 +91,102 @@ void WireRoute::addSection(MetricCoord start, MetricCoord end) {
 
 void WireRoute::reanchor(const RouteObstacles& obstacles) {
     const WireRoute original = *this;
-    std::optional<std::pair<int, float>> leastCost;
+    std::optional<RouteObstacles::Cost> leastCost;
+    std::vector<WireRoute> laid;
     for (const bool firstBendMirrored : {isBendMirrored, !isBendMirrored}) {
         for (const bool lastBendMirrored : {isBendMirrored, !isBendMirrored}) {
             WireRoute candidate = original;
             candidate.layEnds(firstBendMirrored, lastBendMirrored);
             if (const auto cost = obstacles.costOf(candidate.points); !leastCost || cost < *leastCost) {
                 leastCost = cost;
-                *this = std::move(candidate);
+                *this = candidate;
+            }
+            laid.push_back(std::move(candidate));
+        }
+    }
+    if (RouteObstacles::isClean(*leastCost))
+        return;
+    // The shortest first, so that the first clean one is the best.
+    std::optional<RouteObstacles::Cost> best;
+    for (const CoordList& detour : detoursOf(laid)) {
+        const RouteObstacles::Cost cost = obstacles.costOf(detour, std::get<0>(best.value_or(*leastCost)));
+        if (cost < *leastCost && (!best || cost < *best)) {
+            best = cost;
+            points = detour;
+            if (RouteObstacles::isClean(cost))
+                return;
+        }
+    }
+}
+
+std::vector<CoordList> WireRoute::detoursOf(const std::vector<WireRoute>& routes) {
+    // A route is seen from its first pin, and its reverse from the second. Routes that differ only in the bend that a
+    // detour replaces have the same detours.
+    std::vector<std::pair<float, CoordList>> detours;
+    std::vector<CoordList> replaced;
+    for (const WireRoute& candidate : routes) {
+        for (const bool fromEnd : {false, true}) {
+            if (candidate.points.size() < 2)
+                break;
+            CoordList route = candidate.points;
+            if (fromEnd)
+                std::ranges::reverse(route);
+            CoordList kept{route.front()};
+            kept.insert(kept.end(), route.begin() + ptrdiff_t(std::min<size_t>(2, route.size() - 1)), route.end());
+            if (std::ranges::find(replaced, kept) != replaced.end())
+                continue;
+            replaced.push_back(std::move(kept));
+            for (CoordList& detour : detoursFromStart(route)) {
+                if (fromEnd)
+                    std::ranges::reverse(detour);
+                detours.emplace_back(lengthOf(detour), std::move(detour));
             }
         }
     }
+    std::ranges::stable_sort(detours, {}, &std::pair<float, CoordList>::first);
+    // A single bend gives the same detours from either end.
+    std::vector<CoordList> unique;
+    for (auto it = detours.begin(); it != detours.end(); ++it) {
+        const auto sameLength = std::find_if(std::reverse_iterator(it), detours.rend(),
+                                             [&](const auto& other) { return other.first != it->first; });
+        if (std::none_of(sameLength.base(), it, [&](const auto& other) { return other.second == it->second; }))
+            unique.push_back(it->second);
+    }
+    return unique;
+}
+
+std::vector<CoordList> WireRoute::detoursFromStart(const CoordList& route) {
+    std::vector<CoordList> detours;
+    const size_t far = std::min<size_t>(2, route.size() - 1);
+    const MetricCoord from = route.front();
+    const MetricCoord to = route[far];
+    const auto lay = [&](MetricCoord first, MetricCoord second) {
+        WireRoute detour{{from, first, second}};
+        detour.points.insert(detour.points.end(), route.begin() + ptrdiff_t(far), route.end());
+        detour.points.erase(std::unique(detour.points.begin(), detour.points.end(), std::mem_fn(&MetricCoord::isEqual)),
+                            detour.points.end());
+        for (size_t count = 0; count != detour.points.size();) {
+            count = detour.points.size();
+            detour.removeStraightPoints();
+        }
+        detours.push_back(std::move(detour.points));
+    };
+    // On the pins' own raster: whole steps from the pin, near it or near the corner.
+    for (float MetricCoord::*across : {&MetricCoord::x, &MetricCoord::y}) {
+        const int reach = int(DETOUR_REACH);
+        const int toCorner = int(std::lround(to.*across - from.*across));
+        std::set<int> steps;
+        for (int step = -reach; step <= reach; ++step)
+            steps.insert({step, toCorner + step});
+        for (const int step : steps) {
+            const float at = from.*across + float(step);
+            if (across == &MetricCoord::x)
+                lay({at, from.y}, {at, to.y});
+            else
+                lay({from.x, at}, {to.x, at});
+        }
+    }
+    return detours;
 }
 
 void WireRoute::layEnds(bool firstBendMirrored, bool lastBendMirrored) {

@@ -3,22 +3,30 @@
 #include "model/geometry/MetricCoord.h"
 
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace lumetra {
 
 /// What a wire's route should keep off, as on the sheet it would seem joined to them: the pins that the wire is not
-/// linked to, and the legs of wires that share no pin with it.
+/// linked to, and the legs of wires that share no pin with it. Along the legs of those that do share one, it would hide
+/// where the two part.
 struct RouteObstacles {
+    using Leg = std::pair<MetricCoord, MetricCoord>;
+    /// The pins passed over, then how far the route runs along `legs`, then along `ownLegs`. Less is better.
+    using Cost = std::tuple<int, float, float>;
+
     /// As near as the wire tool takes a pin to be on a leg.
     static constexpr float DISTANCE = 0.4f;
 
     CoordList pins;
-    std::vector<std::pair<MetricCoord, MetricCoord>> legs;
+    std::vector<Leg> legs;
+    std::vector<Leg> ownLegs;
 
-    /// The pins that the route passes over, and then how far it runs along the legs. Less is better.
-    std::pair<int, float> costOf(const CoordList& route) const;
+    /// It stops short when the route passes over more pins than `mostPins`.
+    Cost costOf(const CoordList& route, std::optional<int> mostPins = std::nullopt) const;
+    static bool isClean(const Cost& cost);
 };
 
 /// A route of horizontal and vertical legs while it is being worked on, apart from the wire that it belongs to.
@@ -30,11 +38,15 @@ struct WireRoute {
     std::optional<MetricCoord> startPin;
     std::optional<MetricCoord> endPin;
 
+    /// How far from its pin, or from the bend after it, a detour's extra leg may go to keep the route clean.
+    static constexpr float DETOUR_REACH = 4;
+
     MetricCoord corner(MetricCoord start, MetricCoord end) const;
     void addSection(MetricCoord start, MetricCoord end);
+
     /// Lays the first and the last bend anew. Needs two points and both pins. Of the ways that the two bends can
-    /// turn, it takes the first that passes over the fewest pins and then runs least along other wires, trying the way
-    /// of `isBendMirrored` first.
+    /// turn, it takes the first of the least cost, trying the way of `isBendMirrored` first. When none of them is
+    /// clean, one end takes one more bend: the shortest such detour of the least cost, if that is less.
     void reanchor(const RouteObstacles& obstacles = {});
 
     void simplify();
@@ -44,6 +56,10 @@ struct WireRoute {
 
 private:
     void layEnds(bool firstBendMirrored, bool lastBendMirrored);
+    /// Those of both ends of the routes, each once, the shortest first.
+    static std::vector<CoordList> detoursOf(const std::vector<WireRoute>& routes);
+    /// Routes from the first of two or more points to the second corner after it, by three legs instead of two.
+    static std::vector<CoordList> detoursFromStart(const CoordList& route);
     void replaceShortLegAt(size_t index);
     /// These take off up to two points and leave at least one.
     void dropFirstBend();

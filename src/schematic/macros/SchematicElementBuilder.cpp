@@ -3,6 +3,7 @@
 #include "base/PcbLog.h"
 #include "base/PcbResourceManager.h"
 #include "model/elements/ConnectablePcbElement.h"
+#include "model/elements/SchematicUnitHelper.h"
 #include "schematic/macros/FootprintElements.h"
 #include "schematic/macros/LibraryXml.h"
 
@@ -132,6 +133,14 @@ std::optional<Pin> pinOfPad(const QString& padName, const std::vector<MacroConne
     return found;
 }
 
+/// That of a part's value, such as F for a capacitor, if the value panel has it.
+std::optional<QString> unitOf(const QString& text) {
+    if (SchematicUnitHelper::allUnits().contains(text))
+        return text;
+    PcbLog::d(LOGTAG, "Unknown unit {0}", text);
+    return std::nullopt;
+}
+
 void parsePartData(const LibraryXml& drawing, SchematicElement& part) {
     const QHash<QString, std::optional<QString>*> fields{{"MP", &part.schName},
                                                          {"MF", &part.schManufacturer},
@@ -140,9 +149,15 @@ void parsePartData(const LibraryXml& drawing, SchematicElement& part) {
     try {
         for (const LibraryXml& attribute :
              drawing.select("library/devicesets/deviceset/devices/device/technologies/technology/attribute")) {
-            if (std::optional<QString>* field = fields.value(attribute.text("name")))
+            const QString name = attribute.text("name");
+            if (std::optional<QString>* field = fields.value(name))
                 *field = attribute.text("value");
+            else if (name == "Unit")
+                part.schUnit = unitOf(attribute.text("value"));
         }
+        // A new capacitor has a unit, but no value before it is given one.
+        if (part.schUnit)
+            part.schValueOfElement = -1;
     } catch (const LibraryError& error) {
         PcbLog::e(LOGTAG, "Error while parsing macro, missing parameter: Technology", error);
     }

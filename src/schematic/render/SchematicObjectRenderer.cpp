@@ -116,7 +116,8 @@ void SchematicObjectRenderer::renderNameAndValue(const SchematicElement& part, c
     const bool hasValue = std::abs(part.schValueOfElement + 1) >= 0.001f;
     if (!hasValue && !part.schUnit)
         return renderLabel({title, center, size / 3, 0, Qt::AlignHCenter | Qt::AlignBaseline});
-    renderLabel({title, hasValue ? center.add(NAME_OFFSET) : center, size / 2, 0, Qt::AlignHCenter | Qt::AlignBottom});
+    // A part that takes a value, such as a new resistor, keeps the place of its value free.
+    renderLabel({title, center.add(NAME_OFFSET), size / 2, 0, Qt::AlignHCenter | Qt::AlignBottom});
     renderLabel(
         {part.toDisplayString(u"##.#"), center.minus(NAME_OFFSET), size / 2, 0, Qt::AlignHCenter | Qt::AlignTop});
 }

@@ -8,12 +8,17 @@ namespace lumetra {
 SchematicInputScript::SchematicInputScript()
     : PcbInputField(
           [this](const QString& text) -> std::optional<QString> {
-              if (text.trimmed().isEmpty() || typedValue())
+              if (text.trimmed().isEmpty())
                   return std::nullopt;
-              return uiText("schematic_value_unreadable");
+              const auto typed = typedValue();
+              if (!typed)
+                  return uiText("schematic_value_unreadable");
+              if (typed->unit && m_isUnitPartsOwn && *typed->unit != unitText())
+                  return uiText("schematic_value_wrong_unit", unitText());
+              return std::nullopt;
           },
           ContentType::Number) {
-    const QString ohm = SchematicUnitHelper::allUnits().back();
+    const QString ohm = "\u2126";
     setUnit(ohm, ohm);
 }
 
@@ -22,7 +27,8 @@ void SchematicInputScript::setValue(std::optional<float> value) {
     setText(value ? NumberText::general(*value) : QString());
 }
 
-void SchematicInputScript::setUnit(const QString& unit, const QString& prefixedUnit) {
+void SchematicInputScript::setUnit(const QString& unit, const QString& prefixedUnit, bool isPartsOwn) {
+    m_isUnitPartsOwn = isPartsOwn;
     m_units = SchematicUnitHelper::allUnits();
     if (!m_units.contains(unit))
         m_units.append(unit);

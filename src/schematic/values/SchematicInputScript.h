@@ -31,13 +31,15 @@ public:
 
     void setValue(std::optional<float> value);
     void resetToLastValue() { setValue(m_lastValue); }
-    void setUnit(const QString& unit, const QString& prefixedUnit);
+    /// The unit of a part that has one is changed only by choosing another from the list: a value typed in another
+    /// is refused, as "10 kΩ" for a capacitor.
+    void setUnit(const QString& unit, const QString& prefixedUnit, bool isPartsOwn = false);
 
     /// The mantissa; nothing unless `isValid`.
     std::optional<float> getValue();
-    /// Reads the text as "47k", "4k7" or "2.2 MΩ" are meant, and chooses the prefix and the unit that it names.
-    /// Otherwise an empty field goes back to its last value, a number beyond a bound becomes the bound, and other
-    /// text stays, with a message, for the user to mend.
+    /// Reads the text as "47k", "4k7", "2.2 MΩ" or "100 nF" are meant, and chooses the prefix and the unit that it
+    /// names. Otherwise an empty field goes back to its last value, a number beyond a bound becomes the bound, and
+    /// other text, or a unit that the part does not take, stays with a message for the user to mend.
     bool isValid();
     QString unitText() const { return m_units.value(m_unitIndex); }
     QString getSelectedPrefix() const { return prefixedUnits().value(m_prefixIndex); }
@@ -54,6 +56,7 @@ private:
 
     std::optional<float> m_lastValue;
     QStringList m_units;
+    bool m_isUnitPartsOwn = false;
     int m_unitIndex = 0;
     int m_prefixIndex = 0;
 };

@@ -44,19 +44,22 @@ void SchematicPropertiesPanel::activatePanelAndRefresh() {
     const ElementList parts = partsToEdit();
     setActive(!parts.empty());
 
+    // The unit of the first part that has one is that of them all.
+    const auto withUnit = std::ranges::find_if(parts, [](const ElementPtr& part) { return part->schUnit.has_value(); });
+    const ElementPtr shownPart = withUnit != parts.end() ? *withUnit : parts.empty() ? nullptr : parts.front();
     // A drag, or a collaborator's edit of something else, must not wipe what is being typed.
-    Shown shown = parts.empty() ? Shown() : Shown{{}, parts.front()->schValueOfElement, parts.front()->schUnit};
+    Shown shown = shownPart ? Shown{{}, shownPart->schValueOfElement, shownPart->schUnit} : Shown();
     for (const ElementPtr& part : parts)
         shown.uuids.append(part->uuid);
-    if (std::exchange(m_shown, shown) != shown && !parts.empty())
-        applyDataForPanel(*parts.front());
+    if (std::exchange(m_shown, shown) != shown && shownPart)
+        applyDataForPanel(*shownPart);
 }
 
 void SchematicPropertiesPanel::applyDataForPanel(const PCBElement& part) {
     const bool hasValue = part.schUnit && part.schValueOfElement >= 0;
     const QString unit = part.schUnit.value_or(m_valueInput.unitText());
     m_valueInput.setValue(hasValue ? std::optional(part.getScaledValueAsFloat()) : std::nullopt);
-    m_valueInput.setUnit(unit, hasValue ? part.getScaledUnit() : unit);
+    m_valueInput.setUnit(unit, hasValue ? part.getScaledUnit() : unit, part.schUnit.has_value());
 }
 
 void SchematicPropertiesPanel::onApplyButtonPressed() {
@@ -67,9 +70,22 @@ void SchematicPropertiesPanel::onApplyButtonPressed() {
             Q_EMIT m_valueInput.focusRequested();
         return;
     }
+    const ElementList parts = partsToEdit();
+    const QString unit = m_valueInput.unitText();
+    QSet<QString> ownUnits;
+    for (const ElementPtr& part : parts) {
+        if (part->schUnit)
+            ownUnits.insert(*part->schUnit);
+    }
+    // A resistor and a capacitor cannot take one value.
+    if (ownUnits.size() > 1) {
+        m_valueInput.reject(uiText("schematic_value_units_differ"));
+        Q_EMIT m_valueInput.focusRequested();
+        return;
+    }
     const float value = SchematicUnitHelper::getRealValueFromScaledValueAndUnit(NumberText::general(*mantissa),
                                                                                 m_valueInput.getSelectedPrefix());
-    ModifyAction::change(partsToEdit(), [value, unit = m_valueInput.unitText()](PCBElement& part) {
+    ModifyAction::change(parts, [value, unit](PCBElement& part) {
         part.schValueOfElement = value;
         part.schUnit = unit;
     });

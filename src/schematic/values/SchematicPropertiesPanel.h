@@ -6,8 +6,9 @@
 
 namespace lumetra {
 
-/// Gives the selected parts, or the part being placed, a value and a unit. It shows those of the first, and changes
-/// nothing before its button is pressed. It is hidden for a reader and while a wire or a junction is selected.
+/// Gives the selected parts, or the part being placed, a value and a unit. It shows those of the first that has a unit,
+/// or else of the first, and changes nothing before its button is pressed; parts of different units take no value
+/// together. It is hidden for a reader and while a wire or a junction is selected.
 class SchematicPropertiesPanel : public lumetra::UnifiedDraggablePanel {
     Q_OBJECT
     QML_ELEMENT

@@ -365,6 +365,56 @@ TEST_F(SheetScreen, ReadsAValueAsItIsTypedAndAppliesItWithEnter) {
     expectSameAfterReopening();
 }
 
+TEST_F(SheetScreen, GivesCapacitorsFaradsAndCoilsHenries) {
+    openNewSheet(InputMode::Mouse);
+    for (const auto& [file, place] : {std::pair("Capacitors/capacitor-0805.lbr", MetricCoord{-10, 0}),
+                                      std::pair("Inductors/inductor-0805.lbr", MetricCoord{10, 0})}) {
+        const QByteArray library = readFile(sourcePath(QString("resources/parts/") + file));
+        SchematicEditorInputHandler::Instance().placePart(SchematicElementBuilder({.xml = library}).build());
+        ui().tap(at(place));
+        ui().key(Qt::Key_Escape);
+    }
+    ui().tap("bt_select");
+    EXPECT_THAT(titles(), ElementsAre("C1 ", "L1 "));
+    ui().screenshotBothSizes("schematic-capacitor-and-coil");
+    const size_t snippets = snippetCount();
+
+    struct Typed {
+        MetricCoord part;
+        const char* text;
+        QStringList titles;
+        const char* message = "";
+    };
+    const Typed typed[] = {
+        {{-10, 0}, "10u", {"C1 10\u00b5F", "L1 "}},
+        {{-10, 0}, "100 nF", {"C1 100nF", "L1 "}},
+        {{-10, 0}, "4.7mH", {"C1 100nF", "L1 "}, "This part takes a value in F"},
+        {{-10, 0}, "2.2k\u2126", {"C1 100nF", "L1 "}, "This part takes a value in F"},
+        {{-10, 0}, "10uF", {"C1 10\u00b5F", "L1 "}},
+        {{10, 0}, "4.7mH", {"C1 10\u00b5F", "L1 4.7mH"}},
+        {{10, 0}, "100 nF", {"C1 10\u00b5F", "L1 4.7mH"}, "This part takes a value in H"},
+        {{10, 0}, "47u", {"C1 10\u00b5F", "L1 47\u00b5H"}},
+    };
+    for (const auto& [part, text, shown, message] : typed) {
+        ui().tap(at(part));
+        ui().fill("input_value", text);
+        ui().key(Qt::Key_Return);
+        EXPECT_THAT(titles(), testing::ElementsAreArray(shown)) << text;
+        EXPECT_EQ(ui().isShown("input_value > error") ? ui().text("input_value > error") : "", message) << text;
+    }
+    EXPECT_EQ(ui().item("prefix_dropdown")->property("displayText").toString(), "\u00b5H");
+    EXPECT_EQ(snippetCount(), snippets + 5);
+
+    // One value does not fit both.
+    ui().tap(at({-10, 0}), Qt::ControlModifier);
+    ui().fill("input_value", "1");
+    ui().tap("applyButton");
+    EXPECT_EQ(ui().text("input_value > error"), "The selected parts take values in different units");
+    ui().screenshotBothSizes("schematic-value-units-differ");
+    EXPECT_EQ(snippetCount(), snippets + 5);
+    expectSameAfterReopening();
+}
+
 TEST_F(SheetScreen, SelectsAllThatItShowsAndNothingOfTheBoardAlone) {
     openNewProject();
     CreateAction().ApplyForElementList(SampleBoard::elements(SampleBoard::Texts::With));
