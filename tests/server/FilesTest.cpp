@@ -195,7 +195,7 @@ TEST_P(Files, APictureThatWouldTakeLongToDecodeIsRefusedAndHoldsUpNobody) {
     });
     for (int index = 0; index < 6; ++index) {
         EXPECT_EQ(uploads[size_t(index)].first, 1018);
-        EXPECT_LT(uploads[size_t(index)].second, std::chrono::seconds(2));
+        EXPECT_LT(uploads[size_t(index)].second, releaseTime(std::chrono::seconds(2)));
     }
     EXPECT_LT(bystanderWaited, std::chrono::seconds(1));
 }
@@ -231,7 +231,7 @@ TEST_P(Files, HostilePicturesAreRefusedOrCleanedQuicklyAndHoldUpNobody) {
     });
     for (int index = 0; index < 4; ++index) {
         EXPECT_EQ(uploads[size_t(index)].first, index % 2 == 0 ? 1018 : 0) << index;
-        EXPECT_LT(uploads[size_t(index)].second, std::chrono::seconds(2)) << index;
+        EXPECT_LT(uploads[size_t(index)].second, releaseTime(std::chrono::seconds(2))) << index;
     }
     EXPECT_LT(bystanderWaited, std::chrono::milliseconds(500));
     EXPECT_LT(peakMemoryOf(server.processId()) - peakBefore, 300 * MEGABYTE);
@@ -297,7 +297,7 @@ TEST_P(Files, APictureStoredBeforeIsWrittenAnewWhenFirstServedAndStaysReadable) 
         EXPECT_LT(timeOf([&] {
                       EXPECT_EQ(ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", uuid}}).body, "");
                   }),
-                  std::chrono::seconds(2));
+                  releaseTime(std::chrono::seconds(2)));
     EXPECT_EQ(sql("SELECT content FROM images WHERE uuid = ?", {uuid}).at(0).bytes("content"), hostile);
 }
 

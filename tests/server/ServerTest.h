@@ -46,6 +46,16 @@ protected:
 /// How long `work` takes.
 std::chrono::milliseconds timeOf(const std::function<void()>& work);
 
+/// A time that the server keeps in a release build. Under the sanitizers every process runs a few times slower, the
+/// children that read pictures among them, and their start takes longer still.
+constexpr std::chrono::milliseconds releaseTime(std::chrono::milliseconds limit) {
+#ifdef __SANITIZE_ADDRESS__
+    return limit * 3;
+#else
+    return limit;
+#endif
+}
+
 /// Runs `work` on `count` threads at once, each with its index, and gives what each returned.
 template <typename Work>
 auto inParallel(int count, const Work& work) {
