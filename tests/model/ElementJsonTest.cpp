@@ -6,6 +6,7 @@
 #include "model/elements/SettingsElement.h"
 #include "model/elements/Text.h"
 #include "model/json/PcbSerialDifferencer.h"
+#include "model/snippet/SnippetGenerator.h"
 #include "model/svg/ExporterConfig.h"
 #include "support/Paths.h"
 #include "support/PlainShapes.h"
@@ -287,10 +288,10 @@ TEST_F(ElementJson, WhateverIsReadFromADamagedStateCanBeUsed) {
     EXPECT_GT(accepted, 1000);
 }
 
-TEST_F(ElementJson, ADifferenceHoldsWhatChangedAndTheSpecialKeys) {
+TEST_F(ElementJson, ADifferenceHoldsWhatChangedAndTheClassName) {
     EXPECT_EQ(diff(R"({"coordList":[1],"width":0.25,"n":2,"uuid":"u","class_name":"c"})",
                    R"({"coordList":[1],"width":0.3,"n":2.0,"uuid":"u","class_name":"c"})"),
-              R"({"coordList":[1],"width":0.25,"class_name":"c"}{"coordList":[1],"width":0.3,"class_name":"c"})");
+              R"({"width":0.25,"class_name":"c"}{"width":0.3,"class_name":"c"})");
     EXPECT_EQ(diff(R"({"schSymbol":{"a":1}})", R"({"pin":{"b":2}})"),
               R"({"schSymbol":{"a":1}}{"schSymbol":"_removed","pin":{"b":2}})");
     EXPECT_EQ(
@@ -331,6 +332,39 @@ TEST_F(ElementJson, APlacementOfWhichAnyMemberChangedIsKeptWhole) {
     json::object state = parsed(R"({"_position":{"x":1,"y":2},"_rotation":90})");
     PcbSerialDifferencer::mergeChanges(state, parsed(R"({"_position":{"x":3}})"), parsed(R"({"_position":{"x":1}})"));
     EXPECT_EQ(JsonText::print(state), R"({"_position":{"x":3,"y":2},"_rotation":90})");
+}
+
+TEST_F(ElementJson, AChangeThatMovesNothingKeepsTheMoveThatWasMadeBesideIt) {
+    const std::pair<const char*, std::function<void(PCBElement&)>> restyles[] = {
+        {"width", [](PCBElement& outline) { outline.as<LineBasedObject>()->width = 0.5f; }},
+        {"layer", [](PCBElement& outline) { outline.setLayer(PCBLayer::SILKSCREEN_BOTTOM); }}};
+    ElementList outlines{trackThrough({{-7, -2}, {7, -2}, {7, 2}, {-7, 2}, {-7, -2}})};
+    std::ranges::copy_if(plainShapes(PCBLayer::SILKSCREEN_TOP), std::back_inserter(outlines),
+                         [](const ElementPtr& shape) { return shape->as<TrackBasedObject>(); });
+    ASSERT_EQ(outlines.size(), 4);
+    for (const ElementPtr& outline : outlines) {
+        for (const auto& [what, restyle] : restyles) {
+            SCOPED_TRACE(std::string(outline->className()) + ", " + what);
+            const json::object original = PcbSerializer::serialize(*outline);
+            const ElementPtr moved = readBack(*outline);
+            moved->moveWithOffset({2.54f, 0});
+            const ElementPtr restyled = readBack(*outline);
+            restyle(*restyled);
+            const ElementPtr both = readBack(*moved);
+            restyle(*both);
+            const SnippetPartial move = SnippetGenerator::generatePartial(original, PcbSerializer::serialize(*moved));
+            SnippetPartial change = SnippetGenerator::generatePartial(original, PcbSerializer::serialize(*restyled));
+
+            // Both were made on the same state, and the change came last.
+            json::object state = original;
+            PcbSerialDifferencer::mergeChanges(state, move.afterState, move.beforeState);
+            PcbSerialDifferencer::mergeChanges(state, change.afterState, change.beforeState);
+            EXPECT_EQ(JsonText::print(state), textOf(*both));
+            change.invert();
+            PcbSerialDifferencer::mergeChanges(state, change.afterState, change.beforeState);
+            EXPECT_EQ(JsonText::print(state), textOf(*moved)) << "taking the change back";
+        }
+    }
 }
 
 TEST_F(ElementJson, MergingADifferenceGivesTheAfterState) {

@@ -49,11 +49,22 @@ CoordList anchorsOf(const json::object& states, const json::array& members, cons
     return anchors;
 }
 
+Order restyle(const QString& line, const char* what, json::value value) {
+    return {{"element", toJsonString(line)}, {what, std::move(value)}};
+}
+
 struct Devices {
     ClientProcess& ada;
     ClientProcess& bob;
     FaultProxy& proxy;
     QString part;
+    /// The part's silkscreen outline.
+    QString outline;
+
+    json::value outlineAt(ClientProcess& device, std::string_view key) {
+        device.beat();
+        return device.call("states").at(outline.toStdString()).at(key);
+    }
 };
 
 struct Interleaving {
@@ -111,6 +122,26 @@ const Interleaving INTERLEAVINGS[] = {
          on.bob.call("transform", move(on.part, 0, -STEP));
          on.bob.waitUntilSent();
      }},
+    // A change that moves nothing lands last and must not put the outline back where it lay before the move.
+    {"AWidthChangeAtOnceWithAMove", false,
+     [](Devices& on) {
+         on.proxy.inject(Fault::HoldRequest, ApiPaths::PUSH_ACTION, 1);
+         on.ada.call("restyle", restyle(on.outline, "width", 0.4));
+         on.bob.call("transform", move(on.part, 0, -STEP));
+         on.bob.waitUntilSent();
+         ASSERT_TRUE(waitUntil([&] { return on.proxy.heldCount() == 1; }));
+         on.proxy.release();
+         on.ada.waitUntilSent();
+         EXPECT_FLOAT_EQ(on.outlineAt(on.bob, "width").to_number<float>(), 0.4f);
+     }},
+    {"ALayerChangeAfterAMoveThatItHadNotSeen", false,
+     [](Devices& on) {
+         on.bob.call("transform", move(on.part, STEP, 0));
+         on.bob.waitUntilSent();
+         on.ada.call("restyle", restyle(on.outline, "layer", PCBLayer::SILKSCREEN_BOTTOM.number()));
+         on.ada.waitUntilSent();
+         EXPECT_EQ(on.outlineAt(on.bob, "layer").at("number").to_number<int>(), PCBLayer::SILKSCREEN_BOTTOM.number());
+     }},
     {"TwoMovesOnTheSheet", true,
      [](Devices& on) {
          on.ada.call("transform", move(on.part, 5, 0, true));
@@ -146,11 +177,16 @@ TEST_P(PartPlacement, BothDevicesEndWithTheWholePart) {
     bob.beat();
     const json::array members = ada.call("parts").at(part.toStdString()).as_array();
     ASSERT_EQ(members.size(), 4);
-    const CoordList placed = anchorsOf(ada.call("states").as_object(), members, part, interleaving.onSheet);
+    const json::object states = ada.call("states").as_object();
+    const CoordList placed = anchorsOf(states, members, part, interleaving.onSheet);
     ASSERT_EQ(placed.size(), interleaving.onSheet ? 2 : 8) << "the wire leaves from R1's pin";
     const std::vector<float> distances = distancesBetween(placed);
 
-    Devices devices{ada, bob, proxy, part};
+    const auto outline = std::ranges::find_if(members, [&](const json::value& member) {
+        return states.at(member.as_string()).as_object().contains("coordList");
+    });
+    ASSERT_NE(outline, members.end());
+    Devices devices{ada, bob, proxy, part, toQString(outline->as_string())};
     ASSERT_NO_FATAL_FAILURE(interleaving.play(devices));
 
     const QString fresh = freshLoad();

@@ -81,7 +81,7 @@ Placements placementOf(json::string_view key) {
 }
 
 bool isSpecialField(json::string_view key) {
-    return key == PcbSerializer::CLASS_NAME_TAG || key == "coordList";
+    return key == PcbSerializer::CLASS_NAME_TAG;
 }
 
 DiffResult calculateDiff(json::object beforeState, json::object afterState) {

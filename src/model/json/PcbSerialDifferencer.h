@@ -28,7 +28,9 @@ inline constexpr Placements SHEET_PLACEMENT = 2;
 /// The set that the key belongs to, if any.
 Placements placementOf(json::string_view key);
 
-/// "class_name" and "coordList", which a difference holds even when they are unchanged.
+/// "class_name", which a difference holds even when it is unchanged. Points are held only as a member of a placement:
+/// an edit that moves nothing leaves them out, so that it cannot put back where an element lay before another's move.
+/// Pairs written before hold the points of every edit, and read as they always did.
 bool isSpecialField(json::string_view key);
 
 /// Keeps what changed. Objects are compared member by member at any depth, and a side of one that has nothing left is
