@@ -305,11 +305,20 @@ TEST_F(ElementJson, ADifferenceHoldsWhatChangedAndTheClassName) {
 
 TEST_F(ElementJson, APlacementOfWhichAnyMemberChangedIsKeptWhole) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        // A pad moved sideways: where it is and how it turns, its shapes' offsets too, but not their sizes.
-        {R"({"_hole":{"_offset":{"x":0,"y":0},"_width":1},"_position":{"x":1,"y":2},"_rotation":0,"width":3})",
-         R"({"_hole":{"_offset":{"x":0,"y":0},"_width":1},"_position":{"x":2,"y":2},"_rotation":0,"width":3})",
-         R"({"_hole":{"_offset":{"x":0,"y":0}},"_position":{"x":1,"y":2},"_rotation":0})"
-         R"({"_hole":{"_offset":{"x":0,"y":0}},"_position":{"x":2,"y":2},"_rotation":0})"},
+        // A pad moved sideways: where it is and how it turns, the offsets of its shapes that a mirror would change
+        // too, but not their sizes.
+        {R"({"_hole":{"_offset":{"x":0.5,"y":0},"_rotationOffset":90,"_width":1},"_position":{"x":1,"y":2},)"
+         R"("_rotation":0,"width":3})",
+         R"({"_hole":{"_offset":{"x":0.5,"y":0},"_rotationOffset":90,"_width":1},"_position":{"x":2,"y":2},)"
+         R"("_rotation":0,"width":3})",
+         R"({"_hole":{"_offset":{"x":0.5,"y":0},"_rotationOffset":90},"_position":{"x":1,"y":2},"_rotation":0})"
+         R"({"_hole":{"_offset":{"x":0.5,"y":0},"_rotationOffset":90},"_position":{"x":2,"y":2},"_rotation":0})"},
+        // Shapes on the pad's centre, turned by none or half a turn, stay so whatever moves, turns or mirrors it.
+        {R"({"_hole":{"_offset":{"x":0,"y":-0},"_rotationOffset":0},"_shape1":{"_rotationOffset":180},)"
+         R"("_position":{"x":1,"y":2},"_rotation":0})",
+         R"({"_hole":{"_offset":{"x":0,"y":-0},"_rotationOffset":0},"_shape1":{"_rotationOffset":180},)"
+         R"("_position":{"x":2,"y":2},"_rotation":0})",
+         R"({"_position":{"x":1,"y":2},"_rotation":0}{"_position":{"x":2,"y":2},"_rotation":0})"},
         // A mirrored text.
         {R"({"_mirrored":false,"_position":{"x":1,"y":2},"_rotation":0,"schPosition":null})",
          R"({"_mirrored":true,"_position":{"x":1,"y":2},"_rotation":0,"schPosition":null})",

@@ -30,14 +30,30 @@ Order mirror(const QString& part) {
     return {{"part", toJsonString(part)}, {"do", "mirror"}, {"by", nullptr}, {"sheet", false}};
 }
 
-/// The points that place the part: on the board those of its members, its pads, outline and name; on the sheet its
-/// own place and the end of the wire that was drawn from its pin.
+MetricCoord pointOf(const json::value& point) {
+    return {point.at("x").to_number<float>(), point.at("y").to_number<float>()};
+}
+
+/// The centres of a pad's copper and hole: its place and their offsets from it.
+void addShapeCentres(const json::object& state, CoordList& anchors) {
+    const json::value* position = state.if_contains("_position");
+    for (const auto& [key, value] : state) {
+        const json::object* shape = value.if_object();
+        if (position && shape && shape->contains("_offset"))
+            anchors.push_back(pointOf(*position).add(pointOf(shape->at("_offset"))));
+    }
+}
+
+/// The points that place the part: on the board those of its members, its pads with their shapes, outline and name;
+/// on the sheet its own place and the end of the wire that was drawn from its pin.
 CoordList anchorsOf(const json::object& states, const json::array& members, const QString& part, bool sheet) {
     if (!sheet) {
         CoordList anchors;
-        for (const json::value& member : members)
-            std::ranges::copy(placingPoints(states.at(member.as_string()).as_object(), false),
-                              std::back_inserter(anchors));
+        for (const json::value& member : members) {
+            const json::object& state = states.at(member.as_string()).as_object();
+            std::ranges::copy(placingPoints(state, false), std::back_inserter(anchors));
+            addShapeCentres(state, anchors);
+        }
         return anchors;
     }
     CoordList anchors = placingPoints(states.at(part.toStdString()).as_object(), true);
@@ -151,8 +167,9 @@ const Interleaving INTERLEAVINGS[] = {
      }},
 };
 
-/// Ada and Bob edit R1, a footprint of two pads with their outline and name, whose symbol on the sheet has a wire to
-/// R2. However their edits cross, both end with the board of a fresh load, and on it R1 is whole.
+/// Ada and Bob edit R1, a footprint of two pads (one with its copper off its centre) with their outline and name, whose
+/// symbol on the sheet has a wire to R2. However their edits cross, both end with the board of a fresh load, and on it
+/// R1 is whole.
 class PartPlacement : public OpenProjectTest, public testing::WithParamInterface<Interleaving> {
 protected:
     void SetUp() override {
@@ -179,7 +196,7 @@ TEST_P(PartPlacement, BothDevicesEndWithTheWholePart) {
     ASSERT_EQ(members.size(), 4);
     const json::object states = ada.call("states").as_object();
     const CoordList placed = anchorsOf(states, members, part, interleaving.onSheet);
-    ASSERT_EQ(placed.size(), interleaving.onSheet ? 2 : 8) << "the wire leaves from R1's pin";
+    ASSERT_EQ(placed.size(), interleaving.onSheet ? 2 : 16) << "the wire leaves from R1's pin";
     const std::vector<float> distances = distancesBetween(placed);
 
     const auto outline = std::ranges::find_if(members, [&](const json::value& member) {

@@ -36,7 +36,8 @@ bool isSpecialField(json::string_view key);
 /// Keeps what changed. Objects are compared member by member at any depth, and a side of one that has nothing left is
 /// null; arrays count as a whole. A placement of which any member changed is kept whole, every member at every depth
 /// on both sides, so that of two edits that move one part, each member takes all of its place from the later, and the
-/// part stays as one edit left it. The states of a group command are kept as they are.
+/// part stays as one edit left it. Only an unchanged shape offset that no move, turn or mirror could change is left
+/// out. The states of a group command are kept as they are.
 DiffResult calculateDiff(json::object beforeState, json::object afterState);
 /// Nothing when one of the texts is no object.
 std::optional<DiffResult> calculateDiff(const QString& beforeState, const QString& afterState);

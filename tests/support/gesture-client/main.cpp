@@ -16,7 +16,8 @@
 //                             with the state in which its gesture left each element that it created, changed or deleted
 //   ["states", null]          {uuid: state}: every element on its board, group members and groups alike
 //   ["placePart", [NAME, [X, Y]]]  places a part there, two pads with their outline and name on the board and a symbol
-//                             on the sheet, with the layout editor's commands, and gives its uuid
+//                             on the sheet, with the layout editor's commands, and gives its uuid; the first pad's
+//                             top copper lies off its centre
 //   ["wire", [[X, Y], ...]]   draws a wire on the sheet along these points with the connection tool
 //   ["transform", {"part": uuid, "do": "move" | "rotate" | "mirror", "by": [X, Y] or degrees, "sheet": bool}]
 //                             moves, turns or mirrors the part as the editor's command does, on the board or the sheet
@@ -240,6 +241,10 @@ int main(int argc, char** argv) {
             if (auto* pad = member->as<Pad>())
                 pad->position = pad->position.add(at);
         }
+        // As on some footprints, one pad's copper lies off its centre and is turned against it.
+        Pad& first = *part->elements().front()->as<Pad>();
+        first.shape1.offset = {0.5f, 0.25f};
+        first.shape1.rotationOffset = 30;
         CoordList outline{{-7, -2}, {7, -2}, {7, 2}, {-7, 2}, {-7, -2}};
         for (MetricCoord& point : outline)
             point = point.add(at);
