@@ -6,6 +6,7 @@
 #include "model/elements/SettingsElement.h"
 #include "model/elements/Text.h"
 #include "model/json/PcbSerialDifferencer.h"
+#include "model/snippet/SnippetGenerator.h"
 #include "model/svg/ExporterConfig.h"
 #include "support/Paths.h"
 #include "support/PlainShapes.h"
@@ -287,10 +288,10 @@ TEST_F(ElementJson, WhateverIsReadFromADamagedStateCanBeUsed) {
     EXPECT_GT(accepted, 1000);
 }
 
-TEST_F(ElementJson, ADifferenceHoldsWhatChangedAndTheSpecialKeys) {
+TEST_F(ElementJson, ADifferenceHoldsWhatChangedAndTheClassName) {
     EXPECT_EQ(diff(R"({"coordList":[1],"width":0.25,"n":2,"uuid":"u","class_name":"c"})",
                    R"({"coordList":[1],"width":0.3,"n":2.0,"uuid":"u","class_name":"c"})"),
-              R"({"coordList":[1],"width":0.25,"class_name":"c"}{"coordList":[1],"width":0.3,"class_name":"c"})");
+              R"({"width":0.25,"class_name":"c"}{"width":0.3,"class_name":"c"})");
     EXPECT_EQ(diff(R"({"schSymbol":{"a":1}})", R"({"pin":{"b":2}})"),
               R"({"schSymbol":{"a":1}}{"schSymbol":"_removed","pin":{"b":2}})");
     EXPECT_EQ(
@@ -304,11 +305,20 @@ TEST_F(ElementJson, ADifferenceHoldsWhatChangedAndTheSpecialKeys) {
 
 TEST_F(ElementJson, APlacementOfWhichAnyMemberChangedIsKeptWhole) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        // A pad moved sideways: where it is and how it turns, its shapes' offsets too, but not their sizes.
-        {R"({"_hole":{"_offset":{"x":0,"y":0},"_width":1},"_position":{"x":1,"y":2},"_rotation":0,"width":3})",
-         R"({"_hole":{"_offset":{"x":0,"y":0},"_width":1},"_position":{"x":2,"y":2},"_rotation":0,"width":3})",
-         R"({"_hole":{"_offset":{"x":0,"y":0}},"_position":{"x":1,"y":2},"_rotation":0})"
-         R"({"_hole":{"_offset":{"x":0,"y":0}},"_position":{"x":2,"y":2},"_rotation":0})"},
+        // A pad moved sideways: where it is and how it turns, the offsets of its shapes that a mirror would change
+        // too, but not their sizes.
+        {R"({"_hole":{"_offset":{"x":0.5,"y":0},"_rotationOffset":90,"_width":1},"_position":{"x":1,"y":2},)"
+         R"("_rotation":0,"width":3})",
+         R"({"_hole":{"_offset":{"x":0.5,"y":0},"_rotationOffset":90,"_width":1},"_position":{"x":2,"y":2},)"
+         R"("_rotation":0,"width":3})",
+         R"({"_hole":{"_offset":{"x":0.5,"y":0},"_rotationOffset":90},"_position":{"x":1,"y":2},"_rotation":0})"
+         R"({"_hole":{"_offset":{"x":0.5,"y":0},"_rotationOffset":90},"_position":{"x":2,"y":2},"_rotation":0})"},
+        // Shapes on the pad's centre, turned by none or half a turn, stay so whatever moves, turns or mirrors it.
+        {R"({"_hole":{"_offset":{"x":0,"y":-0},"_rotationOffset":0},"_shape1":{"_rotationOffset":180},)"
+         R"("_position":{"x":1,"y":2},"_rotation":0})",
+         R"({"_hole":{"_offset":{"x":0,"y":-0},"_rotationOffset":0},"_shape1":{"_rotationOffset":180},)"
+         R"("_position":{"x":2,"y":2},"_rotation":0})",
+         R"({"_position":{"x":1,"y":2},"_rotation":0}{"_position":{"x":2,"y":2},"_rotation":0})"},
         // A mirrored text.
         {R"({"_mirrored":false,"_position":{"x":1,"y":2},"_rotation":0,"schPosition":null})",
          R"({"_mirrored":true,"_position":{"x":1,"y":2},"_rotation":0,"schPosition":null})",
@@ -331,6 +341,39 @@ TEST_F(ElementJson, APlacementOfWhichAnyMemberChangedIsKeptWhole) {
     json::object state = parsed(R"({"_position":{"x":1,"y":2},"_rotation":90})");
     PcbSerialDifferencer::mergeChanges(state, parsed(R"({"_position":{"x":3}})"), parsed(R"({"_position":{"x":1}})"));
     EXPECT_EQ(JsonText::print(state), R"({"_position":{"x":3,"y":2},"_rotation":90})");
+}
+
+TEST_F(ElementJson, AChangeThatMovesNothingKeepsTheMoveThatWasMadeBesideIt) {
+    const std::pair<const char*, std::function<void(PCBElement&)>> restyles[] = {
+        {"width", [](PCBElement& outline) { outline.as<LineBasedObject>()->width = 0.5f; }},
+        {"layer", [](PCBElement& outline) { outline.setLayer(PCBLayer::SILKSCREEN_BOTTOM); }}};
+    ElementList outlines{trackThrough({{-7, -2}, {7, -2}, {7, 2}, {-7, 2}, {-7, -2}})};
+    std::ranges::copy_if(plainShapes(PCBLayer::SILKSCREEN_TOP), std::back_inserter(outlines),
+                         [](const ElementPtr& shape) { return shape->as<TrackBasedObject>(); });
+    ASSERT_EQ(outlines.size(), 4);
+    for (const ElementPtr& outline : outlines) {
+        for (const auto& [what, restyle] : restyles) {
+            SCOPED_TRACE(std::string(outline->className()) + ", " + what);
+            const json::object original = PcbSerializer::serialize(*outline);
+            const ElementPtr moved = readBack(*outline);
+            moved->moveWithOffset({2.54f, 0});
+            const ElementPtr restyled = readBack(*outline);
+            restyle(*restyled);
+            const ElementPtr both = readBack(*moved);
+            restyle(*both);
+            const SnippetPartial move = SnippetGenerator::generatePartial(original, PcbSerializer::serialize(*moved));
+            SnippetPartial change = SnippetGenerator::generatePartial(original, PcbSerializer::serialize(*restyled));
+
+            // Both were made on the same state, and the change came last.
+            json::object state = original;
+            PcbSerialDifferencer::mergeChanges(state, move.afterState, move.beforeState);
+            PcbSerialDifferencer::mergeChanges(state, change.afterState, change.beforeState);
+            EXPECT_EQ(JsonText::print(state), textOf(*both));
+            change.invert();
+            PcbSerialDifferencer::mergeChanges(state, change.afterState, change.beforeState);
+            EXPECT_EQ(JsonText::print(state), textOf(*moved)) << "taking the change back";
+        }
+    }
 }
 
 TEST_F(ElementJson, MergingADifferenceGivesTheAfterState) {

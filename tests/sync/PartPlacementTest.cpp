@@ -30,14 +30,30 @@ Order mirror(const QString& part) {
     return {{"part", toJsonString(part)}, {"do", "mirror"}, {"by", nullptr}, {"sheet", false}};
 }
 
-/// The points that place the part: on the board those of its members, its pads, outline and name; on the sheet its
-/// own place and the end of the wire that was drawn from its pin.
+MetricCoord pointOf(const json::value& point) {
+    return {point.at("x").to_number<float>(), point.at("y").to_number<float>()};
+}
+
+/// The centres of a pad's copper and hole: its place and their offsets from it.
+void addShapeCentres(const json::object& state, CoordList& anchors) {
+    const json::value* position = state.if_contains("_position");
+    for (const auto& [key, value] : state) {
+        const json::object* shape = value.if_object();
+        if (position && shape && shape->contains("_offset"))
+            anchors.push_back(pointOf(*position).add(pointOf(shape->at("_offset"))));
+    }
+}
+
+/// The points that place the part: on the board those of its members, its pads with their shapes, outline and name;
+/// on the sheet its own place and the end of the wire that was drawn from its pin.
 CoordList anchorsOf(const json::object& states, const json::array& members, const QString& part, bool sheet) {
     if (!sheet) {
         CoordList anchors;
-        for (const json::value& member : members)
-            std::ranges::copy(placingPoints(states.at(member.as_string()).as_object(), false),
-                              std::back_inserter(anchors));
+        for (const json::value& member : members) {
+            const json::object& state = states.at(member.as_string()).as_object();
+            std::ranges::copy(placingPoints(state, false), std::back_inserter(anchors));
+            addShapeCentres(state, anchors);
+        }
         return anchors;
     }
     CoordList anchors = placingPoints(states.at(part.toStdString()).as_object(), true);
@@ -49,11 +65,22 @@ CoordList anchorsOf(const json::object& states, const json::array& members, cons
     return anchors;
 }
 
+Order restyle(const QString& line, const char* what, json::value value) {
+    return {{"element", toJsonString(line)}, {what, std::move(value)}};
+}
+
 struct Devices {
     ClientProcess& ada;
     ClientProcess& bob;
     FaultProxy& proxy;
     QString part;
+    /// The part's silkscreen outline.
+    QString outline;
+
+    json::value outlineAt(ClientProcess& device, std::string_view key) {
+        device.beat();
+        return device.call("states").at(outline.toStdString()).at(key);
+    }
 };
 
 struct Interleaving {
@@ -111,6 +138,26 @@ const Interleaving INTERLEAVINGS[] = {
          on.bob.call("transform", move(on.part, 0, -STEP));
          on.bob.waitUntilSent();
      }},
+    // A change that moves nothing lands last and must not put the outline back where it lay before the move.
+    {"AWidthChangeAtOnceWithAMove", false,
+     [](Devices& on) {
+         on.proxy.inject(Fault::HoldRequest, ApiPaths::PUSH_ACTION, 1);
+         on.ada.call("restyle", restyle(on.outline, "width", 0.4));
+         on.bob.call("transform", move(on.part, 0, -STEP));
+         on.bob.waitUntilSent();
+         ASSERT_TRUE(waitUntil([&] { return on.proxy.heldCount() == 1; }));
+         on.proxy.release();
+         on.ada.waitUntilSent();
+         EXPECT_FLOAT_EQ(on.outlineAt(on.bob, "width").to_number<float>(), 0.4f);
+     }},
+    {"ALayerChangeAfterAMoveThatItHadNotSeen", false,
+     [](Devices& on) {
+         on.bob.call("transform", move(on.part, STEP, 0));
+         on.bob.waitUntilSent();
+         on.ada.call("restyle", restyle(on.outline, "layer", PCBLayer::SILKSCREEN_BOTTOM.number()));
+         on.ada.waitUntilSent();
+         EXPECT_EQ(on.outlineAt(on.bob, "layer").at("number").to_number<int>(), PCBLayer::SILKSCREEN_BOTTOM.number());
+     }},
     {"TwoMovesOnTheSheet", true,
      [](Devices& on) {
          on.ada.call("transform", move(on.part, 5, 0, true));
@@ -120,8 +167,9 @@ const Interleaving INTERLEAVINGS[] = {
      }},
 };
 
-/// Ada and Bob edit R1, a footprint of two pads with their outline and name, whose symbol on the sheet has a wire to
-/// R2. However their edits cross, both end with the board of a fresh load, and on it R1 is whole.
+/// Ada and Bob edit R1, a footprint of two pads (one with its copper off its centre) with their outline and name, whose
+/// symbol on the sheet has a wire to R2. However their edits cross, both end with the board of a fresh load, and on it
+/// R1 is whole.
 class PartPlacement : public OpenProjectTest, public testing::WithParamInterface<Interleaving> {
 protected:
     void SetUp() override {
@@ -146,11 +194,16 @@ TEST_P(PartPlacement, BothDevicesEndWithTheWholePart) {
     bob.beat();
     const json::array members = ada.call("parts").at(part.toStdString()).as_array();
     ASSERT_EQ(members.size(), 4);
-    const CoordList placed = anchorsOf(ada.call("states").as_object(), members, part, interleaving.onSheet);
-    ASSERT_EQ(placed.size(), interleaving.onSheet ? 2 : 8) << "the wire leaves from R1's pin";
+    const json::object states = ada.call("states").as_object();
+    const CoordList placed = anchorsOf(states, members, part, interleaving.onSheet);
+    ASSERT_EQ(placed.size(), interleaving.onSheet ? 2 : 16) << "the wire leaves from R1's pin";
     const std::vector<float> distances = distancesBetween(placed);
 
-    Devices devices{ada, bob, proxy, part};
+    const auto outline = std::ranges::find_if(members, [&](const json::value& member) {
+        return states.at(member.as_string()).as_object().contains("coordList");
+    });
+    ASSERT_NE(outline, members.end());
+    Devices devices{ada, bob, proxy, part, toQString(outline->as_string())};
     ASSERT_NO_FATAL_FAILURE(interleaving.play(devices));
 
     const QString fresh = freshLoad();

@@ -11,6 +11,8 @@
 namespace lumetra::PcbSerialDifferencer {
 namespace {
 
+constexpr double HALF_TURN_DEGREES = 180;
+
 bool isGroupCommand(const json::object& state) {
     const std::optional<QString> name = JsonUtil::getStringValue(state, "actionType");
     return name && isGroupRelatedType(PcbEnumParser::parse<ActionType>(*name));
@@ -37,6 +39,24 @@ Placements movedPlacements(const json::object& left, const json::object& right) 
     return moved;
 }
 
+bool isZero(const json::value& number) {
+    return number.is_number() && number.to_number<double>() == 0;
+}
+
+/// Whether no move, turn or mirror changes this member of a placement: a shape that sits on its element's centre, or
+/// that turns with it by none or half a turn. A placement kept whole leaves it out while it stays so, which spares a
+/// moved pad its shapes; an offset that a mirror does change comes along.
+bool isFixedByEveryTransform(json::string_view key, const json::value& value) {
+    if (key == "_offset") {
+        const json::object* point = value.if_object();
+        return point && point->size() == 2 && std::ranges::all_of(*point, [](const json::key_value_pair& axis) {
+                   return (axis.key() == "x" || axis.key() == "y") && isZero(axis.value());
+               });
+    }
+    return key == "_rotationOffset" && value.is_number() &&
+           (isZero(value) || value.to_number<double>() == HALF_TURN_DEGREES);
+}
+
 /// Takes the values that it keeps out of both sides. The members of the `whole` placements are kept as they are.
 DiffResult compare(json::object& left, json::object& right, Placements whole) {
     DiffResult result;
@@ -46,7 +66,9 @@ DiffResult compare(json::object& left, json::object& right, Placements whole) {
         json::value& before = member.value();
         // The cursor only reads; the value is ours to take.
         auto* after = const_cast<json::value*>(inRight.find(member.key()));
-        const bool keptWhole = (placementOf(member.key()) & whole) != NO_PLACEMENT;
+        const bool keptWhole =
+            (placementOf(member.key()) & whole) != NO_PLACEMENT &&
+            !(after && isFixedByEveryTransform(member.key(), before) && JsonText::printAlike(before, *after));
         if (after && !keptWhole && before.is_object() && after->is_object()) {
             if (DiffResult nested = compare(before.get_object(), after->get_object(), whole); nested.hasDifferences()) {
                 result.beforeState.emplace(member.key(), JsonText::nullIfEmpty(std::move(nested.beforeState)));
@@ -81,7 +103,7 @@ Placements placementOf(json::string_view key) {
 }
 
 bool isSpecialField(json::string_view key) {
-    return key == PcbSerializer::CLASS_NAME_TAG || key == "coordList";
+    return key == PcbSerializer::CLASS_NAME_TAG;
 }
 
 DiffResult calculateDiff(json::object beforeState, json::object afterState) {

@@ -28,13 +28,16 @@ inline constexpr Placements SHEET_PLACEMENT = 2;
 /// The set that the key belongs to, if any.
 Placements placementOf(json::string_view key);
 
-/// "class_name" and "coordList", which a difference holds even when they are unchanged.
+/// "class_name", which a difference holds even when it is unchanged. Points are held only as a member of a placement:
+/// an edit that moves nothing leaves them out, so that it cannot put back where an element lay before another's move.
+/// Pairs written before hold the points of every edit, and read as they always did.
 bool isSpecialField(json::string_view key);
 
 /// Keeps what changed. Objects are compared member by member at any depth, and a side of one that has nothing left is
 /// null; arrays count as a whole. A placement of which any member changed is kept whole, every member at every depth
 /// on both sides, so that of two edits that move one part, each member takes all of its place from the later, and the
-/// part stays as one edit left it. The states of a group command are kept as they are.
+/// part stays as one edit left it. Only an unchanged shape offset that no move, turn or mirror could change is left
+/// out. The states of a group command are kept as they are.
 DiffResult calculateDiff(json::object beforeState, json::object afterState);
 /// Nothing when one of the texts is no object.
 std::optional<DiffResult> calculateDiff(const QString& beforeState, const QString& afterState);

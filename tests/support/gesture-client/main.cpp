@@ -16,15 +16,19 @@
 //                             with the state in which its gesture left each element that it created, changed or deleted
 //   ["states", null]          {uuid: state}: every element on its board, group members and groups alike
 //   ["placePart", [NAME, [X, Y]]]  places a part there, two pads with their outline and name on the board and a symbol
-//                             on the sheet, with the layout editor's commands, and gives its uuid
+//                             on the sheet, with the layout editor's commands, and gives its uuid; the first pad's
+//                             top copper lies off its centre
 //   ["wire", [[X, Y], ...]]   draws a wire on the sheet along these points with the connection tool
 //   ["transform", {"part": uuid, "do": "move" | "rotate" | "mirror", "by": [X, Y] or degrees, "sheet": bool}]
 //                             moves, turns or mirrors the part as the editor's command does, on the board or the sheet
+//   ["restyle", {"element": uuid, "width": MM} or {"element": uuid, "layer": NUMBER}]
+//                             changes a line's width or layer as the properties panel does
 //   ["undo", null], ["redo", null]
 //   ["parts", null]           {uuid: [member uuids]}: every group on its board
 
 #include "base/PcbEnumParser.h"
 #include "editor/actions/ActionManager.h"
+#include "editor/actions/ModifyAction.h"
 #include "editor/actions/MovementAction.h"
 #include "editor/actions/TransformActions.h"
 #include "editor/groups/GroupUtility.h"
@@ -237,6 +241,10 @@ int main(int argc, char** argv) {
             if (auto* pad = member->as<Pad>())
                 pad->position = pad->position.add(at);
         }
+        // As on some footprints, one pad's copper lies off its centre and is turned against it.
+        Pad& first = *part->elements().front()->as<Pad>();
+        first.shape1.offset = {0.5f, 0.25f};
+        first.shape1.rotationOffset = 30;
         CoordList outline{{-7, -2}, {7, -2}, {7, 2}, {-7, 2}, {-7, -2}};
         for (MetricCoord& point : outline)
             point = point.add(at);
@@ -275,6 +283,21 @@ int main(int argc, char** argv) {
             throw std::runtime_error("no such transformation");
         return json::value();
     };
+    const auto restyle = [](const json::value& order) {
+        useEditor(false);
+        const ElementPtr line = elementCast<LineBasedObject>(
+            PCBElementsHolder::Instance().FindElementByUuid(toQString(order.at("element").as_string())));
+        if (!line)
+            throw std::runtime_error("no such line");
+        const json::object& style = order.as_object();
+        ModifyAction::change({line}, [&](PCBElement& changed) {
+            if (const json::value* width = style.if_contains("width"))
+                changed.as<LineBasedObject>()->width = width->to_number<float>();
+            if (const json::value* layer = style.if_contains("layer"))
+                changed.setLayer(PCBLayer::GetByNumber(layer->to_number<int>()).value());
+        });
+        return json::value();
+    };
     const auto undo = [](const json::value&) { return json::value(UndoRedoManager::undo()); };
     const auto redo = [](const json::value&) { return json::value(UndoRedoManager::redo()); };
     const auto parts = [](const json::value&) {
@@ -286,6 +309,7 @@ int main(int argc, char** argv) {
                          {"placePart", placePart},
                          {"wire", wire},
                          {"transform", transform},
+                         {"restyle", restyle},
                          {"undo", undo},
                          {"redo", redo},
                          {"parts", parts},
