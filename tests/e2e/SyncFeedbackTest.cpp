@@ -210,13 +210,16 @@ TEST_F(SignInAgainInTheEditor, ThePromptComesOverTheBoardAndSigningInSendsEveryE
     const QStringList sent = editsOnTheServer(server(), accountOf("Ada").password, project);
 
     const size_t elements = PCBElementsHolder::Instance().elementList().size();
+    // The next heartbeat tells at once; Escape puts it off until an edit cannot be sent.
     resetPasswordElsewhere(server(), "fresh one");
+    ui().waitFor("prompt > =" + uiText("signin_again_body_none", accountOf("Ada").email));
+    ui().key(Qt::Key_Escape);
+    ui().waitUntilGone("prompt");
     placePad({640, 400});
     ui().waitFor("prompt > =" + uiText("signin_again_body_one", accountOf("Ada").email));
     EXPECT_TRUE(ui().isShown("boardView"));
     ui().screenshotBothSizes("editor-sign-in-again");
 
-    // Escape puts it off; the next edit that cannot be sent asks again.
     ui().key(Qt::Key_Escape);
     ui().waitUntilGone("prompt");
     placePad({720, 400});
