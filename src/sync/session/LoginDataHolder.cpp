@@ -55,13 +55,16 @@ PcbUser LoginDataHolder::getUserOrCreateSpecial() const {
 void LoginDataHolder::loadCurrentUserAndPassFromStorage() {
     setCredentials(Preferences::Instance().getString(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_NAME),
                    CredentialStore::Instance().get(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_PASS));
-    m_viaGoogle = Preferences::Instance().getInt(KEY_SIGNED_IN_WITH_GOOGLE) != 0;
+    // Credentials stored before this was kept came from Google when Google's tokens lie beside them.
+    const QString viaGoogle = Preferences::Instance().getString(KEY_SIGNED_IN_WITH_GOOGLE);
+    m_viaGoogle = viaGoogle.isEmpty() ? !CredentialStore::Instance().get(CredentialStore::KEY_GOOGLE_TOKEN).isEmpty()
+                                      : viaGoogle == "1";
 }
 
 void LoginDataHolder::writeCurrentUserAndPassToStorage() const {
     Preferences::Instance().setString(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_NAME, m_email);
     CredentialStore::Instance().set(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_PASS, m_pass);
-    Preferences::Instance().setInt(KEY_SIGNED_IN_WITH_GOOGLE, m_viaGoogle ? 1 : 0);
+    Preferences::Instance().setString(KEY_SIGNED_IN_WITH_GOOGLE, m_viaGoogle ? "1" : "0");
 }
 
 void LoginDataHolder::signOut() {
