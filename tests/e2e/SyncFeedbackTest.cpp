@@ -4,6 +4,7 @@
 #include "app/window/AppShell.h"
 #include "base/PcbResourceManager.h"
 #include "model/store/PCBElementsHolder.h"
+#include "platform/SceneManager.h"
 #include "protocol/ApiPaths.h"
 #include "support/ApiClient.h"
 #include "support/ApplicationTest.h"
@@ -235,6 +236,21 @@ TEST_F(SignInAgainInTheEditor, ThePromptComesOverTheBoardAndSigningInSendsEveryE
     EXPECT_TRUE(ui().isShown("boardView"));
     EXPECT_EQ(SmartProjectManager::Instance().project()->uuid, project);
     EXPECT_EQ(PCBElementsHolder::Instance().elementList().size(), elements + 2);
+}
+
+TEST_F(SignInAgainInTheEditor, ThePromptComesOverTheSheetEditorToo) {
+    PcbNetworkManager::Instance().Reinitialize();
+    ui().tap("editorSwitch > =Schematic");
+    waitForScene(PcbLevels::SCHEMATIC_EDITOR);
+    resetPasswordElsewhere(server(), "fresh one");
+    ui().waitFor("prompt > =" + uiText("signin_again_body_none", accountOf("Ada").email));
+    ui().screenshotBothSizes("schematic-sign-in-again");
+
+    ui().type("fresh one");
+    ui().key(Qt::Key_Return);
+    ui().waitUntilGone("prompt");
+    EXPECT_TRUE(waitUntil([] { return LoginDataHolder::Instance().pass() == "fresh one"; }));
+    EXPECT_EQ(SceneManager::Instance().activeScene(), PcbLevels::SCHEMATIC_EDITOR);
 }
 
 } // namespace
