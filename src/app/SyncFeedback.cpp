@@ -63,13 +63,18 @@ SyncFeedback::SyncFeedback() {
     connect(queue, &PushableContainer::pushed, this, [this] {
         m_heldTimer.stop();
         m_waitingTold = false;
+        // The news that the server cannot be reached is out of date once it has taken an edit.
+        if (auto& toasts = ToastManager::Instance(); !m_waitingText.isEmpty() && toasts.text() == m_waitingText)
+            toasts.dismiss();
+        m_waitingText.clear();
     });
     connect(&m_heldTimer, &QTimer::timeout, this, [this, queue] {
         // A refused sign-in has a prompt of its own.
         if (queue->isEmpty() || AutoLogin::Instance().areCredentialsRefused())
             return;
         m_waitingTold = true;
-        ToastManager::Instance().show(waitingText(queue->size()));
+        m_waitingText = waitingText(queue->size());
+        ToastManager::Instance().show(m_waitingText);
     });
     connect(queue, &PushableContainer::storeFailed, this, [this](const QString& text) {
         UiDialogManager::ShowAlert(this, {.title = uiText("sync_storage_title"), .body = text, .icon = "warning"});

@@ -29,6 +29,8 @@ private:
     QPointer<PcbDialog> m_guardDialog;
     QTimer m_heldTimer;
     bool m_waitingTold = false;
+    /// The toast that says so, until an edit reaches the server.
+    QString m_waitingText;
 };
 
 } // namespace lumetra

@@ -3,9 +3,12 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/window/AppShell.h"
 #include "base/PcbResourceManager.h"
+#include "model/store/PCBElementsHolder.h"
+#include "platform/SceneManager.h"
 #include "protocol/ApiPaths.h"
 #include "support/ApiClient.h"
 #include "support/ApplicationTest.h"
+#include "support/BrowserSteps.h"
 #include "support/Edits.h"
 #include "support/FaultProxy.h"
 #include "support/TestAccount.h"
@@ -21,6 +24,33 @@ namespace lumetra::test {
 namespace {
 
 using Fault = FaultProxy::Fault;
+
+/// The uuids of the edits on the server, in its order, as another device of Ada's reads them.
+QStringList editsOnTheServer(const TestServer& server, const QString& password, const QString& project) {
+    ApiClient otherDevice(server.address());
+    otherDevice.signIn(accountOf("Ada").email, password);
+    QStringList uuids;
+    for (const SnippetRecord& record : otherDevice.history(project)) {
+        if (!record.initialObject)
+            uuids << record.uuid;
+    }
+    return uuids;
+}
+
+/// Ada's password changed as the link of the reset mail does it in a browser.
+void resetPasswordElsewhere(const TestServer& server, const QString& password) {
+    ApiClient browser(server.address());
+    ASSERT_EQ(browser.post(ApiPaths::RESET_PASSWORD, {{"email", accountOf("Ada").email}}).code(), 0);
+    const QString link = QRegularExpression(R"(http://\S+)").match(server.outbox().last()).captured();
+    ASSERT_EQ(browser.post(link, {{"password", password}, {"repeated", password}}).status, 200);
+}
+
+QStringList unsentEdits() {
+    QStringList uuids;
+    for (const auto& entry : PushableContainer::Instance().pool())
+        uuids << entry.snippet->uuid;
+    return uuids;
+}
 
 class SyncFeedbackTest : public ApplicationTest {
 protected:
@@ -40,25 +70,10 @@ protected:
         commitEdit({creationOf(*newPad({2, 2}))});
     }
 
-    /// The uuids of the edits on the server, in its order, as another device of Ada's reads them.
-    QStringList editsOnTheServer(const QString& password) {
-        ApiClient otherDevice(server().address());
-        otherDevice.signIn(accountOf("Ada").email, password);
-        QStringList uuids;
-        for (const SnippetRecord& record : otherDevice.history(project.uuid)) {
-            if (!record.initialObject)
-                uuids << record.uuid;
-        }
-        return uuids;
+    QStringList editsOnTheServer(const QString& password) const {
+        return test::editsOnTheServer(server(), password, project.uuid);
     }
-
-    /// As the link of the reset mail does it in a browser.
-    void resetPasswordElsewhere(const QString& password) {
-        ApiClient browser(server().address());
-        ASSERT_EQ(browser.post(ApiPaths::RESET_PASSWORD, {{"email", accountOf("Ada").email}}).code(), 0);
-        const QString link = QRegularExpression(R"(http://\S+)").match(server().outbox().last()).captured();
-        ASSERT_EQ(browser.post(link, {{"password", password}, {"repeated", password}}).status, 200);
-    }
+    void resetPasswordElsewhere(const QString& password) const { test::resetPasswordElsewhere(server(), password); }
 
     FaultProxy proxy{startServer().address()};
     ProjectMeta project;
@@ -98,16 +113,25 @@ TEST_F(SyncFeedbackTest, QuittingWithUnsentEditsAsksFirstAndKeepsThemForTheNextS
     EXPECT_EQ(editsOnTheServer(accountOf("Ada").password), edits);
 }
 
-TEST_F(SyncFeedbackTest, EditsThatWaitForTheNetworkAreToldOfAfterAFewSeconds) {
+TEST_F(SyncFeedbackTest, EditsThatWaitForTheNetworkAreToldOfAfterAFewSecondsAndArriveWhenItIsBack) {
     PcbNetworkManager::Instance().Reinitialize();
     proxy.inject(Fault::DropRequest);
-    commitEdit({creationOf(*newPad({1, 1}))});
-    commitEdit({creationOf(*newPad({2, 2}))});
+    const QStringList edits = {commitEdit({creationOf(*newPad({1, 1}))})->uuid,
+                               commitEdit({creationOf(*newPad({2, 2}))})->uuid};
     ASSERT_TRUE(waitUntil([&] { return PushableContainer::Instance().isHeld(); }));
-    EXPECT_NE(ToastManager::Instance().lastText(), uiText("sync_waiting", 2));
-    EXPECT_TRUE(waitUntil([&] { return ToastManager::Instance().lastText() == uiText("sync_waiting", 2); },
-                          SyncFeedback::HELD_BEFORE_NOTICE * 3));
+    const QString told = "toast > =" + uiText("sync_waiting", 2);
+    // A hold that may resolve itself is not told of at once.
+    runEventsFor(SyncFeedback::HELD_BEFORE_NOTICE - std::chrono::seconds(1));
+    EXPECT_FALSE(ui().isShown(told));
+    EXPECT_EQ(PushableContainer::Instance().size(), 2);
+    ui().waitFor(told);
     ui().screenshotBothSizes("sync-waiting");
+
+    // The word goes with the reason for it, long before the toast's own time is up.
+    proxy.heal();
+    ASSERT_TRUE(waitUntil([&] { return PushableContainer::Instance().isEmpty(); }));
+    EXPECT_FALSE(ui().isShown(told));
+    EXPECT_EQ(editsOnTheServer(accountOf("Ada").password), edits);
 }
 
 TEST_F(SyncFeedbackTest, AfterAPasswordResetElsewhereTheUserSignsInAgainInPlaceAndEveryEditArrivesOnce) {
@@ -154,6 +178,79 @@ TEST_F(SyncFeedbackTest, TheQuestionSettlesItselfWhenTheServerIsBack) {
     proxy.heal();
     ASSERT_TRUE(waitUntil([&] { return hasQuit; }));
     EXPECT_EQ(SmartProjectManager::Instance().syncInfo().value().commitCount, 3);
+}
+
+/// The same in the layout editor, reached through the screens and drawn on by taps.
+class SignInAgainInTheEditor : public ApplicationTest {
+protected:
+    SignInAgainInTheEditor() {
+        startServer();
+        start();
+        signInOnScreen(ui(), registerAccount("Ada"));
+        createProjectOnScreen(ui(), "Amp");
+        openProjectOnScreen(ui(), "Amp");
+        project = SmartProjectManager::Instance().project()->uuid;
+    }
+
+    void placePad(QPointF point) {
+        ui().tap("bt_throughhole");
+        ui().tap(point);
+    }
+
+    static QString promptFor(int waiting) {
+        return "prompt > =" + uiText("signin_again_body", accountOf("Ada").email, waiting);
+    }
+
+    QString project;
+};
+
+TEST_F(SignInAgainInTheEditor, ThePromptComesOverTheBoardAndSigningInSendsEveryEditOnce) {
+    PcbNetworkManager::Instance().Reinitialize();
+    placePad({560, 400});
+    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+    const QStringList sent = editsOnTheServer(server(), accountOf("Ada").password, project);
+
+    const size_t elements = PCBElementsHolder::Instance().elementList().size();
+    // The next heartbeat tells at once; Escape puts it off until an edit cannot be sent.
+    resetPasswordElsewhere(server(), "fresh one");
+    ui().waitFor("prompt > =" + uiText("signin_again_body_none", accountOf("Ada").email));
+    ui().key(Qt::Key_Escape);
+    ui().waitUntilGone("prompt");
+    placePad({640, 400});
+    ui().waitFor("prompt > =" + uiText("signin_again_body_one", accountOf("Ada").email));
+    EXPECT_TRUE(ui().isShown("boardView"));
+    ui().screenshotBothSizes("editor-sign-in-again");
+
+    ui().key(Qt::Key_Escape);
+    ui().waitUntilGone("prompt");
+    placePad({720, 400});
+    ui().waitFor(promptFor(2));
+    const QStringList waiting = unsentEdits();
+    ASSERT_EQ(waiting.size(), 2);
+
+    ui().type("fresh one");
+    ui().key(Qt::Key_Return);
+    ui().waitUntilGone("prompt");
+    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+    EXPECT_EQ(editsOnTheServer(server(), "fresh one", project), sent + waiting);
+    EXPECT_TRUE(ui().isShown("boardView"));
+    EXPECT_EQ(SmartProjectManager::Instance().project()->uuid, project);
+    EXPECT_EQ(PCBElementsHolder::Instance().elementList().size(), elements + 2);
+}
+
+TEST_F(SignInAgainInTheEditor, ThePromptComesOverTheSheetEditorToo) {
+    PcbNetworkManager::Instance().Reinitialize();
+    ui().tap("editorSwitch > =Schematic");
+    waitForScene(PcbLevels::SCHEMATIC_EDITOR);
+    resetPasswordElsewhere(server(), "fresh one");
+    ui().waitFor("prompt > =" + uiText("signin_again_body_none", accountOf("Ada").email));
+    ui().screenshotBothSizes("schematic-sign-in-again");
+
+    ui().type("fresh one");
+    ui().key(Qt::Key_Return);
+    ui().waitUntilGone("prompt");
+    EXPECT_TRUE(waitUntil([] { return LoginDataHolder::Instance().pass() == "fresh one"; }));
+    EXPECT_EQ(SceneManager::Instance().activeScene(), PcbLevels::SCHEMATIC_EDITOR);
 }
 
 } // namespace

@@ -124,6 +124,32 @@ TEST_F(Pushing, RefusedEditsAreReportedOnceAndTakenOffTheBoard) {
     EXPECT_EQ(queue.store().refused(bob.email, project.uuid).size(), 2);
 }
 
+/// Edits kept on a device belong to the account that made them: another account signing in there, even one that may
+/// write to the project, does not send them, and their own account's next sign-in does.
+TEST_F(Pushing, KeptEditsWaitForTheirOwnAccountWhenAnotherSignsInOnTheDevice) {
+    const TestAccount bob = registerAccount("Bob");
+    shareProject(project, bob, AccessControll::EDITOR);
+    proxy.inject(Fault::DropRequest, ApiPaths::PUSH_ACTION);
+    const SnippetPtr edit = placePad();
+    waitUntilHeld();
+
+    client.sync.net.loginData.signOut();
+    proxy.heal();
+    signIn(bob);
+    const int pushes = proxy.count(ApiPaths::PUSH_ACTION);
+    client.beat();
+    EXPECT_TRUE(queue.isEmpty());
+    EXPECT_EQ(proxy.count(ApiPaths::PUSH_ACTION), pushes);
+    EXPECT_THAT(storedEdits(), IsEmpty());
+    EXPECT_EQ(queue.store().read(accountOf("Ada").email).edits.size(), 1U);
+
+    client.sync.net.loginData.signOut();
+    signIn(accountOf("Ada"));
+    client.waitUntilSent();
+    EXPECT_THAT(storedEdits(), ElementsAre(edit->uuid));
+    EXPECT_TRUE(waitUntil([&] { return queue.store().read(accountOf("Ada").email).edits.empty(); }));
+}
+
 TEST_F(Pushing, AClientKilledWithUnsentEditsSendsEachOnceWhenItStartsAgain) {
     const QTemporaryDir laptopData;
     const ClientProcess::Options laptopOptions{.dataDir = laptopData.path()};

@@ -14,7 +14,15 @@ constexpr auto LOGTAG = "PcbLoginSceneHandler";
 } // namespace
 
 PcbLoginSceneHandler::PcbLoginSceneHandler(QObject* parent) : QObject(parent) {
-    connect(&m_actions, &AccountActions::signInFailed, this, &PcbLoginSceneHandler::hideProgress);
+    connect(&m_actions, &AccountActions::signInFailed, this, [this] {
+        hideProgress();
+        if (m_inPlace)
+            Q_EMIT ended(false);
+    });
+    connect(&m_actions, &AccountActions::signedInAgain, this, [this] {
+        hideProgress();
+        Q_EMIT ended(true);
+    });
 }
 
 bool PcbLoginSceneHandler::isGoogleAvailable() const {
@@ -33,7 +41,11 @@ void PcbLoginSceneHandler::handleGoogleLoginClick() {
     m_progress = UiDialogManager::ShowProgressLinear(this, uiText("google_waiting"), uiText("google_sign_in"));
     m_progress->dismissiveText = uiText("common_cancel");
     Q_EMIT m_progress->changed();
-    connect(m_progress, &PcbDialog::dismissed, this, [this] { m_run.reset(); });
+    connect(m_progress, &PcbDialog::dismissed, this, [this] {
+        m_run.reset();
+        if (m_inPlace)
+            Q_EMIT ended(false);
+    });
 
     m_run.reset();
     m_run = std::make_unique<GoogleOauth>();
@@ -41,6 +53,8 @@ void PcbLoginSceneHandler::handleGoogleLoginClick() {
     connect(m_run.get(), &GoogleOauth::failed, this, [this](const QString& reason) {
         hideProgress();
         ToastManager::Instance().show(reason);
+        if (m_inPlace)
+            Q_EMIT ended(false);
     });
     // The run asks for the consent again, which the user may still give or cancel.
     connect(m_run.get(), &GoogleOauth::setback, this,
@@ -53,7 +67,10 @@ void PcbLoginSceneHandler::signIn(const GoogleUser& user) {
         m_progress->dismissiveText.clear();
         m_progress->setBody(uiText("google_signing_in", user.email));
     }
-    m_actions.signInWithGoogle(user.email, user.token);
+    if (m_inPlace)
+        m_actions.signInWithGoogleAgain(user.email, user.token);
+    else
+        m_actions.signInWithGoogle(user.email, user.token);
 }
 
 void PcbLoginSceneHandler::hideProgress() {

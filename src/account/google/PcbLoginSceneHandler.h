@@ -20,6 +20,13 @@ public:
     /// Starts a run, in place of one that is under way. Without a client id it only says so.
     Q_INVOKABLE void handleGoogleLoginClick();
 
+    /// Signs the user who is signed in in again where the user is, rather than going to the main menu.
+    void setInPlace(bool inPlace) { m_inPlace = inPlace; }
+
+Q_SIGNALS:
+    /// A run in place has ended, failed or cancelled unless `signedIn`.
+    void ended(bool signedIn);
+
 private:
     void signIn(const GoogleUser& user);
     void hideProgress();
@@ -27,6 +34,7 @@ private:
     AccountActions m_actions;
     std::unique_ptr<GoogleOauth> m_run;
     QPointer<DialogProgress> m_progress;
+    bool m_inPlace = false;
 };
 
 } // namespace lumetra

@@ -86,6 +86,22 @@ void AccountActions::signInWithGoogle(const QString& email, const QString& acces
     Login::doGoogleLogin(email, accessToken, begin(showMainMenu, onError).ignoring<LoginObject>());
 }
 
+void AccountActions::signInWithGoogleAgain(const QString& email, const QString& accessToken) {
+    if (m_busy)
+        return;
+    if (const QString& own = LoginDataHolder::Instance().email(); email.compare(own, Qt::CaseInsensitive) != 0) {
+        ToastManager::Instance().show(uiText("signin_again_google_other", email, own));
+        Q_EMIT signInFailed(ClientErrors::SIGNED_OUT.code);
+        return;
+    }
+    const auto onError = [this](qint64 code, const QString& text) {
+        ToastManager::Instance().show(signInFailure(code, text, uiText("google_failed")));
+        Q_EMIT signInFailed(code);
+    };
+    Login::doGoogleLogin(email, accessToken,
+                         begin([this] { Q_EMIT signedInAgain(); }, onError).ignoring<LoginObject>());
+}
+
 void AccountActions::registerAccount(const RegisterDto& form) {
     if (m_busy)
         return;

@@ -20,6 +20,9 @@ public:
     void signInAgain(const QString& password);
     /// With what a `GoogleOauth` run has read.
     void signInWithGoogle(const QString& email, const QString& accessToken);
+    /// As `signInAgain`, for a user who signed in with Google. Another Google account than the one signed in is
+    /// refused here: the edits that wait are not to go out under its name.
+    void signInWithGoogleAgain(const QString& email, const QString& accessToken);
     void registerAccount(const RegisterDto& form);
     void requestPasswordReset(const QString& email);
 

@@ -28,6 +28,13 @@ SignInAgainPrompt::SignInAgainPrompt() {
     // A wrong password is told in a toast, and the question stays.
     connect(&m_actions, &AccountActions::signInFailed, this, &SignInAgainPrompt::show);
     connect(&m_actions, &AccountActions::signedInAgain, this, [this] { m_waitingWhenDeclined = -1; });
+    m_google.setInPlace(true);
+    connect(&m_google, &PcbLoginSceneHandler::ended, this, [this](bool signedIn) {
+        if (signedIn)
+            m_waitingWhenDeclined = -1;
+        else
+            show();
+    });
 }
 
 bool SignInAgainPrompt::isShowing() const {
@@ -42,9 +49,16 @@ void SignInAgainPrompt::followQueue() {
 }
 
 void SignInAgainPrompt::show() {
-    const auto& login = LoginDataHolder::Instance();
-    if (isShowing() || !login.hasCredentials())
+    if (isShowing() || !LoginDataHolder::Instance().hasCredentials())
         return;
+    if (LoginDataHolder::Instance().isGoogleSignIn())
+        offerGoogle();
+    else
+        askForPassword();
+}
+
+void SignInAgainPrompt::askForPassword() {
+    const auto& login = LoginDataHolder::Instance();
     m_dialog = UiDialogManager::ShowPrompt(
         this, {.title = uiText("signin_again_title"),
                .body = bodyFor(login.email(), PushableContainer::Instance().size()),
@@ -54,6 +68,17 @@ void SignInAgainPrompt::show() {
                          .contentType = PcbInputField::ContentType::Password},
                .affirmativeText = uiText("signin_again_confirm"),
                .onAffirmative = [this](const QString& password) { m_actions.signInAgain(password); },
+               .dismissiveText = uiText("signin_again_later"),
+               .onDismissive = [this] { m_waitingWhenDeclined = PushableContainer::Instance().size(); }});
+}
+
+void SignInAgainPrompt::offerGoogle() {
+    m_dialog = UiDialogManager::ShowAlert(
+        this, {.title = uiText("signin_again_title"),
+               .body = bodyFor(LoginDataHolder::Instance().email(), PushableContainer::Instance().size()),
+               .icon = "lock",
+               .affirmativeText = uiText("google_sign_in"),
+               .onAffirmative = [this] { m_google.handleGoogleLoginClick(); },
                .dismissiveText = uiText("signin_again_later"),
                .onDismissive = [this] { m_waitingWhenDeclined = PushableContainer::Instance().size(); }});
 }

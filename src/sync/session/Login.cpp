@@ -1,6 +1,5 @@
 #include "sync/session/Login.h"
 
-#include "base/Guid.h"
 #include "base/PcbLog.h"
 #include "platform/HttpClient.h"
 #include "sync/net/ClientErrors.h"
@@ -44,7 +43,7 @@ void doStandardLogin(const Callbacks<LoginObject>& callbacks) {
 }
 
 void doGoogleLogin(const QString& email, const QString& accessToken, const Callbacks<LoginObject>& callbacks) {
-    LoginDataHolder::Instance().setCredentials(email, newGuid());
+    LoginDataHolder::Instance().setGoogleCredentials(email);
     LoginNetworkDataSource::doLoginWithToken(accessToken, concluding(callbacks));
 }
 

@@ -22,6 +22,10 @@ public:
     const QString& pass() const { return m_pass; }
     /// Drops the user record when it is somebody else's.
     void setCredentials(const QString& email, const QString& pass);
+    /// For a sign-in with Google: the password is made up here, and only this device's silent sign-in knows it.
+    void setGoogleCredentials(const QString& email);
+    /// Whether the credentials came from a sign-in with Google, so that the user cannot type the password.
+    bool isGoogleSignIn() const { return m_viaGoogle; }
     bool hasCredentials() const { return !m_email.isEmpty() && !m_pass.isEmpty(); }
     /// The password as requests carry it; empty for an empty password.
     QString getEncryptedPass() const;
@@ -54,6 +58,7 @@ Q_SIGNALS:
 private:
     QString m_email;
     QString m_pass;
+    bool m_viaGoogle = false;
     std::optional<PcbUser> m_pcbUser;
     int m_signOutCount = 0;
 };

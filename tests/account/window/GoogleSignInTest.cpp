@@ -4,14 +4,20 @@
 #include "base/PcbResourceManager.h"
 #include "platform/SceneManager.h"
 #include "protocol/ApiPaths.h"
+#include "support/ApiClient.h"
 #include "support/ApplicationTest.h"
 #include "support/Browser.h"
+#include "support/BrowserSteps.h"
 #include "support/FaultProxy.h"
 #include "support/GoogleStandIn.h"
 #include "support/LogCapture.h"
+#include "sync/PcbNetworkManager.h"
+#include "sync/PushableContainer.h"
+#include "sync/SmartProjectManager.h"
 #include "sync/session/LoginDataHolder.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <future>
@@ -210,6 +216,71 @@ TEST_F(GoogleSignIn, TheInterceptorHoldsRefusedRequestsUntilTheTokenIsRefreshed)
     EXPECT_NE(TokenRecord::Load().AccessToken(), expired);
     for (const QString& line : log.lines())
         EXPECT_FALSE(line.contains(TokenRecord::Load().AccessToken())) << "no token in the log";
+}
+
+/// Grace never typed the password that this device signs in with, so when the server refuses it she is offered the
+/// Google sign-in where she is, and it takes only her own Google account.
+TEST_F(GoogleSignIn, ARefusedSilentSignInIsAnsweredWithGoogleInPlaceAndTheEditsGoOut) {
+    start();
+    answerConsentPage();
+    expectSignedIn();
+    ui().waitFor("projectGrid");
+    createProjectOnScreen(ui(), "Amp");
+    openProjectOnScreen(ui(), "Amp");
+    const QString project = SmartProjectManager::Instance().project()->uuid;
+    PcbNetworkManager::Instance().Reinitialize();
+
+    // A password reset ends her sessions and the password of every device.
+    ApiClient visitor(server().address());
+    ASSERT_EQ(visitor.post(ApiPaths::RESET_PASSWORD, {{"email", "grace@example.org"}}).code(), 0);
+    const QString link = QRegularExpression(R"(http://\S+)").match(server().outbox().last()).captured();
+    ASSERT_EQ(visitor.post(link, {{"password", "typed once"}, {"repeated", "typed once"}}).status, 200);
+    // The next heartbeat finds it out; put off, the question comes back with the edit that cannot go out.
+    ui().waitFor("alert > =" + uiText("signin_again_body_none", "grace@example.org"));
+    ui().key(Qt::Key_Escape);
+    ui().waitUntilGone("alert");
+    ui().tap("bt_throughhole");
+    ui().tap(QPointF(640, 400));
+    const QString body = "alert > =" + uiText("signin_again_body_one", "grace@example.org");
+    ui().waitFor(body);
+    EXPECT_FALSE(ui().isShown("firstField"));
+    ui().screenshotBothSizes("editor-sign-in-again-google");
+    ASSERT_EQ(PushableContainer::Instance().size(), 1);
+    const QString edit = PushableContainer::Instance().pool()[0].snippet->uuid;
+
+    google.expireAccessTokens();
+    google.setBehaviour({.email = "alan@example.org", .name = "Alan Turing"});
+    const auto answerConsentInPlace = [&] {
+        ui().tap("=" + uiText("google_sign_in"));
+        ASSERT_TRUE(waitUntil([&] { return !browser.opened.isEmpty(); })) << "no consent page is opened";
+        GoogleStandIn::browse(browser.opened.takeFirst());
+        returnToTheWindow();
+    };
+    answerConsentInPlace();
+    EXPECT_TRUE(waitUntil([] {
+        return ToastManager::Instance().text() ==
+               uiText("signin_again_google_other", "alan@example.org", "grace@example.org");
+    }));
+    ui().waitFor(body);
+    EXPECT_EQ(LoginDataHolder::Instance().email(), "grace@example.org");
+    EXPECT_EQ(PushableContainer::Instance().size(), 1);
+
+    google.expireAccessTokens();
+    google.setBehaviour({});
+    answerConsentInPlace();
+    ui().waitUntilGone("alert");
+    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+    EXPECT_TRUE(ui().isShown("boardView"));
+    EXPECT_EQ(SmartProjectManager::Instance().project()->uuid, project);
+
+    ApiClient otherDevice(server().address());
+    otherDevice.signIn("grace@example.org", "typed once");
+    QStringList edits;
+    for (const SnippetRecord& record : otherDevice.history(project)) {
+        if (!record.initialObject)
+            edits << record.uuid;
+    }
+    EXPECT_EQ(edits, QStringList{edit});
 }
 
 TEST_F(GoogleSignIn, ATokenForAnotherApplicationIsRefused) {
