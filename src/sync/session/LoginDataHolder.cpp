@@ -58,6 +58,7 @@ void LoginDataHolder::signOut() {
     HttpClient::Instance().clearCookies();
     Preferences::Instance().remove(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_NAME);
     CredentialStore::Instance().remove(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_PASS);
+    CredentialStore::Instance().remove(PreferenceKeys::KEY_SESSION_TOKEN);
     CredentialStore::Instance().remove(CredentialStore::KEY_GOOGLE_TOKEN);
     setPcbUser(std::nullopt);
     Q_EMIT signedOut();
