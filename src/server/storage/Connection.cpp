@@ -10,6 +10,12 @@ namespace lumetra::server {
 
 namespace {
 
+/// How large SQLite's write-ahead log may grow under a steady stream of commits before the writers wait for it to be
+/// emptied, and what it keeps of that once they pause.
+constexpr qint64 LARGEST_LOG_BYTES = 64 << 20;
+constexpr qint64 KEPT_LOG_BYTES = 1 << 20;
+constexpr qint64 FRAME_HEADER_BYTES = 24;
+
 /// PostgreSQL quotes the statement, values included, after the first line.
 DatabaseError errorOf(const QSqlError& error) {
     const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
@@ -73,6 +79,8 @@ void Connection::open() {
         // A checkpoint syncs the disk twice, and would do so in whichever commit fills the log, while that still
         // shuts out every other writer. `checkpoint` does it on the side instead.
         runUnprepared("PRAGMA wal_autocheckpoint = 0");
+        // The log keeps the size that it once had, unless the first commit after it starts anew cuts it back.
+        runUnprepared("PRAGMA journal_size_limit = " + std::to_string(KEPT_LOG_BYTES));
         runUnprepared("PRAGMA foreign_keys = ON");
     }
 }
@@ -107,8 +115,17 @@ auto Connection::withReconnect(const Work& work) {
 }
 
 void Connection::checkpoint() {
-    if (!isPostgres())
-        select("PRAGMA wal_checkpoint(PASSIVE)");
+    if (isPostgres())
+        return;
+    // SQLite writes the log anew from its start only when a commit finds it all checkpointed, which a steady stream
+    // of commits never lets happen. Once it has grown too large, the writers wait while the rest is checkpointed and
+    // the log is emptied.
+    const qint64 frames = select("PRAGMA wal_checkpoint(PASSIVE)").at(0).integer("log");
+    const qint64 frameBytes = select("PRAGMA page_size").at(0).integer("page_size") + FRAME_HEADER_BYTES;
+    if (frames * frameBytes > LARGEST_LOG_BYTES) {
+        const std::scoped_lock writing(m_database.writerMutex());
+        select("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
 }
 
 void Connection::runUnprepared(std::string_view sql) {
