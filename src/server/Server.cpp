@@ -57,6 +57,7 @@ void removeExpired(Connection& db, const ServerSettings& settings) {
               {secondsFromNow(-qint64(ANALYTICS_DAYS) * DAY_SECONDS)});
     db.change("DELETE FROM crash_reports WHERE id <= (SELECT MAX(id) FROM crash_reports) - ?", {KEPT_CRASH_REPORTS});
     Telemetry::keepNewest(db, settings.keptTelemetryMegabytes);
+    removeAbandonedCopies(db);
 }
 
 } // namespace
