@@ -70,6 +70,24 @@ struct Accounts : ServerTest {
     ApiReply signInWithToken(const QString& token, const QString& password) {
         return visitor().signIn("", password, {{"accessToken", token}});
     }
+
+    /// Five guesses at Ada's password from each of 20 addresses at once, from devices with that id unless it is empty.
+    /// Gives how many were checked.
+    qint64 guessFromManyAddresses(const QString& deviceId = {}) const {
+        const auto codes = inParallel(20, [&](int index) {
+            ApiClient guesser = visitorFrom("127.0.0." + QString::number(10 + index));
+            if (!deviceId.isEmpty())
+                guesser.setDeviceId(deviceId);
+            std::vector<int> codes;
+            for (int attempt = 0; attempt < 5; ++attempt)
+                codes.push_back(guesser.signIn(ADA, "guess " + QString::number(attempt)).code());
+            return codes;
+        });
+        qint64 checked = 0;
+        for (const std::vector<int>& each : codes)
+            checked += std::ranges::count(each, 401);
+        return checked;
+    }
 };
 LUMETRA_ON_BOTH_DATABASES(Accounts);
 
@@ -135,16 +153,7 @@ TEST_P(Accounts, ParallelGuessesFromOnePeerAreCheckedOnlyFiveTimes) {
 
 TEST_P(Accounts, GuessesFromManyAddressesPauseTheAccountButNotTheDevicesSignedIn) {
     ApiClient ada = signedIn(ADA);
-    const auto codes = inParallel(20, [&](int index) {
-        ApiClient guesser = visitorFrom("127.0.0." + QString::number(10 + index));
-        std::vector<int> codes;
-        for (int attempt = 0; attempt < 5; ++attempt)
-            codes.push_back(guesser.signIn(ADA, "guess " + QString::number(attempt)).code());
-        return codes;
-    });
-    qint64 checked = 0;
-    for (const std::vector<int>& each : codes)
-        checked += std::ranges::count(each, 401);
+    const qint64 checked = guessFromManyAddresses();
     // Ten are free, and then each waits for a pause of its own: 2 seconds, 4, ...
     EXPECT_GE(checked, 10);
     EXPECT_LE(checked, 13);
@@ -158,6 +167,12 @@ TEST_P(Accounts, GuessesFromManyAddressesPauseTheAccountButNotTheDevicesSignedIn
     EXPECT_TRUE(visitorFrom("127.0.0.99").signIn(ADA).body.contains("Too many failed attempts"));
     EXPECT_EQ(visitorFrom("127.0.0.99").signIn(BOB).code(), 401);
     EXPECT_EQ(signedIn(BOB).get(ApiPaths::GET_USER_DATA).code(), 0);
+
+    // An owner locked out on a new device sets a new password by the mailed link, and may sign in there at once.
+    requestReset(ADA);
+    ASSERT_THAT(server.outbox(), SizeIs(1));
+    visitor().post(linkIn(server.outbox().first()), {{"password", "fresh one"}, {"repeated", "fresh one"}});
+    EXPECT_EQ(visitorFrom("127.0.0.99").signIn(ADA, "fresh one").code(), 0);
 }
 
 TEST_P(Accounts, GuessesWithTheDeviceIdOfTheOwnerArePausedAsAnyOther) {
@@ -172,17 +187,7 @@ TEST_P(Accounts, GuessesWithTheDeviceIdOfTheOwnerArePausedAsAnyOther) {
         std::ranges::find(online, QString(ADA), [](const OnlineState& state) { return state.user.email; });
     ASSERT_NE(seen, online.end());
 
-    const auto codes = inParallel(20, [&](int index) {
-        ApiClient guesser = visitorFrom("127.0.0." + QString::number(10 + index));
-        guesser.setDeviceId(seen->device.deviceId);
-        std::vector<int> codes;
-        for (int attempt = 0; attempt < 5; ++attempt)
-            codes.push_back(guesser.signIn(ADA, "guess " + QString::number(attempt)).code());
-        return codes;
-    });
-    qint64 checked = 0;
-    for (const std::vector<int>& each : codes)
-        checked += std::ranges::count(each, 401);
+    const qint64 checked = guessFromManyAddresses(seen->device.deviceId);
     EXPECT_GE(checked, 10);
     EXPECT_LE(checked, 13);
     EXPECT_EQ(ada.signIn(ADA).code(), 0);

@@ -38,7 +38,7 @@ SnippetRecord recordOf(const Row& row, qint64 headStamp) {
 
 /// Copied or removed at once: as much as SQLite's one writer takes in a few dozen milliseconds, and still a
 /// single snippet of any size.
-constexpr qint64 PART_BYTES = 4 << 20;
+constexpr qint64 PART_BYTES = 1 << 20;
 constexpr qint64 PART_ROWS = 2000;
 
 /// The last stamp of the project's next part after `after`, read from the index that lists the sizes; none when
@@ -73,7 +73,8 @@ SyncInfoV2 append(Connection& db, const Membership& project, const Entry& entry)
 void copy(Connection& db, const Membership& source, qint64 targetId, const std::function<void()>& inEach) {
     qint64 after = 0;
     while (const auto upTo = endOfPart(db, source.projectId, after, source.history.lastCommitMillis)) {
-        Transaction transaction(db, Durability::Relaxed);
+        // On the disk before the next part, or the next push of somebody else would wait for all of them.
+        Transaction transaction(db);
         db.change("INSERT INTO snippets (project_id, stamp, uuid, author_id, created_client, created_client_millis, "
                   "undo_pair, is_initial, size, content) SELECT CAST(? AS BIGINT), stamp, uuid, author_id, "
                   "created_client, created_client_millis, undo_pair, is_initial, size, content FROM snippets "

@@ -133,7 +133,7 @@ constexpr qint64 ABANDONED_COPY_SECONDS = 10 * 60;
 void copyImages(Connection& db, qint64 sourceId, qint64 targetId, const std::function<void()>& inEach) {
     for (const Row& image : db.select("SELECT id, type FROM images WHERE project_id = ? ORDER BY id", {sourceId})) {
         const QString uuid = newGuid();
-        Transaction transaction(db, Durability::Relaxed);
+        Transaction transaction(db);
         db.change(
             "INSERT INTO images (uuid, project_id, type, mime_type, created, content) "
             "SELECT CAST(? AS TEXT), CAST(? AS BIGINT), type, mime_type, created, content FROM images WHERE id = ?",

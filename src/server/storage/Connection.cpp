@@ -10,11 +10,13 @@ namespace lumetra::server {
 
 namespace {
 
-/// How large SQLite's write-ahead log may grow under a steady stream of commits before the writers wait for it to be
-/// emptied, and what it keeps of that once they pause.
-constexpr qint64 LARGEST_LOG_BYTES = 64 << 20;
+/// How large SQLite's write-ahead log may grow under a steady stream of commits, and what of that it keeps once the
+/// writers pause.
+constexpr qint64 LARGEST_LOG_BYTES = 256 << 20;
 constexpr qint64 KEPT_LOG_BYTES = 1 << 20;
 constexpr qint64 FRAME_HEADER_BYTES = 24;
+/// How long emptying the log waits for readers.
+constexpr int EMPTYING_WAIT_MS = 20;
 
 /// PostgreSQL quotes the statement, values included, after the first line.
 DatabaseError errorOf(const QSqlError& error) {
@@ -79,8 +81,6 @@ void Connection::open() {
         // A checkpoint syncs the disk twice, and would do so in whichever commit fills the log, while that still
         // shuts out every other writer. `checkpoint` does it on the side instead.
         runUnprepared("PRAGMA wal_autocheckpoint = 0");
-        // The log keeps the size that it once had, unless the first commit after it starts anew cuts it back.
-        runUnprepared("PRAGMA journal_size_limit = " + std::to_string(KEPT_LOG_BYTES));
         runUnprepared("PRAGMA foreign_keys = ON");
     }
 }
@@ -117,13 +117,27 @@ auto Connection::withReconnect(const Work& work) {
 void Connection::checkpoint() {
     if (isPostgres())
         return;
-    // SQLite writes the log anew from its start only when a commit finds it all checkpointed, which a steady stream
-    // of commits never lets happen. Once it has grown too large, the writers wait while the rest is checkpointed and
-    // the log is emptied.
-    const qint64 frames = select("PRAGMA wal_checkpoint(PASSIVE)").at(0).integer("log");
     const qint64 frameBytes = select("PRAGMA page_size").at(0).integer("page_size") + FRAME_HEADER_BYTES;
-    if (frames * frameBytes > LARGEST_LOG_BYTES) {
+    Row done = select("PRAGMA wal_checkpoint(PASSIVE)").at(0);
+    // SQLite writes the log anew from its start only when a commit finds it all checkpointed, which a steady stream
+    // of commits never lets happen. So once it is too large, and once a checkpoint has left little behind, the
+    // writers wait while that little is checkpointed too. That waits for no reader: one that still needs the log
+    // only puts it off.
+    for (int attempt = 0; attempt < 3 && done.integer("log") * frameBytes > LARGEST_LOG_BYTES; ++attempt) {
+        if ((done.integer("log") - done.integer("checkpointed")) * frameBytes <= KEPT_LOG_BYTES) {
+            const std::scoped_lock writing(m_database.writerMutex());
+            select("PRAGMA wal_checkpoint(PASSIVE)");
+            return;
+        }
+        done = select("PRAGMA wal_checkpoint(PASSIVE)").at(0);
+    }
+    if (done.integer("log") == done.integer("checkpointed") && m_database.writeAheadLogBytes() > KEPT_LOG_BYTES) {
+        // The log keeps the size that it once had. With all of it checkpointed, emptying it costs the writers only a
+        // moment, and waits only briefly for readers.
         const std::scoped_lock writing(m_database.writerMutex());
+        runUnprepared("PRAGMA busy_timeout = " + std::to_string(EMPTYING_WAIT_MS));
+        const auto restore =
+            qScopeGuard([&] { runUnprepared("PRAGMA busy_timeout = " + std::to_string(BUSY_WAIT_MS)); });
         select("PRAGMA wal_checkpoint(TRUNCATE)");
     }
 }

@@ -17,6 +17,9 @@ struct DatabaseError : std::runtime_error {
     explicit DatabaseError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
+/// How long a writer to SQLite waits for another before it fails.
+inline constexpr int BUSY_WAIT_MS = 30000;
+
 /// Where the data lives: a SQLite file or a PostgreSQL database. Each thread reaches it by a `Connection` of its own.
 class Database {
 public:
@@ -42,6 +45,9 @@ public:
     void awaitDurabilityOfReads() const;
     /// Called by every commit on SQLite, within the writer's lock, before and after it.
     void noteCommit(bool hasEnded);
+
+    /// The size of SQLite's write-ahead log.
+    qint64 writeAheadLogBytes() const;
 
     /// SQLite has one writer at a time and makes the others poll; waiting on this is prompt.
     std::mutex& writerMutex() { return m_writerMutex; }
