@@ -131,9 +131,11 @@ void Connection::checkpoint() {
         }
         done = select("PRAGMA wal_checkpoint(PASSIVE)").at(0);
     }
-    if (done.integer("log") == done.integer("checkpointed") && m_database.writeAheadLogBytes() > KEPT_LOG_BYTES) {
-        // The log keeps the size that it once had. With all of it checkpointed, emptying it costs the writers only a
-        // moment, and waits only briefly for readers.
+    const qint64 frames = done.integer("log");
+    const bool isIdle = m_database.framesAtLastCheckpoint().exchange(frames) == frames;
+    if (isIdle && frames == done.integer("checkpointed") && m_database.writeAheadLogBytes() > KEPT_LOG_BYTES) {
+        // The log keeps the size that it once had. Once nothing has been written for a while and all of it is
+        // checkpointed, emptying it costs the writers nothing, and waits only briefly for readers.
         const std::scoped_lock writing(m_database.writerMutex());
         runUnprepared("PRAGMA busy_timeout = " + std::to_string(EMPTYING_WAIT_MS));
         const auto restore =

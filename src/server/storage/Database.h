@@ -48,6 +48,8 @@ public:
 
     /// The size of SQLite's write-ahead log.
     qint64 writeAheadLogBytes() const;
+    /// The frames in the log at the latest checkpoint, which tell whether anything has been written since.
+    std::atomic<qint64>& framesAtLastCheckpoint() { return m_framesAtLastCheckpoint; }
 
     /// SQLite has one writer at a time and makes the others poll; waiting on this is prompt.
     std::mutex& writerMutex() { return m_writerMutex; }
@@ -77,6 +79,7 @@ private:
     std::atomic<quint64> m_commitsEnded = 0;
     /// The commits on the disk: those that had ended when the latest sync that succeeded began.
     mutable std::atomic<quint64> m_commitsSynced = 0;
+    std::atomic<qint64> m_framesAtLastCheckpoint = -1;
 };
 
 } // namespace lumetra::server
