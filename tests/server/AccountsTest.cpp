@@ -78,9 +78,9 @@ struct Accounts : ServerTest {
             ApiClient guesser = visitorFrom("127.0.0." + QString::number(10 + index));
             if (!deviceId.isEmpty())
                 guesser.setDeviceId(deviceId);
-            std::vector<int> codes;
+            std::vector<int> codes(5);
             for (int attempt = 0; attempt < 5; ++attempt)
-                codes.push_back(guesser.signIn(ADA, "guess " + QString::number(attempt)).code());
+                codes[size_t(attempt)] = guesser.signIn(ADA, "guess " + QString::number(attempt)).code();
             return codes;
         });
         qint64 checked = 0;

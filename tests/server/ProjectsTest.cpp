@@ -24,7 +24,7 @@ struct Projects : ServerTest {
     }
     /// With `megabytes` snippets of a megabyte each, of letters that no database compresses.
     static QString largeProject(ApiClient& client, int megabytes) {
-        const QString project = client.createProject();
+        QString project = client.createProject();
         for (int index = 0; index < megabytes; ++index) {
             QString text(1 << 20, 'a');
             for (QChar& letter : text)

@@ -127,7 +127,7 @@ HttpResponse restoreMeta(Call& call) {
 }
 
 /// A copy whose parts have not been touched for so long has lost the request that made it.
-constexpr qint64 ABANDONED_COPY_SECONDS = 10 * 60;
+constexpr qint64 ABANDONED_COPY_SECONDS = qint64(10) * 60;
 
 /// One picture in each transaction, since each may be large.
 void copyImages(Connection& db, qint64 sourceId, qint64 targetId, const std::function<void()>& inEach) {
