@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 
@@ -89,6 +90,14 @@ void HttpClient::send(const HttpRequest& request, QObject* context, Callback don
 
 void HttpClient::clearCookies() {
     m_manager->setCookieJar(new QNetworkCookieJar);
+}
+
+void HttpClient::setCookie(const QString& url, const QByteArray& name, const QByteArray& value) {
+    const QUrl address(url);
+    QNetworkCookie cookie(name, value);
+    cookie.setPath(address.path().isEmpty() ? "/" : address.path());
+    cookie.setHttpOnly(true);
+    m_manager->cookieJar()->setCookiesFromUrl({cookie}, address);
 }
 
 QByteArray HttpClient::escape(const QString& value) {

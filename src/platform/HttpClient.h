@@ -56,6 +56,8 @@ public:
     void send(const HttpRequest& request, QObject* context, Callback done);
 
     void clearCookies();
+    /// Sends the cookie, as though `url` had set it, to `url` and the addresses below it.
+    void setCookie(const QString& url, const QByteArray& name, const QByteArray& value);
 
     /// A value as it must stand in a query or a form.
     static QByteArray escape(const QString& value);

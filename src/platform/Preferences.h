@@ -12,6 +12,8 @@ inline constexpr auto KEY_UUID = "application_uuid";
 inline constexpr auto KEY_LAST_LOGGED_IN_USER_NAME = "last_logged_in_user_name";
 /// An entry of the `CredentialStore`, never of the preferences.
 inline constexpr auto KEY_LAST_LOGGED_IN_USER_PASS = "last_logged_in_user_pass";
+/// An entry of the `CredentialStore`: the token of the session that the last sign-in opened.
+inline constexpr auto KEY_SESSION_TOKEN = "session_token";
 inline constexpr auto KEY_SUCCESFULL_EXPORT_DONT_SHOW_AGAIN = "succ_export_panel_dont_show";
 /// A prefix; the version number follows.
 inline constexpr auto KEY_DONT_NOTIFY_FOR_V_ = "dont_notify_for_version_";

@@ -7,6 +7,7 @@
 #include "server/projects/PagesAhead.h"
 #include "server/projects/Presence.h"
 #include "server/storage/Schema.h"
+#include "server/telemetry/Telemetry.h"
 
 #include <QDir>
 
@@ -44,17 +45,6 @@ void prepareData(const ServerSettings& settings, Database& database) {
     Schema::migrate(db);
 }
 
-/// Keeps the newest rows whose contents add up to at most `megabytes`. Found first, so that the sum is reckoned without
-/// holding the lock that writes wait for.
-void keepNewest(Connection& db, std::string_view table, int megabytes) {
-    // Where not even the newest row fits, all that were found go; an empty table gives null, which reads as 0.
-    const std::string find = "SELECT COALESCE(MIN(CASE WHEN total <= ? THEN id END), MAX(id) + 1) AS oldest FROM "
-                             "(SELECT id, SUM(LENGTH(content)) OVER (ORDER BY id DESC) AS total FROM " +
-                             std::string(table) + ") newest";
-    const qint64 oldest = db.selectOne(find, {qint64(megabytes) * 1024 * 1024})->integer("oldest");
-    db.change("DELETE FROM " + std::string(table) + " WHERE id < ?", {oldest});
-}
-
 /// Only frees space: whatever expires is checked for that where it is read.
 void removeExpired(Connection& db, const ServerSettings& settings) {
     db.change("DELETE FROM sessions WHERE expires < ?", {now()});
@@ -66,8 +56,8 @@ void removeExpired(Connection& db, const ServerSettings& settings) {
     db.change("DELETE FROM analytics_events WHERE received < ?",
               {secondsFromNow(-qint64(ANALYTICS_DAYS) * DAY_SECONDS)});
     db.change("DELETE FROM crash_reports WHERE id <= (SELECT MAX(id) FROM crash_reports) - ?", {KEPT_CRASH_REPORTS});
-    keepNewest(db, "crash_reports", settings.keptTelemetryMegabytes);
-    keepNewest(db, "analytics_events", settings.keptTelemetryMegabytes);
+    Telemetry::keepNewest(db, settings.keptTelemetryMegabytes);
+    removeAbandonedCopies(db);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 #include "base/MD5Hash.h"
 #include "protocol/LoginObject.h"
+#include "protocol/OnlineState.h"
 #include "protocol/UserPreference.h"
 #include "support/GoogleStandIn.h"
 
@@ -8,6 +9,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <sched.h>
+
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -65,6 +69,24 @@ struct Accounts : ServerTest {
 
     ApiReply signInWithToken(const QString& token, const QString& password) {
         return visitor().signIn("", password, {{"accessToken", token}});
+    }
+
+    /// Five guesses at Ada's password from each of 20 addresses at once, from devices with that id unless it is empty.
+    /// Gives how many were checked.
+    qint64 guessFromManyAddresses(const QString& deviceId = {}) const {
+        const auto codes = inParallel(20, [&](int index) {
+            ApiClient guesser = visitorFrom("127.0.0." + QString::number(10 + index));
+            if (!deviceId.isEmpty())
+                guesser.setDeviceId(deviceId);
+            std::vector<int> codes(5);
+            for (int attempt = 0; attempt < 5; ++attempt)
+                codes[size_t(attempt)] = guesser.signIn(ADA, "guess " + QString::number(attempt)).code();
+            return codes;
+        });
+        qint64 checked = 0;
+        for (const std::vector<int>& each : codes)
+            checked += std::ranges::count(each, 401);
+        return checked;
     }
 };
 LUMETRA_ON_BOTH_DATABASES(Accounts);
@@ -131,26 +153,93 @@ TEST_P(Accounts, ParallelGuessesFromOnePeerAreCheckedOnlyFiveTimes) {
 
 TEST_P(Accounts, GuessesFromManyAddressesPauseTheAccountButNotTheDevicesSignedIn) {
     ApiClient ada = signedIn(ADA);
-    const auto codes = inParallel(20, [&](int index) {
-        ApiClient guesser = visitorFrom("127.0.0." + QString::number(10 + index));
-        std::vector<int> codes;
-        for (int attempt = 0; attempt < 5; ++attempt)
-            codes.push_back(guesser.signIn(ADA, "guess " + QString::number(attempt)).code());
-        return codes;
-    });
-    qint64 checked = 0;
-    for (const std::vector<int>& each : codes)
-        checked += std::ranges::count(each, 401);
+    const qint64 checked = guessFromManyAddresses();
     // Ten are free, and then each waits for a pause of its own: 2 seconds, 4, ...
     EXPECT_GE(checked, 10);
     EXPECT_LE(checked, 13);
 
-    // The application forgets its cookie when it starts, and signs in with its device's id.
-    ada.transfer().set(CURLOPT_COOKIELIST, "ALL");
+    // The application keeps its session's token, and signs in with it after a restart.
     EXPECT_EQ(ada.signIn(ADA).code(), 0);
+    const QString token = ada.signIn(ADA).as<LoginObject>().sessionId;
+    ApiClient restarted = visitor();
+    restarted.transfer().set(CURLOPT_COOKIE, "JSESSIONID=" + token);
+    EXPECT_EQ(restarted.signIn(ADA).code(), 0);
     EXPECT_TRUE(visitorFrom("127.0.0.99").signIn(ADA).body.contains("Too many failed attempts"));
     EXPECT_EQ(visitorFrom("127.0.0.99").signIn(BOB).code(), 401);
     EXPECT_EQ(signedIn(BOB).get(ApiPaths::GET_USER_DATA).code(), 0);
+
+    // An owner locked out on a new device sets a new password by the mailed link, and may sign in there at once.
+    requestReset(ADA);
+    ASSERT_THAT(server.outbox(), SizeIs(1));
+    visitor().post(linkIn(server.outbox().first()), {{"password", "fresh one"}, {"repeated", "fresh one"}});
+    EXPECT_EQ(visitorFrom("127.0.0.99").signIn(ADA, "fresh one").code(), 0);
+}
+
+TEST_P(Accounts, GuessesWithTheDeviceIdOfTheOwnerArePausedAsAnyOther) {
+    // Anybody may make the owner a reader of a project of theirs, and see the id of the device that comes to it.
+    ApiClient ada = signedIn(ADA);
+    ApiClient bob = signedIn(BOB);
+    const QString project = bob.createProject();
+    ASSERT_EQ(bob.share(project, ADA, "READER").code(), 0);
+    ada.heartbeat(project, 0);
+    const auto online = bob.get(ApiPaths::WHO_IS_ONLINE, {{"projectUuid", project}}).as<std::vector<OnlineState>>();
+    const auto seen =
+        std::ranges::find(online, QString(ADA), [](const OnlineState& state) { return state.user.email; });
+    ASSERT_NE(seen, online.end());
+
+    const qint64 checked = guessFromManyAddresses(seen->device.deviceId);
+    EXPECT_GE(checked, 10);
+    EXPECT_LE(checked, 13);
+    EXPECT_EQ(ada.signIn(ADA).code(), 0);
+}
+
+/// Runs `work` on a thread of its own, in a network of its own whose loopback device also has `addresses`.
+void inNetworkOfItsOwn(const QStringList& addresses, const std::function<void()>& work) {
+    std::thread([&] {
+        ASSERT_EQ(unshare(CLONE_NEWNET), 0) << std::strerror(errno);
+        ASSERT_EQ(QProcess::execute("ip", {"link", "set", "lo", "up"}), 0);
+        for (const QString& address : addresses)
+            ASSERT_EQ(QProcess::execute("ip", {"address", "add", address + "/128", "dev", "lo", "nodad"}), 0);
+        work();
+    }).join();
+}
+
+TEST_P(Accounts, EveryLimitPerAddressCountsAnIpv6HostByItsSlash64) {
+    signedIn(ADA);
+    // One host with 30 addresses of its /64, and another host elsewhere.
+    QStringList addresses{"fd00:64:0:2::1"};
+    for (int index = 0; index <= 30; ++index)
+        addresses.append(QString("fd00:64:0:1::%1").arg(index + 1, 0, 16));
+    const auto from = [&](const TestServer& server, const QString& address) {
+        ApiClient client(server.address());
+        client.transfer().set(CURLOPT_INTERFACE, "host!" + address);
+        return client;
+    };
+
+    inNetworkOfItsOwn(addresses, [&] {
+        const TestServer server({{"server.database", databaseUrl},
+                                 {"server.listen", '[' + addresses.at(1) + "]:0"},
+                                 {"accounts.registrations_per_hour", "3"},
+                                 {"telemetry.kilobytes_per_minute", "4"}});
+        ApiClient elsewhere = from(server, addresses.at(0));
+        elsewhere.registerAs(ADA);
+        std::map<QString, std::vector<int>> codes;
+        for (int index = 2; index < addresses.size(); ++index) {
+            ApiClient client = from(server, addresses.at(index));
+            codes["sign-in"].push_back(client.signIn(ADA, "guess").code());
+            codes["registration"].push_back(client.registerAs(QString("new%1@example.org").arg(index)).code());
+            codes["telemetry"].push_back(
+                client.post(ApiPaths::CRASH_REPORT, {{"reportData", QString(1000, 'r')}}).code());
+        }
+        // Five guesses are free, three registrations and the reports of about 4 kB.
+        EXPECT_EQ(std::ranges::count(codes["sign-in"], 401), 5);
+        EXPECT_EQ(std::ranges::count(codes["registration"], 0), 3);
+        EXPECT_EQ(std::ranges::count(codes["telemetry"], 0), 3);
+
+        EXPECT_EQ(elsewhere.signIn(ADA).code(), 0);
+        EXPECT_EQ(elsewhere.registerAs("elsewhere@example.org").code(), 0);
+        EXPECT_EQ(elsewhere.post(ApiPaths::CRASH_REPORT, {{"reportData", QString(1000, 'r')}}).code(), 0);
+    });
 }
 
 TEST_P(Accounts, AWrongPasswordTakesAsLongWhetherOrNotTheAddressIsKnown) {

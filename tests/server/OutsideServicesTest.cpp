@@ -13,6 +13,8 @@ namespace lumetra::test {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 struct Relay : ServerTest {
     Relay() { server.restart(google.serverSettings()); }
 
@@ -175,13 +177,53 @@ TEST_P(TelemetryLimits, AFloodWithoutAnAccountFillsNoDisk) {
     // Some of it was taken; which kind drains the allowance first depends on which requests come first.
     EXPECT_GT(count("crash_reports") + count("analytics_events"), 0);
 
-    // Others are counted apart.
+    // Other addresses are counted apart, with an account or without.
     ApiClient other = visitorFrom("127.0.0.2");
     EXPECT_EQ(report(other, 1000).code(), 0);
     EXPECT_EQ(logPublicly(other, "[" + event + "]").code(), 0);
-    ApiClient ada = signedIn(ADA);
+    ApiClient ada = visitorFrom("127.0.0.3");
+    ada.registerAs(ADA);
+    ASSERT_EQ(ada.signIn(ADA).code(), 0);
     EXPECT_EQ(report(ada, 1000).code(), 0);
     EXPECT_EQ(ada.post(ApiPaths::LOG_EVENT_SECURED, {{"data", "[" + event + "]"}}).code(), 0);
+}
+
+TEST_P(TelemetryLimits, TinyEventsFromOneAddressAndItsAccountsGrowTheDataByNoMoreThanTheAllowance) {
+    constexpr double ALLOWANCE = 8 << 20;
+    server.restart({{"telemetry.kilobytes_per_minute", QString::number(ALLOWANCE / 1024)}});
+    std::vector<ApiClient> senders;
+    senders.push_back(visitor());
+    for (const char* email : {ADA, BOB, "cy@example.org"})
+        senders.push_back(signedIn(email));
+    const qint64 before = storedBytes();
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto taken = inParallel(int(senders.size()), [&](int index) {
+        int batches = 0;
+        for (int sent = 0; std::chrono::steady_clock::now() < start + std::chrono::seconds(6); ++sent) {
+            QStringList events;
+            for (int event = 0; event < 500; ++event)
+                events.append(QString(R"({"i":%1})").arg((index * 10'000 + sent) * 1000 + event));
+            const QString batch = '[' + events.join(',') + ']';
+            ApiClient& sender = senders.at(size_t(index));
+            const ApiReply reply =
+                index == 0 ? logPublicly(sender, batch) : sender.post(ApiPaths::LOG_EVENT_SECURED, {{"data", batch}});
+            batches += reply.code() == 0 ? 1 : 0;
+        }
+        return batches;
+    });
+    EXPECT_GT(std::accumulate(taken.begin(), taken.end(), 0), 0);
+
+    // The allowance at the start, and what refilled it since. On SQLite, the folder holds the write-ahead log too,
+    // which the commits after a checkpoint cut back.
+    const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start) / 1min;
+    const double bound = 1.1 * ALLOWANCE * (1 + minutes);
+    qint64 grown = 0;
+    std::ignore = waitUntil([&] {
+        grown = storedBytes() - before;
+        return double(grown) <= bound;
+    });
+    EXPECT_LE(double(grown), bound) << count("analytics_events") << " events";
 }
 
 TEST_P(TelemetryLimits, AReportOrAnEventThatIsTooLargeIsRefusedAndTheNewestAreKept) {

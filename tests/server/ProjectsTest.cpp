@@ -1,5 +1,8 @@
 #include "ServerTest.h"
+#include "base/Guid.h"
 #include "protocol/ProjectCollaborator.h"
+
+#include <QRandomGenerator>
 
 namespace lumetra::test {
 
@@ -18,6 +21,20 @@ struct Projects : ServerTest {
     }
     static int remove(ApiClient& client, const QString& project, const QString& email) {
         return client.post(ApiPaths::REMOVE_COLLABORATOR, {{"projectUuid", project}, {"email", email}}).code();
+    }
+    /// With `megabytes` snippets of a megabyte each, of letters that no database compresses.
+    static QString largeProject(ApiClient& client, int megabytes) {
+        QString project = client.createProject();
+        for (int index = 0; index < megabytes; ++index) {
+            QString text(1 << 20, 'a');
+            for (QChar& letter : text)
+                letter = QChar('a' + QRandomGenerator::global()->bounded(26));
+            EXPECT_EQ(client.push(project, QString("part %1").arg(index), text).code(), 0);
+        }
+        return project;
+    }
+    qint64 count(const std::string& rows) const {
+        return sql("SELECT COUNT(*) AS count FROM " + rows).at(0).integer("count");
     }
 };
 LUMETRA_ON_BOTH_DATABASES(Projects);
@@ -254,6 +271,63 @@ TEST_P(Projects, EveryCoverGetsANewUuidAndTheGalleryKeepsItsPictures) {
         EXPECT_EQ(pushImage(ada, project, "COVER", bad).code(), 9998) << bad;
     EXPECT_EQ(pushImage(ada, project, "COVER", pictureText({6000, 6000})).code(), 1018);
     EXPECT_EQ(meta(ada, project).imageUuid, record.imageUuid);
+}
+
+TEST_P(Projects, DuplicatingALargeProjectHoldsUpNoOtherPush) {
+    ApiClient ada = signedIn(ADA);
+    const QString project = largeProject(ada, 96);
+    ApiClient bob = signedIn(BOB);
+    const QString own = bob.createProject();
+
+    auto copying = std::async(std::launch::async, [&] {
+        ApiClient copier = visitor();
+        copier.signIn(ADA);
+        return copier.post(ApiPaths::DUPLICATE_PROJECT, {{"uuid", project}});
+    });
+    std::vector<std::chrono::milliseconds> pushes;
+    while (copying.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        pushes.push_back(timeOf([&] { bob.push(own, newGuid()); }));
+    const ApiReply copied = copying.get();
+    ASSERT_EQ(copied.code(), 0);
+    EXPECT_GE(pushes.size(), 5);
+    EXPECT_LT(std::ranges::max(pushes), std::chrono::milliseconds(200));
+
+    const ProjectMeta copy = meta(ada, copied.as<QString>());
+    EXPECT_EQ(copy.syncInfoV2.value().commitCount, 97);
+    EXPECT_EQ(count("snippets WHERE project_id = " + QString::number(copy.id).toStdString()), 97);
+}
+
+TEST_P(Projects, AServerKilledWhileItDuplicatesLeavesNoHalfCopy) {
+    ApiClient ada = signedIn(ADA);
+    const QString project = largeProject(ada, 64);
+    auto copying = std::async(std::launch::async, [&] {
+        ApiClient copier = visitor();
+        copier.signIn(ADA);
+        try {
+            return copier.post(ApiPaths::DUPLICATE_PROJECT, {{"uuid", project}}).code();
+        } catch (const server::TransferError&) {
+            return -1;
+        }
+    });
+    // Killed as soon as a part has been copied.
+    server::Database database(databaseUrl, server.dataDir());
+    server::Connection db(database);
+    while (copying.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready &&
+           db.select("SELECT stamp FROM snippets WHERE project_id IN (SELECT project_id FROM unfinished_copies) "
+                     "LIMIT 1")
+               .empty()) {
+    }
+    server.kill();
+    ASSERT_EQ(copying.get(), -1);
+
+    server.restart();
+    EXPECT_THAT(list(ada, "NORMAL"), SizeIs(1));
+    // Removed once it is clearly abandoned.
+    server.setClockOffset("+1h");
+    server.restart();
+    EXPECT_TRUE(waitUntil([&] { return count("projects") == 1; }));
+    EXPECT_EQ(count("snippets"), 65);
+    EXPECT_EQ(count("unfinished_copies"), 0);
 }
 
 } // namespace

@@ -35,6 +35,8 @@ public:
     ApiReply post(const QString& path, const Fields& form = {});
     ApiReply postBody(const QString& path, const QByteArray& body);
     server::Transfer& transfer() { return m_transfer; }
+    /// What its sign-ins send as the device's id; new for each client.
+    void setDeviceId(const QString& id) { m_deviceId = id; }
 
     ApiReply registerAs(const QString& email, const QString& password = PASSWORD);
     ApiReply signIn(const QString& email, const QString& password = PASSWORD, const Fields& more = {});

@@ -49,7 +49,7 @@ struct SignUps {
         const auto release = qScopeGuard([this] { --hashing; });
         if (++hashing > call.settings.parallelRegistrations)
             throw Refusal(Errors::GENERAL_FAILURE, "The server is too busy. Please try again in a moment.");
-        if (!perPeer.take(call.request.peer, 1, call.settings.registrationsPerHour, std::chrono::hours(1)))
+        if (!perPeer.take(call.request.sender, 1, call.settings.registrationsPerHour, std::chrono::hours(1)))
             throw Refusal(Errors::BAD_PARAMETERS, "Too many registrations from your address. Please try again later.");
         return Credentials::hashOfPassword(call);
     }

@@ -1,6 +1,5 @@
 #include "server/accounts/Credentials.h"
 
-#include "base/JsonText.h"
 #include "base/TextFormat.h"
 #include "server/accounts/Users.h"
 
@@ -39,26 +38,14 @@ std::optional<qint64> match(Connection& db, const QString& emailKey, const QByte
     return std::nullopt;
 }
 
-/// A device on which the account is signed in: the request's session is the account's, or the account has a session
-/// that was opened with the request's device id. Guessing from many addresses never pauses the owner there.
+/// A device on which the account is signed in: the request carries a live session of the account, a secret that only
+/// the server and that device hold. Guessing from many addresses never pauses the owner there. A device's id is no
+/// such proof, since the account's collaborators see it.
 bool isSignedInDevice(const Call& call, const QString& emailKey) {
-    const auto user = call.db.select("SELECT id FROM users WHERE email_key = ?", {emailKey});
-    if (user.empty())
+    if (!call.session)
         return false;
-    const qint64 userId = user.front().integer("id");
-    if (call.session && call.session->userId == userId)
-        return true;
-    const QByteArray deviceId = call.utf8("deviceId");
-    if (deviceId.isEmpty())
-        return false;
-    for (const Row& row :
-         call.db.select("SELECT device FROM sessions WHERE user_id = ? AND expires > ?", {userId, now()})) {
-        const auto device = JsonText::parse(row.bytes("device").toStdString());
-        const json::value* id = device && device->is_object() ? device->get_object().if_contains("deviceId") : nullptr;
-        if (id && id->is_string() && id->get_string() == std::string_view(deviceId.constData(), deviceId.size()))
-            return true;
-    }
-    return false;
+    const auto user = call.db.selectOne("SELECT id FROM users WHERE email_key = ?", {emailKey});
+    return user && user->integer("id") == call.session->userId;
 }
 
 struct Counter {
@@ -123,14 +110,14 @@ std::optional<qint64> verify(Call& call, const QString& email) {
     const QString emailKey = Users::keyOf(email);
     const QString emailHash = Secrets::fingerprint(emailKey.toUtf8());
     const bool countsForAccount = !isSignedInDevice(call, emailKey);
-    std::vector<Counter> counters{{call.request.peer, call.settings.freeFailures}};
+    std::vector<Counter> counters{{call.request.sender, call.settings.freeFailures}};
     if (countsForAccount)
         counters.push_back({ANY_PEER, call.settings.freeAccountFailures});
     reserveAttempt(call, emailHash, counters);
 
     const auto userId = match(call.db, emailKey, call.bytes("password"), call.settings.passwordHashing);
     if (userId)
-        cancelReservation(call.db, emailHash, call.request.peer, countsForAccount);
+        cancelReservation(call.db, emailHash, call.request.sender, countsForAccount);
     return userId;
 }
 

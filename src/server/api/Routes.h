@@ -2,6 +2,7 @@
 
 namespace lumetra::server {
 
+class Connection;
 class PageSnapshots;
 class PagesAhead;
 class Presence;
@@ -17,6 +18,8 @@ void addConsentRelayRoutes(Router& router);
 void addPreferenceRoutes(Router& router);
 
 void addProjectRoutes(Router& router);
+/// Removes the copies of projects that were left unfinished long ago, as by a server that was killed meanwhile.
+void removeAbandonedCopies(Connection& db);
 void addCollaboratorRoutes(Router& router);
 void addHistoryRoutes(Router& router);
 

@@ -17,6 +17,9 @@ struct HttpRequest {
     QByteArray body;
     /// The address of the other end.
     QString peer;
+    /// Whom the limits per peer count: the address, but for IPv6 its /64, since a host is commonly given a whole /64
+    /// and could otherwise count as many peers.
+    QString sender;
 
     /// The first header of that name, in any letter case; empty when there is none.
     QByteArray header(QByteArrayView name) const;

@@ -57,11 +57,31 @@ beast::string_view toView(const QByteArray& bytes) {
     return {bytes.constData(), size_t(bytes.size())};
 }
 
-HttpRequest headOf(const Parser& parser, const QString& peer) {
+struct Peer {
+    QString address;
+    QString sender;
+};
+
+Peer peerOf(const asio::ip::address& address) {
+    if (address.is_v4())
+        return {QString::fromStdString(address.to_string()), QString::fromStdString(address.to_string())};
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) {
+        const QString v4 = QString::fromStdString(asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string());
+        return {v4, v4};
+    }
+    asio::ip::address_v6::bytes_type prefix = v6.to_bytes();
+    std::fill(prefix.begin() + 8, prefix.end(), 0);
+    return {QString::fromStdString(v6.to_string()),
+            QString::fromStdString(asio::ip::make_address_v6(prefix).to_string()) + "/64"};
+}
+
+HttpRequest headOf(const Parser& parser, const Peer& peer) {
     const auto& message = parser.get();
     const QByteArray target = toBytes(message.target());
     const qsizetype mark = target.indexOf('?');
-    HttpRequest request{.method = toBytes(message.method_string()), .path = target, .peer = peer};
+    HttpRequest request{
+        .method = toBytes(message.method_string()), .path = target, .peer = peer.address, .sender = peer.sender};
     if (mark >= 0) {
         request.path = target.left(mark);
         request.query = target.mid(mark + 1);
@@ -173,7 +193,7 @@ private:
     /// `connections` is the context that runs the connection, where each of its replies resumes it.
     awaitable<void> connect(asio::io_context& connections, beast::tcp_stream stream) {
         stream.socket().set_option(tcp::no_delay(true));
-        const QString peer = QString::fromStdString(stream.socket().remote_endpoint().address().to_string());
+        const Peer peer = peerOf(stream.socket().remote_endpoint().address());
         if (m_tls) {
             asio::ssl::stream<beast::tcp_stream&> secured(stream, *m_tls);
             stream.expires_after(m_idleTime);
@@ -195,7 +215,7 @@ private:
     }
 
     template <typename Stream>
-    awaitable<void> converse(asio::io_context& connections, Stream& stream, const QString& peer) {
+    awaitable<void> converse(asio::io_context& connections, Stream& stream, const Peer& peer) {
         // The limit keeps an endless chunk header from filling the memory.
         beast::flat_buffer buffer(4 * READ_SIZE);
         for (bool keepAlive = true; keepAlive;) {
@@ -212,7 +232,7 @@ private:
             ++m_requestsUnderWay;
             const auto release = qScopeGuard([&] {
                 --m_requestsUnderWay;
-                hold(peer, -heldBytes);
+                hold(peer.sender, -heldBytes);
             });
 
             HttpRequest request;
@@ -265,7 +285,7 @@ private:
             const auto received = qsizetype(piece.size() - body.size);
             request.body.append(piece.data(), received);
             heldBytes += received;
-            const bool isWithinBudget = hold(request.peer, received);
+            const bool isWithinBudget = hold(request.sender, received);
             if (heldBytes > limit)
                 co_return Reading::Oversized;
             if (heldBytes > READ_SIZE && !isWithinBudget)

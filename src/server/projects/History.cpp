@@ -36,6 +36,26 @@ SnippetRecord recordOf(const Row& row, qint64 headStamp) {
     return record;
 }
 
+/// Copied or removed at once: as much as SQLite's one writer takes in a few dozen milliseconds, and still a
+/// single snippet of any size.
+constexpr qint64 PART_BYTES = 1 << 20;
+constexpr qint64 PART_ROWS = 2000;
+
+/// The last stamp of the project's next part after `after`, read from the index that lists the sizes; none when
+/// nothing is left up to `last`.
+std::optional<qint64> endOfPart(Connection& db, qint64 projectId, qint64 after, qint64 last) {
+    const auto rows = db.select("SELECT stamp, size FROM snippets WHERE project_id = ? AND stamp > ? AND stamp <= ? "
+                                "ORDER BY stamp LIMIT ?",
+                                {projectId, after, last, PART_ROWS});
+    qint64 bytes = 0;
+    for (const Row& row : rows) {
+        bytes += row.integer("size");
+        if (bytes >= PART_BYTES)
+            return row.integer("stamp");
+    }
+    return rows.empty() ? std::nullopt : std::optional(rows.back().integer("stamp"));
+}
+
 } // namespace
 
 SyncInfoV2 append(Connection& db, const Membership& project, const Entry& entry) {
@@ -50,13 +70,32 @@ SyncInfoV2 append(Connection& db, const Membership& project, const Entry& entry)
     return history;
 }
 
-void copy(Connection& db, const Membership& source, qint64 targetId) {
-    db.change("INSERT INTO snippets (project_id, stamp, uuid, author_id, created_client, created_client_millis, "
-              "undo_pair, is_initial, size, content) SELECT CAST(? AS BIGINT), stamp, uuid, author_id, created_client, "
-              "created_client_millis, undo_pair, is_initial, size, content FROM snippets "
-              "WHERE project_id = ? AND stamp <= ?",
-              {targetId, source.projectId, source.history.lastCommitMillis});
+void copy(Connection& db, const Membership& source, qint64 targetId, const std::function<void()>& inEach) {
+    qint64 after = 0;
+    while (const auto upTo = endOfPart(db, source.projectId, after, source.history.lastCommitMillis)) {
+        // On the disk before the next part, or the next push of somebody else would wait for all of them.
+        Transaction transaction(db);
+        db.change("INSERT INTO snippets (project_id, stamp, uuid, author_id, created_client, created_client_millis, "
+                  "undo_pair, is_initial, size, content) SELECT CAST(? AS BIGINT), stamp, uuid, author_id, "
+                  "created_client, created_client_millis, undo_pair, is_initial, size, content FROM snippets "
+                  "WHERE project_id = ? AND stamp > ? AND stamp <= ?",
+                  {targetId, source.projectId, after, *upTo});
+        inEach();
+        transaction.commit();
+        after = *upTo;
+    }
+}
+
+void recordCopy(Connection& db, const Membership& source, qint64 targetId) {
     recordEnd(db, targetId, source.history);
+}
+
+void discard(Connection& db, qint64 projectId) {
+    qint64 after = 0;
+    while (const auto upTo = endOfPart(db, projectId, after, std::numeric_limits<qint64>::max())) {
+        db.change("DELETE FROM snippets WHERE project_id = ? AND stamp > ? AND stamp <= ?", {projectId, after, *upTo});
+        after = *upTo;
+    }
 }
 
 QByteArray read(Connection& db, const Membership& project, qint64 after, qint64 upTo) {

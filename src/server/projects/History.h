@@ -18,8 +18,14 @@ struct Entry {
 /// makes the snippets visible in the order of their stamps, whichever process stores them.
 SyncInfoV2 append(Connection& db, const Membership& project, const Entry& entry);
 
-/// Gives a project without snippets those that `source` had when it was looked up.
-void copy(Connection& db, const Membership& source, qint64 targetId);
+/// Gives a project without snippets those that `source` had when it was looked up, a few megabytes in each
+/// transaction of its own, so that other writers never wait long. Each transaction also runs `inEach`. Call it
+/// outside a transaction, and `recordCopy` once the copy is whole.
+void copy(Connection& db, const Membership& source, qint64 targetId, const std::function<void()>& inEach);
+/// Within the transaction that makes the copy whole.
+void recordCopy(Connection& db, const Membership& source, qint64 targetId);
+/// Removes the project's snippets a few megabytes at a time, each in a transaction of its own, outside any other.
+void discard(Connection& db, qint64 projectId);
 
 /// The `SnippetRecord`s with stamps above `after` and up to `upTo`, as the JSON text of a list.
 QByteArray read(Connection& db, const Membership& project, qint64 after, qint64 upTo);

@@ -126,35 +126,93 @@ HttpResponse restoreMeta(Call& call) {
     return replyWith(DeletionState::RESTORED);
 }
 
-void copyImages(Connection& db, qint64 sourceId, qint64 targetId) {
+/// A copy whose parts have not been touched for so long has lost the request that made it.
+constexpr qint64 ABANDONED_COPY_SECONDS = qint64(10) * 60;
+
+/// One picture in each transaction, since each may be large.
+void copyImages(Connection& db, qint64 sourceId, qint64 targetId, const std::function<void()>& inEach) {
     for (const Row& image : db.select("SELECT id, type FROM images WHERE project_id = ? ORDER BY id", {sourceId})) {
         const QString uuid = newGuid();
-        db.change(
-            "INSERT INTO images (uuid, project_id, type, mime_type, created, content) "
-            "SELECT CAST(? AS TEXT), CAST(? AS BIGINT), type, mime_type, created, content FROM images WHERE id = ?",
-            {uuid, targetId, image.integer("id")});
+        Transaction transaction(db);
+        db.change("INSERT INTO images (uuid, project_id, type, mime_type, created, content, cleaned) "
+                  "SELECT CAST(? AS TEXT), CAST(? AS BIGINT), type, mime_type, created, content, cleaned FROM images "
+                  "WHERE id = ?",
+                  {uuid, targetId, image.integer("id")});
         if (image.text("type") == "COVER")
             db.change("UPDATE projects SET cover_uuid = ? WHERE id = ?", {uuid, targetId});
+        inEach();
+        transaction.commit();
     }
 }
 
+/// Piece by piece, so that no writer waits long for the removal of a large project.
+void discardCopy(Connection& db, qint64 projectId) {
+    History::discard(db, projectId);
+    for (const Row& image : db.select("SELECT id FROM images WHERE project_id = ?", {projectId}))
+        db.change("DELETE FROM images WHERE id = ?", {image.integer("id")});
+    db.change("DELETE FROM projects WHERE id = ?", {projectId});
+}
+
+/// SQLite lets one writer at a time, and a large project takes seconds to copy. So the copy is made in short
+/// transactions, and becomes the caller's only once it is whole; until then nobody can reach it.
 HttpResponse duplicateProject(Call& call) {
-    Transaction transaction(call.db);
-    const Membership source = Membership::lock(call, call.text("uuid"), Right::Read);
-    const ProjectMeta original = fullRecord(call, source.projectUuid);
-    const Membership copy = create(call, original.name.left(MAX_TEXT_LENGTH - COPY_SUFFIX.size()) + COPY_SUFFIX,
-                                   original.description, original.evolutionLevel);
-    History::copy(call.db, source, copy.projectId);
-    copyImages(call.db, source.projectId, copy.projectId);
-    call.db.change("INSERT INTO preferences (user_id, type, project_uuid, created, updated, content) "
-                   "SELECT user_id, type, CAST(? AS TEXT), created, updated, content FROM preferences "
-                   "WHERE project_uuid = ? AND user_id = ?",
-                   {copy.projectUuid, source.projectUuid, call.userId()});
-    transaction.commit();
-    return reply(toJson(copy.projectUuid));
+    Membership source;
+    ProjectMeta original;
+    qint64 copyId = 0;
+    QString copyUuid = newGuid();
+    {
+        Transaction transaction(call.db);
+        source = Membership::lock(call, call.text("uuid"), Right::Read);
+        original = fullRecord(call, source.projectUuid);
+        copyId = call.db
+                     .change("INSERT INTO projects (uuid, name, description, evolution_level, created, modified) "
+                             "VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
+                             {copyUuid, original.name.left(MAX_TEXT_LENGTH - COPY_SUFFIX.size()) + COPY_SUFFIX,
+                              original.description, original.evolutionLevel, now(), now()})
+                     .at(0)
+                     .integer("id");
+        call.db.change("INSERT INTO unfinished_copies (project_id, touched) VALUES (?, ?)", {copyId, now()});
+        transaction.commit();
+    }
+
+    try {
+        const auto touch = [&] {
+            call.db.change("UPDATE unfinished_copies SET touched = ? WHERE project_id = ?", {now(), copyId});
+        };
+        History::copy(call.db, source, copyId, touch);
+        copyImages(call.db, source.projectId, copyId, touch);
+
+        Transaction transaction(call.db);
+        // Each snippet up to the end that was looked up stays as it is while the project does.
+        if (!call.db.selectOne("SELECT id FROM projects WHERE id = ?", {source.projectId}))
+            throw Refusal(Errors::V3_PROJECT_NOT_EXISTS_OR_NOT_OWNED_BY_YOU);
+        History::recordCopy(call.db, source, copyId);
+        call.db.change("INSERT INTO preferences (user_id, type, project_uuid, created, updated, content) "
+                       "SELECT user_id, type, CAST(? AS TEXT), created, updated, content FROM preferences "
+                       "WHERE project_uuid = ? AND user_id = ?",
+                       {copyUuid, source.projectUuid, call.userId()});
+        call.db.change("INSERT INTO members (project_id, user_id, access, created) VALUES (?, ?, 'OWNER', ?)",
+                       {copyId, call.userId(), now()});
+        call.db.change("DELETE FROM unfinished_copies WHERE project_id = ?", {copyId});
+        transaction.commit();
+    } catch (...) {
+        try {
+            discardCopy(call.db, copyId);
+        } catch (const std::exception&) {
+            // Removed later, as an abandoned copy.
+        }
+        throw;
+    }
+    return reply(toJson(copyUuid));
 }
 
 } // namespace
+
+void removeAbandonedCopies(Connection& db) {
+    for (const Row& copy : db.select("SELECT project_id FROM unfinished_copies WHERE touched < ?",
+                                     {secondsFromNow(-ABANDONED_COPY_SECONDS)}))
+        discardCopy(db, copy.integer("project_id"));
+}
 
 void addProjectRoutes(Router& router) {
     router.get(ApiPaths::GET_PROJECT_LIST, getList);

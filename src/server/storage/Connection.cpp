@@ -10,6 +10,14 @@ namespace lumetra::server {
 
 namespace {
 
+/// How large SQLite's write-ahead log may grow under a steady stream of commits, and what of that it keeps once the
+/// writers pause.
+constexpr qint64 LARGEST_LOG_BYTES = 256 << 20;
+constexpr qint64 KEPT_LOG_BYTES = 1 << 20;
+constexpr qint64 FRAME_HEADER_BYTES = 24;
+/// How long emptying the log waits for readers.
+constexpr int EMPTYING_WAIT_MS = 20;
+
 /// PostgreSQL quotes the statement, values included, after the first line.
 DatabaseError errorOf(const QSqlError& error) {
     const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
@@ -107,8 +115,33 @@ auto Connection::withReconnect(const Work& work) {
 }
 
 void Connection::checkpoint() {
-    if (!isPostgres())
-        select("PRAGMA wal_checkpoint(PASSIVE)");
+    if (isPostgres())
+        return;
+    const qint64 frameBytes = select("PRAGMA page_size").at(0).integer("page_size") + FRAME_HEADER_BYTES;
+    Row done = select("PRAGMA wal_checkpoint(PASSIVE)").at(0);
+    // SQLite writes the log anew from its start only when a commit finds it all checkpointed, which a steady stream
+    // of commits never lets happen. So once it is too large, and once a checkpoint has left little behind, the
+    // writers wait while that little is checkpointed too. That waits for no reader: one that still needs the log
+    // only puts it off.
+    for (int attempt = 0; attempt < 3 && done.integer("log") * frameBytes > LARGEST_LOG_BYTES; ++attempt) {
+        if ((done.integer("log") - done.integer("checkpointed")) * frameBytes <= KEPT_LOG_BYTES) {
+            const std::scoped_lock writing(m_database.writerMutex());
+            select("PRAGMA wal_checkpoint(PASSIVE)");
+            return;
+        }
+        done = select("PRAGMA wal_checkpoint(PASSIVE)").at(0);
+    }
+    const qint64 frames = done.integer("log");
+    const bool isIdle = m_database.framesAtLastCheckpoint().exchange(frames) == frames;
+    if (isIdle && frames == done.integer("checkpointed") && m_database.writeAheadLogBytes() > KEPT_LOG_BYTES) {
+        // The log keeps the size that it once had. Once nothing has been written for a while and all of it is
+        // checkpointed, emptying it costs the writers nothing, and waits only briefly for readers.
+        const std::scoped_lock writing(m_database.writerMutex());
+        runUnprepared("PRAGMA busy_timeout = " + std::to_string(EMPTYING_WAIT_MS));
+        const auto restore =
+            qScopeGuard([&] { runUnprepared("PRAGMA busy_timeout = " + std::to_string(BUSY_WAIT_MS)); });
+        select("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
 }
 
 void Connection::runUnprepared(std::string_view sql) {

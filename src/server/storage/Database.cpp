@@ -61,6 +61,11 @@ void Database::noteCommit(bool hasEnded) {
     ++(hasEnded ? m_commitsEnded : m_commitsBegun);
 }
 
+qint64 Database::writeAheadLogBytes() const {
+    struct stat log {};
+    return fstat(writeAheadLog()->descriptor, &log) == 0 ? qint64(log.st_size) : 0;
+}
+
 std::shared_ptr<const Database::OpenFile> Database::writeAheadLog() const {
     const QByteArray path = QFile::encodeName(sqliteFile() + "-wal");
     const std::scoped_lock lock(m_logMutex);
@@ -82,7 +87,7 @@ QSqlDatabase Database::add(const QString& name) const {
     if (!isPostgres()) {
         QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
         database.setDatabaseName(sqliteFile());
-        database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=30000");
+        database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(BUSY_WAIT_MS));
         return database;
     }
 

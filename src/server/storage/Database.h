@@ -17,6 +17,9 @@ struct DatabaseError : std::runtime_error {
     explicit DatabaseError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
+/// How long a writer to SQLite waits for another before it fails.
+inline constexpr int BUSY_WAIT_MS = 30000;
+
 /// Where the data lives: a SQLite file or a PostgreSQL database. Each thread reaches it by a `Connection` of its own.
 class Database {
 public:
@@ -42,6 +45,11 @@ public:
     void awaitDurabilityOfReads() const;
     /// Called by every commit on SQLite, within the writer's lock, before and after it.
     void noteCommit(bool hasEnded);
+
+    /// The size of SQLite's write-ahead log.
+    qint64 writeAheadLogBytes() const;
+    /// The frames in the log at the latest checkpoint, which tell whether anything has been written since.
+    std::atomic<qint64>& framesAtLastCheckpoint() { return m_framesAtLastCheckpoint; }
 
     /// SQLite has one writer at a time and makes the others poll; waiting on this is prompt.
     std::mutex& writerMutex() { return m_writerMutex; }
@@ -71,6 +79,7 @@ private:
     std::atomic<quint64> m_commitsEnded = 0;
     /// The commits on the disk: those that had ended when the latest sync that succeeded began.
     mutable std::atomic<quint64> m_commitsSynced = 0;
+    std::atomic<qint64> m_framesAtLastCheckpoint = -1;
 };
 
 } // namespace lumetra::server

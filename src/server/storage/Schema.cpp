@@ -115,6 +115,13 @@ constexpr std::array STEPS{
     R"(
     ALTER TABLE images ADD COLUMN cleaned BIGINT NOT NULL DEFAULT 0;
     )",
+
+    // A copy of a project is made in many transactions, and has no member until it is whole. Until then it is listed
+    // here, with the time of its latest part, so that one whose maker has died is removed.
+    R"(
+    CREATE TABLE unfinished_copies (
+        project_id BIGINT PRIMARY KEY REFERENCES projects ON DELETE CASCADE, touched BIGINT NOT NULL);
+    )",
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "server/api/PeerRate.h"
 #include "server/api/Router.h"
 #include "server/api/Routes.h"
+#include "server/telemetry/Telemetry.h"
 
 namespace lumetra::server {
 
@@ -15,12 +16,11 @@ QVariant senderOf(const Call& call) {
     return call.session ? QVariant(call.userId()) : QVariant();
 }
 
-/// Anybody may send these, so what one sender may store is limited: a signed-in user by account, anybody else by
-/// address.
-void charge(const Call& call, PeerRate& rate, qsizetype bytes) {
-    const QString sender = call.session ? "user " + QString::number(call.session->userId) : call.request.peer;
+/// Anybody may send these, so what one sender may store is limited by what it costs on the disk. Anybody can make
+/// accounts, so the senders are told apart by address, with a session or without.
+void charge(const Call& call, PeerRate& rate, qint64 cost) {
     const double allowance = double(call.settings.telemetryKilobytesPerMinute) * KILOBYTE;
-    if (!rate.take(sender, double(bytes), allowance, std::chrono::minutes(1)))
+    if (!rate.take(call.request.sender, double(cost), allowance, std::chrono::minutes(1)))
         throw Refusal(Errors::GENERAL_FAILURE, "Too much was sent from here lately. Please try again later.");
 }
 
@@ -32,13 +32,15 @@ HttpResponse storeEvents(Call& call, PeerRate& rate) {
     if (!batch || !batch->is_array() || batch->get_array().size() > MAX_EVENTS_PER_BATCH)
         throw Call::badParameter("data", "is not a list of events");
     std::vector<QByteArray> events;
+    qint64 cost = 0;
     for (const json::value& event : batch->get_array()) {
         events.push_back(JsonUtil::serialize(event));
+        cost += Telemetry::costOf(events.back().size());
         if (events.back().size() > call.settings.maxEventKilobytes * KILOBYTE)
             throw Call::badParameter("data",
                                      formatText("has an event larger than {0} kB", call.settings.maxEventKilobytes));
     }
-    charge(call, rate, data.size());
+    charge(call, rate, cost);
 
     QHash<QByteArray, int> occurrences;
     Transaction transaction(call.db, Durability::Relaxed);
@@ -63,7 +65,7 @@ HttpResponse storeCrashReport(Call& call, PeerRate& rate) {
     const QString report = call.text("reportData", call.settings.maxReportKilobytes * KILOBYTE);
     if (report.isEmpty())
         throw Call::badParameter("reportData", "is empty");
-    charge(call, rate, report.size());
+    charge(call, rate, Telemetry::costOf(report.toUtf8().size()));
     call.db.change("INSERT INTO crash_reports (received, user_id, content) VALUES (?, ?, ?)",
                    {now(), senderOf(call), report});
     return reply();

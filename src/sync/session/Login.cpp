@@ -1,7 +1,10 @@
 #include "sync/session/Login.h"
 
 #include "base/PcbLog.h"
+#include "platform/Configuration.h"
+#include "platform/CredentialStore.h"
 #include "platform/HttpClient.h"
+#include "platform/Preferences.h"
 #include "sync/net/ClientErrors.h"
 #include "sync/net/endpoints/AccountEndpoints.h"
 #include "sync/session/LoginDataHolder.h"
@@ -25,6 +28,7 @@ Callbacks<LoginObject> concluding(const Callbacks<LoginObject>& callbacks) {
         }
         PcbLog::d(LOGTAG, "LOGIN SUCCESS. continuing to retrieve user data ...");
         holder.writeCurrentUserAndPassToStorage();
+        CredentialStore::Instance().set(PreferenceKeys::KEY_SESSION_TOKEN, login.sessionId);
         Q_EMIT holder.signedIn(login);
         callbacks.succeed(login);
     };
@@ -35,15 +39,26 @@ Callbacks<LoginObject> concluding(const Callbacks<LoginObject>& callbacks) {
     return {&holder, onSuccess, onError};
 }
 
+/// The session that this device was given shows the server that the device is the account's, also after a restart,
+/// and so guesses at the password from elsewhere never pause it. The server keeps the session, which also keeps a
+/// download under way.
+void offerKnownSession() {
+    const QString token = CredentialStore::Instance().get(PreferenceKeys::KEY_SESSION_TOKEN);
+    if (!token.isEmpty())
+        HttpClient::Instance().setCookie(Configuration::Instance().serverUrl, "JSESSIONID", token.toLatin1());
+}
+
 } // namespace
 
 void doStandardLogin(const Callbacks<LoginObject>& callbacks) {
+    offerKnownSession();
     LoginNetworkDataSource::doLogin(concluding(callbacks));
     PcbLog::d(LOGTAG, "after login method");
 }
 
 void doGoogleLogin(const QString& email, const QString& accessToken, const Callbacks<LoginObject>& callbacks) {
     LoginDataHolder::Instance().setGoogleCredentials(email);
+    offerKnownSession();
     LoginNetworkDataSource::doLoginWithToken(accessToken, concluding(callbacks));
 }
 

@@ -76,6 +76,7 @@ void LoginDataHolder::signOut() {
     Preferences::Instance().remove(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_NAME);
     Preferences::Instance().remove(KEY_SIGNED_IN_WITH_GOOGLE);
     CredentialStore::Instance().remove(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_PASS);
+    CredentialStore::Instance().remove(PreferenceKeys::KEY_SESSION_TOKEN);
     CredentialStore::Instance().remove(CredentialStore::KEY_GOOGLE_TOKEN);
     setPcbUser(std::nullopt);
     Q_EMIT signedOut();

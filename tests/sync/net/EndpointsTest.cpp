@@ -1,5 +1,7 @@
 #include "NetFixture.h"
 #include "base/Guid.h"
+#include "platform/CredentialStore.h"
+#include "support/ApiClient.h"
 #include "support/FaultProxy.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
@@ -125,6 +127,26 @@ TEST_F(Endpoints, ASignInThatEndsAfterSigningOutLeavesNoSession) {
     EXPECT_EQ(login.errorCode(), ClientErrors::SIGNED_OUT.code);
     EXPECT_EQ(errorOf(UserNetworkDataSource::getUserData), 401);
     EXPECT_EQ(Preferences::Instance().getString(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_NAME), "");
+}
+
+TEST_F(Endpoints, GuessesFromElsewhereNeverPauseTheSignInOfADeviceThatSignedInBefore) {
+    resultOf(Login::doStandardLogin);
+    const TestAccount ada = accountOf("Ada");
+    for (int index = 0; index < 12; ++index) {
+        ApiClient guesser(server.address());
+        guesser.transfer().set(CURLOPT_INTERFACE, "host!127.0.0." + QString::number(10 + index));
+        EXPECT_NE(guesser.signIn(ada.email, "guess").code(), 0);
+    }
+    ApiClient owner(server.address());
+    owner.transfer().set(CURLOPT_INTERFACE, "host!127.0.0.99");
+    EXPECT_EQ(owner.signIn(ada.email, ada.password).code(), 1032);
+
+    // As after a restart, which forgets the cookies.
+    loseSession();
+    EXPECT_EQ(errorOf(Login::doStandardLogin), std::nullopt);
+    EXPECT_EQ(resultOf(UserNetworkDataSource::getUserData).email, ada.email);
+    net.loginData.signOut();
+    EXPECT_EQ(CredentialStore::Instance().get(PreferenceKeys::KEY_SESSION_TOKEN), "");
 }
 
 TEST_F(Endpoints, TheSignedInUserChangesOnlyAsTheServerAgrees) {
