@@ -121,18 +121,21 @@ QStringList WindowDriver::texts() const {
 
 QPointF WindowDriver::reach(const QString& selector) {
     QRectF rect;
+    // A panel that slides in may stand still outside the window for a frame before it starts to move.
+    const auto isInWindow = [&] { return !rect.isEmpty() && m_window.contentItem()->contains(rect.center()); };
     const auto isAtRest = [&] {
         const QQuickItem* before = item(selector);
         scrollIntoView(before);
         rect = sceneRect(before);
         settle();
         const QQuickItem* after = find(selector);
-        return after == before && after->isEnabled() && sceneRect(after) == rect;
+        return after == before && after->isEnabled() && sceneRect(after) == rect && isInWindow();
     };
-    if (!waitUntil(isAtRest))
+    if (!waitUntil(isAtRest)) {
+        if (!isInWindow())
+            fail(selector + " has no size or lies outside the window");
         fail(selector + " stays disabled or keeps moving");
-    if (rect.isEmpty() || !m_window.contentItem()->contains(rect.center()))
-        fail(selector + " has no size or lies outside the window");
+    }
     return rect.center();
 }
 
