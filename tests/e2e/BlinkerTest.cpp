@@ -346,6 +346,18 @@ protected:
         waitForScene(scene);
     }
 
+    /// Ada, signed in by mouse, with the blinker drawn on the sheet of a new project.
+    void drawSheetOfANewProject() {
+        configuration.inputMode = InputMode::Mouse;
+        startServer();
+        start();
+        signInOnScreen(ui(), registerAccount("Ada"));
+        createProjectOnScreen(ui(), PROJECT);
+        openProjectOnScreen(ui(), PROJECT);
+        switchTo("Schematic", PcbLevels::SCHEMATIC_EDITOR);
+        drawSheet();
+    }
+
     /// Until the area is clear of the controls at the window's edges.
     void zoomOutTo(const ContainerRectangle& area) {
         for (int notch = 0; notch < 50 && !area.isInside(boardView().viewport().visibleArea().scale(0.7f)); ++notch)
@@ -510,15 +522,7 @@ protected:
 };
 
 TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
-    configuration.inputMode = InputMode::Mouse;
-    startServer();
-    start();
-    signInOnScreen(ui(), registerAccount("Ada"));
-    createProjectOnScreen(ui(), PROJECT);
-    openProjectOnScreen(ui(), PROJECT);
-
-    switchTo("Schematic", PcbLevels::SCHEMATIC_EDITOR);
-    drawSheet();
+    drawSheetOfANewProject();
     giveValue({-25, 12}, "4.7", "k");
     giveValue({-25, -4}, "68", "k");
     giveValue({25, 1}, "330", "");
@@ -582,14 +586,7 @@ TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
 }
 
 TEST_F(Blinker, KeepsEveryWireToItsOwnNetWhereverAPartIsMoved) {
-    configuration.inputMode = InputMode::Mouse;
-    startServer();
-    start();
-    signInOnScreen(ui(), registerAccount("Ada"));
-    createProjectOnScreen(ui(), PROJECT);
-    openProjectOnScreen(ui(), PROJECT);
-    switchTo("Schematic", PcbLevels::SCHEMATIC_EDITOR);
-    drawSheet();
+    drawSheetOfANewProject();
     ASSERT_THAT(wiresAlongOtherNets(), IsEmpty());
     ASSERT_THAT(danglingJunctions(), IsEmpty());
     const std::map<QString, CoordList> drawn = routes();
