@@ -76,6 +76,46 @@ struct Files : ServerTest {
 
     std::vector<Downloadable> list() { return ada.get(ApiPaths::GET_FILE_LIST).as<std::vector<Downloadable>>(); }
 
+    struct Upload {
+        int code = 0;
+        std::chrono::milliseconds took{};
+    };
+    struct Uploads {
+        std::vector<Upload> each;
+        std::chrono::milliseconds signInTook{};
+    };
+
+    /// Uploads the pictures at once, each from a session of its own: the first `avatars` as Ada's avatar, the rest as
+    /// pictures of `project`. Meanwhile, once they are under way, Bob signs in.
+    Uploads uploadAtOnceWhileBobSignsIn(const QString& project, const QStringList& pictures, qsizetype avatars) {
+        ApiClient bystander = signedIn(BOB);
+        Uploads uploads;
+        const auto count = int(pictures.size());
+        const auto outcomes = inParallel(count + 1, [&](int index) {
+            Upload upload;
+            if (index == count) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                uploads.signInTook = timeOf([&] { EXPECT_EQ(bystander.signIn(BOB).code(), 0); });
+                return upload;
+            }
+            ApiClient uploader = signedIn(ADA);
+            const QString& picture = pictures[index];
+            upload.took = timeOf([&] {
+                upload.code =
+                    (index < avatars
+                         ? uploader.post(
+                               ApiPaths::CHANGE_USER_DATA,
+                               {{"image", picture}, {"password", PcbEncrypter::getEncrypted(ApiClient::PASSWORD)}})
+                         : uploader.post(ApiPaths::PUSH_IMAGE,
+                                         {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", picture}}))
+                        .code();
+            });
+            return upload;
+        });
+        uploads.each.assign(outcomes.begin(), outcomes.end() - 1);
+        return uploads;
+    }
+
     ApiClient ada = signedIn(ADA);
 };
 LUMETRA_ON_BOTH_DATABASES(Files);
@@ -166,74 +206,31 @@ TEST_P(Files, AnEndlessConversionHoldsUpNobodyElseAndIsEnded) {
 
 TEST_P(Files, APictureThatWouldTakeLongToDecodeIsRefusedAndHoldsUpNobody) {
     const QString project = ada.createProject();
-    const auto push = [&](ApiClient& client, const QString& picture) {
-        return client.post(ApiPaths::PUSH_IMAGE,
-                           {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", picture}});
-    };
-    EXPECT_EQ(push(ada, progressiveJpeg({2000, 2000}, 0)).code(), 0);
+    const QString photo = progressiveJpeg({2000, 2000}, 0);
+    EXPECT_EQ(
+        ada.post(ApiPaths::PUSH_IMAGE, {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", photo}}).code(),
+        0);
 
     const QString slow = progressiveJpeg({2000, 2000}, 1200);
-    ApiClient bystander = signedIn(BOB);
-    std::chrono::milliseconds bystanderWaited{};
-    const auto uploads = inParallel(7, [&](int index) {
-        if (index == 6) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            bystanderWaited = timeOf([&] { EXPECT_EQ(bystander.signIn(BOB).code(), 0); });
-            return std::pair(0, std::chrono::milliseconds());
-        }
-        ApiClient uploader = signedIn(ADA);
-        int code = 0;
-        const auto took = timeOf([&] {
-            code = index < 4
-                       ? uploader
-                             .post(ApiPaths::CHANGE_USER_DATA,
-                                   {{"image", slow}, {"password", PcbEncrypter::getEncrypted(ApiClient::PASSWORD)}})
-                             .code()
-                       : push(uploader, slow).code();
-        });
-        return std::pair(code, took);
-    });
-    for (int index = 0; index < 6; ++index) {
-        EXPECT_EQ(uploads[size_t(index)].first, 1018);
-        EXPECT_LT(uploads[size_t(index)].second, releaseTime(std::chrono::seconds(2)));
+    const Uploads uploads = uploadAtOnceWhileBobSignsIn(project, QStringList(6, slow), 4);
+    for (const Upload& upload : uploads.each) {
+        EXPECT_EQ(upload.code, 1018);
+        EXPECT_LT(upload.took, releaseTime(std::chrono::seconds(2)));
     }
-    EXPECT_LT(bystanderWaited, std::chrono::seconds(1));
+    EXPECT_LT(uploads.signInTook, std::chrono::seconds(1));
 }
 
 TEST_P(Files, HostilePicturesAreRefusedOrCleanedQuicklyAndHoldUpNobody) {
     const QString project = ada.createProject();
     const QString manyScans = HostilePictures::hiddenScansJpeg({2000, 2000}, 1200).toBase64();
     const QString manyTexts = HostilePictures::pngWithTexts({1, 1}, 40, QByteArray(7'900'000, 'a')).toBase64();
-    ApiClient bystander = signedIn(BOB);
     const qint64 peakBefore = peakMemoryOf(server.processId());
-    std::chrono::milliseconds bystanderWaited{};
-    const auto uploads = inParallel(5, [&](int index) {
-        if (index == 4) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            bystanderWaited = timeOf([&] { EXPECT_EQ(bystander.signIn(BOB).code(), 0); });
-            return std::pair(0, std::chrono::milliseconds());
-        }
-        ApiClient uploader = signedIn(ADA);
-        const QString& picture = index % 2 == 0 ? manyScans : manyTexts;
-        int code = 0;
-        const auto took = timeOf([&] {
-            code = index < 2
-                       ? uploader
-                             .post(ApiPaths::CHANGE_USER_DATA,
-                                   {{"image", picture}, {"password", PcbEncrypter::getEncrypted(ApiClient::PASSWORD)}})
-                             .code()
-                       : uploader
-                             .post(ApiPaths::PUSH_IMAGE,
-                                   {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", picture}})
-                             .code();
-        });
-        return std::pair(code, took);
-    });
+    const Uploads uploads = uploadAtOnceWhileBobSignsIn(project, {manyScans, manyTexts, manyScans, manyTexts}, 2);
     for (int index = 0; index < 4; ++index) {
-        EXPECT_EQ(uploads[size_t(index)].first, index % 2 == 0 ? 1018 : 0) << index;
-        EXPECT_LT(uploads[size_t(index)].second, releaseTime(std::chrono::seconds(2))) << index;
+        EXPECT_EQ(uploads.each[size_t(index)].code, index % 2 == 0 ? 1018 : 0) << index;
+        EXPECT_LT(uploads.each[size_t(index)].took, releaseTime(std::chrono::seconds(2))) << index;
     }
-    EXPECT_LT(bystanderWaited, std::chrono::milliseconds(500));
+    EXPECT_LT(uploads.signInTook, std::chrono::milliseconds(500));
     EXPECT_LT(peakMemoryOf(server.processId()) - peakBefore, 300 * MEGABYTE);
 
     QStringList pictures{ada.get(ApiPaths::GET_USER_DATA).as<PcbUser>().imageUuid};
