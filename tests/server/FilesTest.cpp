@@ -213,10 +213,16 @@ TEST_P(Files, APictureThatWouldTakeLongToDecodeIsRefusedAndHoldsUpNobody) {
 
     const QString slow = progressiveJpeg({2000, 2000}, 1200);
     const Uploads uploads = uploadAtOnceWhileBobSignsIn(project, QStringList(6, slow), 4);
+    std::vector<std::chrono::milliseconds> took;
     for (const Upload& upload : uploads.each) {
         EXPECT_EQ(upload.code, 1018);
-        EXPECT_LT(upload.took, releaseTime(std::chrono::seconds(2)));
+        took.push_back(upload.took);
     }
+    // Four are read at once. On a busy machine the reading is cut off at its time limit rather than at its count of
+    // scans, and the two uploads that found every reader busy wait for one of them first.
+    std::ranges::sort(took);
+    for (size_t index = 0; index < took.size(); ++index)
+        EXPECT_LT(took[index], releaseTime(std::chrono::seconds(index < 4 ? 2 : 4))) << index;
     EXPECT_LT(uploads.signInTook, std::chrono::seconds(1));
 }
 

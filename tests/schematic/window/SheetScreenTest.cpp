@@ -70,9 +70,16 @@ protected:
     static ElementList parts() { return store().getSchematicElements(); }
 
     /// The toolbar is as long as the buttons that it shows.
+    /// How many tool buttons the toolbar is high, once it has laid out what it shows now.
     int toolButtonsShown() {
         const QQuickItem* button = ui().item("bt_select");
-        return qRound(button->parentItem()->height() / button->height());
+        const auto shown = [button] { return qRound(button->parentItem()->height() / button->height()); };
+        const auto visible = [button] {
+            const QList<QQuickItem*> tools = button->parentItem()->childItems();
+            return int(std::ranges::count_if(tools, [](const QQuickItem* tool) { return tool->isVisible(); }));
+        };
+        EXPECT_TRUE(waitUntil([&] { return shown() == visible(); }));
+        return shown();
     }
 
     /// What the status bar said while the parts were being placed.
