@@ -290,7 +290,9 @@ TEST_P(Projects, DuplicatingALargeProjectHoldsUpNoOtherPush) {
     const ApiReply copied = copying.get();
     ASSERT_EQ(copied.code(), 0);
     EXPECT_GE(pushes.size(), 5);
-    EXPECT_LT(std::ranges::max(pushes), std::chrono::milliseconds(200));
+    // The copy commits a megabyte at a time, and a push waits for one such commit at most: 5 to 10 ms here, 200 ms
+    // on a busy machine. One transaction for the whole copy held a push for 700 ms and more.
+    EXPECT_LT(std::ranges::max(pushes), std::chrono::milliseconds(400));
 
     const ProjectMeta copy = meta(ada, copied.as<QString>());
     EXPECT_EQ(copy.syncInfoV2.value().commitCount, 97);

@@ -1,5 +1,6 @@
 #include "OpenProjectTest.h"
 #include "protocol/BasePcbResponse.h"
+#include "sync/UnsentEditsStore.h"
 
 #include <QTemporaryDir>
 
@@ -159,7 +160,10 @@ TEST_F(Pushing, AClientKilledWithUnsentEditsSendsEachOnceWhenItStartsAgain) {
         ClientProcess laptop(proxy.url(), "Ada", project.uuid, laptopOptions);
         for (float x : {2.f, 4.f, 6.f})
             laptop.commit({creationOf(*newPad({x, 1}))});
-        ASSERT_TRUE(waitUntil([&] { return storedEdits().size() == 1; }));
+        // An edit reaches the disk at the end of the turn of the event loop that made it.
+        const UnsentEditsStore laptopDisk(laptopData.path() + "/unsent-edits");
+        ASSERT_TRUE(waitUntil(
+            [&] { return storedEdits().size() == 1 && laptopDisk.read(accountOf("Ada").email).edits.size() == 3; }));
         laptop.kill();
     }
 
