@@ -286,9 +286,11 @@ TEST_P(Accounts, ARegistrationFloodLeavesTheSignInOfOthersQuick) {
     });
     const auto flooded = signInTimes();
     flooding = false;
-    // Against the same machine's time without the flood, as others may keep it busy too.
-    EXPECT_LT(flooded[2], alone[2] + std::chrono::milliseconds(300)) << alone[2].count() << " ms alone";
-    EXPECT_LT(flooded.back(), alone.back() + std::chrono::milliseconds(500)) << alone.back().count() << " ms alone";
+    // Against the same machine's time without the flood, as others may keep it busy too: on a busy machine the
+    // flooding clients take their share of the processors and a sign-in takes about twice as long. Sign-ups that all
+    // hash at once made it more than ten times as long.
+    EXPECT_LT(flooded[2], alone[2] * 3 + std::chrono::milliseconds(300)) << alone[2].count() << " ms alone";
+    EXPECT_LT(flooded.back(), alone.back() * 3 + std::chrono::milliseconds(500)) << alone.back().count() << " ms alone";
     for (const int registered : flood.get())
         EXPECT_LE(registered, 4);
 }
