@@ -43,8 +43,10 @@ RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optiona
     if (route.size() < 2)
         return {};
     // Most of what is near lies beside the route.
-    const auto [left, right] = std::ranges::minmax(route, {}, &MetricCoord::x);
-    const auto [bottom, top] = std::ranges::minmax(route, {}, &MetricCoord::y);
+    // Plain variables rather than structured bindings: clang 14 cannot capture those in a lambda.
+    const auto across = std::ranges::minmax(route, {}, &MetricCoord::x);
+    const auto upward = std::ranges::minmax(route, {}, &MetricCoord::y);
+    const MetricCoord left = across.min, right = across.max, bottom = upward.min, top = upward.max;
     const auto isBeside = [&](MetricCoord a, MetricCoord b) {
         return std::max(a.x, b.x) < left.x - DISTANCE || std::min(a.x, b.x) > right.x + DISTANCE ||
                std::max(a.y, b.y) < bottom.y - DISTANCE || std::min(a.y, b.y) > top.y + DISTANCE;
