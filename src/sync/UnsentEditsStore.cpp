@@ -172,13 +172,31 @@ std::vector<StoredEdit> UnsentEditsStore::refused(const QString& account, const 
     }
 }
 
+QStringList UnsentEditsStore::queuedFiles(const QString& account) const {
+    const QDir folder(folderOf(account));
+    QStringList paths;
+    for (const QString& name : folder.entryList({QString("*") + QUEUED}, QDir::Files, QDir::Name)) {
+        if (!name.endsWith(REFUSED))
+            paths << folder.filePath(name);
+    }
+    return paths;
+}
+
+int UnsentEditsStore::count(const QString& account) const {
+    int edits = 0;
+    for (const QString& path : queuedFiles(account)) {
+        try {
+            edits += int(parseFile(path).size());
+        } catch (const FileProblem&) {
+            // Told when it is read.
+        }
+    }
+    return edits;
+}
+
 UnsentEditsStore::Contents UnsentEditsStore::read(const QString& account) const {
     Contents contents;
-    const QDir folder(folderOf(account));
-    for (const QString& name : folder.entryList({QString("*") + QUEUED}, QDir::Files, QDir::Name)) {
-        if (name.endsWith(REFUSED))
-            continue;
-        const QString path = folder.filePath(name);
+    for (const QString& path : queuedFiles(account)) {
         try {
             std::ranges::move(parseFile(path), std::back_inserter(contents.edits));
         } catch (const FileProblem& problem) {

@@ -40,6 +40,8 @@ public:
         QStringList problems;
     };
     Contents read(const QString& account) const;
+    /// How many edits `read` would give, counted without putting any file aside.
+    int count(const QString& account) const;
     /// What `keepRefused` has kept of that project.
     std::vector<StoredEdit> refused(const QString& account, const QString& projectUuid) const;
 
@@ -47,6 +49,7 @@ public:
     QString folderOf(const QString& account) const;
 
 private:
+    QStringList queuedFiles(const QString& account) const;
     QString fileOf(const QString& account, const QString& projectUuid, const char* suffix) const;
 
     QString m_folder;

@@ -4,11 +4,14 @@
 #include "app/window/AppShell.h"
 #include "base/PcbResourceManager.h"
 #include "model/store/PCBElementsHolder.h"
+#include "platform/CredentialStore.h"
+#include "platform/Preferences.h"
 #include "platform/SceneManager.h"
 #include "protocol/ApiPaths.h"
 #include "support/ApiClient.h"
 #include "support/ApplicationTest.h"
 #include "support/BrowserSteps.h"
+#include "support/ClientProcess.h"
 #include "support/Edits.h"
 #include "support/FaultProxy.h"
 #include "support/TestAccount.h"
@@ -180,6 +183,38 @@ TEST_F(SyncFeedbackTest, TheQuestionSettlesItselfWhenTheServerIsBack) {
     EXPECT_EQ(SmartProjectManager::Instance().syncInfo().value().commitCount, 3);
 }
 
+TEST_F(SyncFeedbackTest, AfterARestartTheSignInScreenSaysHowManyChangesOfTheAccountInItsFieldWait) {
+    makeEditsThatCannotBeSent();
+    const QStringList edits = unsentEdits();
+    AppShell::Instance().requestQuit();
+    ui().tap("=Leave");
+    ASSERT_TRUE(waitUntil([&] { return hasQuit; }));
+    // As on a device without a key service, which keeps no password over a restart.
+    CredentialStore::Instance().remove(PreferenceKeys::KEY_LAST_LOGGED_IN_USER_PASS);
+    proxy.heal();
+    restart();
+
+    const QString sentence = "keptEdits > =" + uiText("login_kept_edits", 2);
+    ui().waitFor(sentence);
+    ui().screenshotBothSizes("login-kept-edits");
+    // Another account has nothing waiting here; the one whose edits they are, however typed, has.
+    ui().fill("loginEmail", accountOf("Bob").email);
+    EXPECT_FALSE(ui().isShown("keptEdits"));
+    ui().fill("loginEmail", accountOf("Ada").email.toUpper());
+    ui().waitFor(sentence);
+
+    // The older designs' screen says the same, and signing in there sends them.
+    configuration.design = Design::Classic;
+    restart();
+    ui().waitFor(sentence);
+    ui().screenshotBothSizes("classiclogin-kept-edits");
+    ui().fill("if_password", accountOf("Ada").password);
+    ui().tap("signIn");
+    waitForScene(PcbLevels::MAIN_MENU_PG);
+    ASSERT_TRUE(waitUntil([&] { return PushableContainer::Instance().isEmpty(); }));
+    EXPECT_EQ(editsOnTheServer(accountOf("Ada").password), edits);
+}
+
 /// The same in the layout editor, reached through the screens and drawn on by taps.
 class SignInAgainInTheEditor : public ApplicationTest {
 protected:
@@ -251,6 +286,93 @@ TEST_F(SignInAgainInTheEditor, ThePromptComesOverTheSheetEditorToo) {
     ui().waitUntilGone("prompt");
     EXPECT_TRUE(waitUntil([] { return LoginDataHolder::Instance().pass() == "fresh one"; }));
     EXPECT_EQ(SceneManager::Instance().activeScene(), PcbLevels::SCHEMATIC_EDITOR);
+}
+
+} // namespace
+} // namespace lumetra::test
+
+namespace lumetra::test {
+namespace {
+
+/// What the editors show while edits wait for a server that the proxy holds away.
+class WaitingEditsInTheEditor : public ApplicationTest {
+protected:
+    WaitingEditsInTheEditor() {
+        configuration.serverUrl = proxy.url();
+        start();
+        signInOnScreen(ui(), registerAccount("Ada"));
+        createProjectOnScreen(ui(), "Amp");
+        openProjectOnScreen(ui(), "Amp");
+        project = *SmartProjectManager::Instance().project();
+    }
+
+    void placePad(QPointF point) {
+        ui().tap("bt_throughhole");
+        ui().tap(point);
+    }
+
+    /// Whether the presence of each shown entry but this device's is known.
+    QList<bool> othersKnown() const {
+        QList<bool> known;
+        for (const QQuickItem* entry : ui().findAll("onlineUser").mid(1))
+            known << entry->property("known").toBool();
+        return known;
+    }
+
+    /// At both sizes: the mark with its count, whole within the window, and the others' presence not known.
+    void expectMarked(int waiting, const QString& screenshot) {
+        for (const QSize size : {WindowDriver::TABLET, WindowDriver::PHONE}) {
+            ui().resize(size);
+            ui().settle();
+            EXPECT_EQ(ui().text("unsentEditsCount"), QString::number(waiting)) << size.width();
+            EXPECT_TRUE(QRectF(QPointF(), size).contains(ui().rectOf("unsentEdits"))) << size.width();
+            EXPECT_EQ(othersKnown(), QList<bool>{false}) << size.width();
+        }
+        ui().resize(WindowDriver::TABLET);
+        ui().screenshotBothSizes(screenshot);
+    }
+
+    FaultProxy proxy{startServer().address()};
+    ProjectMeta project;
+};
+
+TEST_F(WaitingEditsInTheEditor, AMarkCountsTheEditsThatWaitOnBothEditorsAndGoesWhenTheLastArrives) {
+    shareProject(project, registerAccount("Bob"), AccessControll::EDITOR);
+    ClientProcess bob(server().address(), "Bob", project.uuid);
+    bob.startHeartbeat();
+    PcbNetworkManager::Instance().Reinitialize();
+    ui().waitFor("onlineUsers > =B");
+    EXPECT_EQ(othersKnown(), QList<bool>{true});
+    placePad({560, 400});
+    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+    EXPECT_FALSE(ui().isShown("unsentEdits")) << "an edit that went out at once is no news";
+
+    proxy.inject(Fault::DropRequest);
+    placePad({640, 400});
+    placePad({720, 400});
+    ui().waitFor("unsentEdits");
+    ASSERT_TRUE(waitUntil([&] { return othersKnown() == QList<bool>{false}; }));
+    expectMarked(2, "editor-unsent-edits");
+    // A press on the mark says what it means.
+    ui().resize(WindowDriver::PHONE);
+    ui().press(ui().reach("unsentEdits"));
+    ui().screenshot("editor-unsent-edits-said-phone");
+    ui().release();
+    ui().resize(WindowDriver::TABLET);
+
+    ui().tap("editorSwitch > =Schematic");
+    waitForScene(PcbLevels::SCHEMATIC_EDITOR);
+    ui().waitFor("unsentEdits");
+    expectMarked(2, "schematic-unsent-edits");
+
+    // It goes with the last edit's arrival, and the others are known to be there again with the next heartbeat.
+    const QStringList waiting = unsentEdits();
+    proxy.heal();
+    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+    EXPECT_FALSE(ui().isShown("unsentEdits"));
+    EXPECT_TRUE(waitUntil([&] { return othersKnown() == QList<bool>{true}; }));
+    const QStringList arrived = editsOnTheServer(server(), accountOf("Ada").password, project.uuid);
+    EXPECT_EQ(arrived.mid(arrived.size() - 2), waiting);
 }
 
 } // namespace

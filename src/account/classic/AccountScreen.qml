@@ -36,6 +36,10 @@ ScrollColumn {
         padding: Theme.pageMargin
         bottomPadding: Theme.spaceS
 
+        KeptEditsNote {
+            Layout.bottomMargin: Theme.spaceS
+            text: root.screen.keptEditsText
+        }
         LoginField {
             objectName: "if_email"
             label: Strings.get("login_email")

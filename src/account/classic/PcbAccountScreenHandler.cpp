@@ -19,6 +19,7 @@ constexpr auto LOGTAG = "PcbAccountScreenHandler";
 PcbAccountScreenHandler::PcbAccountScreenHandler(QObject* parent) : BaseBehaviour(LOGTAG, parent) {
     m_email.reset(s_emailStringHolder.isEmpty() ? LoginDataHolder::Instance().email() : s_emailStringHolder);
 
+    connect(&m_keptEdits, &KeptEditsNotice::changed, this, &PcbAccountScreenHandler::keptEditsChanged);
     connect(&AppShell::Instance(), &AppShell::backPressed, this, &PcbAccountScreenHandler::onBackPressed);
     connect(&m_actions, &AccountActions::busyChanged, this, &PcbAccountScreenHandler::busyChanged);
     connect(&m_actions, &AccountActions::passwordResetRequested, this,

@@ -2,6 +2,7 @@
 
 #include "account/classic/PcbForgottenPasswordPanelHandler.h"
 #include "account/classic/PcbRegisterScreenHandler.h"
+#include "account/login/KeptEditsNotice.h"
 #include "app/BaseBehaviour.h"
 #include "app/window/DoubleBackPress.h"
 
@@ -13,6 +14,8 @@ class PcbAccountScreenHandler : public lumetra::BaseBehaviour {
     QML_ELEMENT
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    /// Says how many edits of the account in the e-mail field wait on this device; empty while none does.
+    Q_PROPERTY(QString keptEditsText READ keptEditsText NOTIFY keptEditsChanged)
     Q_PROPERTY(bool registering MEMBER m_registering NOTIFY layoutChanged)
     Q_PROPERTY(Panel panel MEMBER m_panel NOTIFY layoutChanged)
     Q_PROPERTY(lumetra::PcbInputField* email READ email CONSTANT)
@@ -30,6 +33,7 @@ public:
 
     QString versionText() const;
     bool isBusy() const { return m_actions.isBusy(); }
+    const QString& keptEditsText() const { return m_keptEdits.text(); }
     PcbInputField* email() { return &m_email; }
     PcbInputField* password() { return &m_password; }
     PcbRegisterScreenHandler* registration() { return &m_registration; }
@@ -47,6 +51,7 @@ public:
 
 Q_SIGNALS:
     void busyChanged();
+    void keptEditsChanged();
     void layoutChanged();
     /// No field should have the caret.
     void focusDropped();
@@ -64,6 +69,7 @@ private:
     PcbInputField m_password{{}, PcbInputField::ContentType::Password};
     PcbRegisterScreenHandler m_registration{m_actions};
     PcbForgottenPasswordPanelHandler m_forgottenPassword{m_actions};
+    KeptEditsNotice m_keptEdits{m_email};
     bool m_registering = false;
     Panel m_panel = Panel::NoPanel;
     DoubleBackPress m_backPress;

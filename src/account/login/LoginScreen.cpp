@@ -36,6 +36,7 @@ LoginScreen::LoginScreen(QObject* parent) : BaseBehaviourWithNetworkListener(LOG
     installValidators();
     followActions();
     m_loginEmail.reset(LoginDataHolder::Instance().email());
+    connect(&m_keptEdits, &KeptEditsNotice::changed, this, &LoginScreen::keptEditsChanged);
 
     m_mailSentTimer.setSingleShot(true);
     connect(&m_mailSentTimer, &QTimer::timeout, this, [this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/login/AccountActions.h"
+#include "account/login/KeptEditsNotice.h"
 #include "app/BaseBehaviour.h"
 #include "app/widgets/PcbInputField.h"
 
@@ -16,6 +17,8 @@ class LoginScreen : public lumetra::BaseBehaviourWithNetworkListener {
     Q_PROPERTY(QString mailSentTitle MEMBER m_mailSentTitle NOTIFY areaChanged)
     Q_PROPERTY(QString mailSentText MEMBER m_mailSentText NOTIFY areaChanged)
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    /// Says how many edits of the account in the e-mail field wait on this device; empty while none does.
+    Q_PROPERTY(QString keptEditsText READ keptEditsText NOTIFY keptEditsChanged)
     Q_PROPERTY(lumetra::PcbInputField* loginEmail READ loginEmail CONSTANT)
     Q_PROPERTY(lumetra::PcbInputField* loginPassword READ loginPassword CONSTANT)
     Q_PROPERTY(lumetra::PcbInputField* registrationName READ registrationName CONSTANT)
@@ -36,6 +39,7 @@ public:
 
     Area area() const { return m_area; }
     bool isBusy() const { return m_actions.isBusy(); }
+    const QString& keptEditsText() const { return m_keptEdits.text(); }
 
     PcbInputField* loginEmail() { return &m_loginEmail; }
     PcbInputField* loginPassword() { return &m_loginPassword; }
@@ -60,6 +64,7 @@ public:
 Q_SIGNALS:
     void areaChanged();
     void busyChanged();
+    void keptEditsChanged();
 
 private:
     void installValidators();
@@ -83,6 +88,7 @@ private:
     PcbInputField m_registrationPassword;
     PcbInputField m_registrationRepeatPassword;
     PcbInputField m_forgottenPwEmail;
+    KeptEditsNotice m_keptEdits{m_loginEmail};
 };
 
 } // namespace lumetra

@@ -3,7 +3,24 @@
 #include "base/PcbResourceManager.h"
 #include "sync/net/HttpStatusCodes.h"
 
+#include <QRegularExpression>
+
 namespace lumetra::ClientErrors {
+
+bool isSignInPause(qint64 code, const QString& text) {
+    // The server tells a pause from its other refusals of bad parameters only by the words.
+    return code == HttpStatusCodes::TOO_MANY_REQUESTS ||
+           (code == PcbErrorConstants::BAD_PARAMETERS.code &&
+            text.startsWith(QLatin1String("Too many failed attempts"), Qt::CaseInsensitive));
+}
+
+std::optional<std::chrono::seconds> retryTimeOf(const QString& text) {
+    static const QRegularExpression retry(R"(try again in (\d{1,9}) ?s\b)", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = retry.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return std::chrono::seconds(match.captured(1).toLongLong());
+}
 
 QString describe(qint64 code, const QString& text) {
     if (code == NO_REPLY)

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <optional>
+
 /// The failures that the client finds by itself.
 namespace lumetra::ClientErrors {
 
@@ -21,6 +24,13 @@ inline constexpr ServerError INTERNAL{9999, "internal error on client side!"};
 inline bool isRefusal(qint64 code) {
     return code >= 1000;
 }
+
+/// The server has paused the sign-ins of an account after many failed guesses. That says nothing about the
+/// credentials that were tried: the same ones may be right once the pause is over.
+bool isSignInPause(qint64 code, const QString& text);
+
+/// How long the server asked to wait before the next sign-in, when its refusal says so.
+std::optional<std::chrono::seconds> retryTimeOf(const QString& text);
 
 /// A sentence for the user about any failure of a request.
 QString describe(qint64 code, const QString& text);

@@ -1,5 +1,6 @@
 #include "sync/session/AutoLogin.h"
 
+#include "base/PcbLog.h"
 #include "platform/SceneManager.h"
 #include "sync/net/ClientErrors.h"
 #include "sync/net/HttpStatusCodes.h"
@@ -10,13 +11,30 @@ namespace lumetra {
 
 AutoLogin::AutoLogin() {
     auto& login = LoginDataHolder::Instance();
-    connect(&login, &LoginDataHolder::signedIn, this, [this] { m_credentialsRefused = false; });
-    connect(&login, &LoginDataHolder::signedOut, this, [this] { m_credentialsRefused = false; });
+    const auto startAfresh = [this] {
+        m_credentialsRefused = false;
+        m_pausedUntil = QDeadlineTimer(0);
+        m_nextPause = FIRST_PAUSE;
+    };
+    connect(&login, &LoginDataHolder::signedIn, this, startAfresh);
+    connect(&login, &LoginDataHolder::signedOut, this, startAfresh);
 }
 
-bool AutoLogin::isCredentialRefusal(qint64 code) {
+bool AutoLogin::isCredentialRefusal(qint64 code, const QString& text) {
+    if (ClientErrors::isSignInPause(code, text))
+        return false;
     return code == HttpStatusCodes::UNAUTHORIZED.statusCode ||
            (ClientErrors::isRefusal(code) && code != PcbErrorConstants::GENERAL_FAILURE.code);
+}
+
+void AutoLogin::pause(qint64 code, const QString& text) {
+    m_pauseCode = code;
+    m_pauseText = text;
+    // A sign-in within the pause costs the account nothing, so a longer pause than ours may be asked about sooner.
+    const std::chrono::seconds wait = std::min(ClientErrors::retryTimeOf(text).value_or(m_nextPause), LONGEST_PAUSE);
+    m_nextPause = std::min(m_nextPause * 2, LONGEST_PAUSE);
+    m_pausedUntil = QDeadlineTimer(wait, Qt::PreciseTimer);
+    PcbLog::d("AutoLogin", "the server paused the sign-ins, the next one goes in {0} s", qint64(wait.count()));
 }
 
 void AutoLogin::doAutoLogin(Callbacks<> callbacks) {
@@ -29,12 +47,17 @@ void AutoLogin::doAutoLogin(Callbacks<> callbacks) {
         callbacks.fail(ClientErrors::SIGNED_OUT);
         return;
     }
+    if (isPaused()) {
+        callbacks.fail(m_pauseCode, m_pauseText);
+        return;
+    }
 
     m_waiting.push_back(std::move(callbacks));
     if (m_waiting.size() > 1)
         return;
 
     const auto onSuccess = [this](const LoginObject&) {
+        m_nextPause = FIRST_PAUSE;
         for (const auto& waiting : std::exchange(m_waiting, {}))
             waiting.succeed();
     };
@@ -42,8 +65,13 @@ void AutoLogin::doAutoLogin(Callbacks<> callbacks) {
     const auto onError = [this, &login, email = login.email(), pass = login.pass()](qint64 code, const QString& text) {
         // A refusal of credentials that have been replaced meanwhile says nothing about the new ones.
         const bool sameCredentials = login.email() == email && login.pass() == pass;
-        if (isCredentialRefusal(code) && sameCredentials && !std::exchange(m_credentialsRefused, true))
+        if (ClientErrors::isSignInPause(code, text)) {
+            // It is the account's pause, whatever the password.
+            if (login.email() == email)
+                pause(code, text);
+        } else if (isCredentialRefusal(code, text) && sameCredentials && !std::exchange(m_credentialsRefused, true)) {
             Q_EMIT credentialsRefused();
+        }
         for (const auto& waiting : std::exchange(m_waiting, {}))
             waiting.fail(code, text);
     };

@@ -3,11 +3,16 @@
 #include "base/Service.h"
 #include "sync/net/Callbacks.h"
 
+#include <QDeadlineTimer>
+
+#include <chrono>
 #include <vector>
 
 namespace lumetra {
 
-/// The silent sign-in after a failed request.
+/// The silent sign-in after a failed request. A pause of the account's sign-ins, which the server makes after many
+/// failed guesses from anywhere, is waited out: until it is over every silent sign-in fails at once, and then the next
+/// one asks again with the same credentials.
 class AutoLogin : public QObject, public Service<AutoLogin> {
     Q_OBJECT
 
@@ -24,16 +29,32 @@ public:
     /// Loads the login scene unless it is showing.
     static void showLoginScene();
 
-    /// Whether a failed sign-in was a verdict on the credentials, as opposed to a server that was not heard from.
-    static bool isCredentialRefusal(qint64 code);
+    /// Whether a failed sign-in was a verdict on the credentials, as opposed to a server that was not heard from or
+    /// that paused the account's sign-ins for a while.
+    static bool isCredentialRefusal(qint64 code, const QString& text);
+
+    /// How long to wait when the server pauses the sign-ins and does not say for how long: the first time, then twice
+    /// as long for each further pause in a row, up to `LONGEST_PAUSE`.
+    static constexpr std::chrono::seconds FIRST_PAUSE{2};
+    static constexpr std::chrono::seconds LONGEST_PAUSE{300};
+
+    /// True until the server's pause of the sign-ins is over.
+    bool isPaused() const { return !m_pausedUntil.hasExpired(); }
 
 Q_SIGNALS:
     /// Once, as `areCredentialsRefused` becomes true.
     void credentialsRefused();
 
 private:
+    void pause(qint64 code, const QString& text);
+
     std::vector<Callbacks<>> m_waiting;
     bool m_credentialsRefused = false;
+    QDeadlineTimer m_pausedUntil{0};
+    /// The server's refusal, which every sign-in within the pause reports.
+    qint64 m_pauseCode = 0;
+    QString m_pauseText;
+    std::chrono::seconds m_nextPause = FIRST_PAUSE;
 };
 
 } // namespace lumetra

@@ -7,6 +7,8 @@
 #include "editor/actions/ActionManager.h"
 #include "editor/undo/UndoRedoManager.h"
 #include "sync/OnlineItem.h"
+#include "sync/PcbNetworkManager.h"
+#include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
 #include "sync/session/LoginDataHolder.h"
 
@@ -22,6 +24,29 @@ EditorSession::EditorSession(QObject* parent) : QObject(parent) {
     connect(this, &EditorSession::projectChanged, this, &EditorSession::historyChanged);
     connect(&ActionManager::Instance(), &ActionManager::historyChanged, this, &EditorSession::historyChanged);
     connect(projects, &SmartProjectManager::syncFinished, this, &EditorSession::historyChanged);
+    connect(&PcbNetworkManager::Instance(), &PcbNetworkManager::onlineValueChanged, this,
+            &EditorSession::presenceKnownChanged);
+    connect(this, &EditorSession::presenceKnownChanged, this, &EditorSession::onlineUsersChanged);
+    connect(&PushableContainer::Instance(), &PushableContainer::changed, this, &EditorSession::followQueue);
+    connect(projects, &SmartProjectManager::projectChanged, this, [this] {
+        m_held = false;
+        followQueue();
+    });
+    followQueue();
+}
+
+/// The edits count as waiting from the moment that the queue is held, because one could not be sent, until the last of
+/// the open project has arrived. So a push that merely takes its time shows nothing, and the count goes down as the
+/// edits go out once the server is back.
+void EditorSession::followQueue() {
+    const auto& queue = PushableContainer::Instance();
+    const ProjectMeta* project = SmartProjectManager::Instance().project();
+    const int ofProject =
+        project ? int(std::ranges::count(queue.pool(), project->uuid, &PushableSnippet::projectUuid)) : 0;
+    m_held = ofProject > 0 && (m_held || queue.isHeld());
+    const int waiting = m_held ? ofProject : 0;
+    if (std::exchange(m_waitingEdits, waiting) != waiting)
+        Q_EMIT waitingEditsChanged();
 }
 
 QString EditorSession::projectName() {
@@ -32,13 +57,25 @@ QString EditorSession::projectName() {
 
 QVariantList EditorSession::onlineUsers() {
     QVariantList users;
+    const bool presenceKnown = isPresenceKnown();
     for (const OnlineItem& item : OnlineItem::buildList()) {
+        // The list is the last that the server sent; while it cannot be reached, the others may have gone.
+        const bool known = item.isYou || presenceKnown;
         users << QVariantMap{{"name", item.user ? item.user->name : QString()},
-                             {"text", item.getItemText()},
+                             {"text", known ? item.getItemText() : uiText("online_unknown", item.getItemText())},
                              {"imageUuid", item.imageUuid},
-                             {"isYou", item.isYou}};
+                             {"isYou", item.isYou},
+                             {"known", known}};
     }
     return users;
+}
+
+QString EditorSession::waitingEditsText() const {
+    return m_waitingEdits == 1 ? uiText("sync_kept_one") : uiText("sync_kept", m_waitingEdits);
+}
+
+bool EditorSession::isPresenceKnown() {
+    return PcbNetworkManager::Instance().isOnline();
 }
 
 bool EditorSession::isTouchInput() {

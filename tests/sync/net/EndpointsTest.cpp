@@ -1,6 +1,7 @@
 #include "NetFixture.h"
 #include "base/Guid.h"
 #include "platform/CredentialStore.h"
+#include "protocol/ApiPaths.h"
 #include "support/ApiClient.h"
 #include "support/FaultProxy.h"
 #include "support/LogCapture.h"
@@ -147,6 +148,40 @@ TEST_F(Endpoints, GuessesFromElsewhereNeverPauseTheSignInOfADeviceThatSignedInBe
     EXPECT_EQ(resultOf(UserNetworkDataSource::getUserData).email, ada.email);
     net.loginData.signOut();
     EXPECT_EQ(CredentialStore::Instance().get(PreferenceKeys::KEY_SESSION_TOKEN), "");
+}
+
+TEST_F(Endpoints, ADeviceWhoseAccountIsPausedByGuessesElsewhereWaitsAndSignsInSilentlyAfterwards) {
+    FaultProxy proxy(server.address());
+    configuration.serverUrl = proxy.url();
+    int refusals = 0;
+    QObject::connect(&net.autoLogin, &AutoLogin::credentialsRefused, [&] { ++refusals; });
+    const TestAccount ada = accountOf("Ada");
+    const auto guess = [&](int host) {
+        ApiClient guesser(server.address());
+        guesser.transfer().set(CURLOPT_INTERFACE, "host!127.0.0." + QString::number(host));
+        return guesser.signIn(ada.email, "guess").code();
+    };
+    // Enough guesses from elsewhere pause the account's sign-ins for 2 s, and one more after that for 4 s, which
+    // leaves a busy machine room for what follows.
+    for (int host = 10; host < 20; ++host)
+        EXPECT_NE(guess(host), PcbErrorConstants::BAD_PARAMETERS.code);
+    ASSERT_TRUE(waitUntil([&] { return guess(20) != PcbErrorConstants::BAD_PARAMETERS.code; }));
+    // The device's session has ended, as after a long time away.
+    loseSession();
+    CredentialStore::Instance().remove(PreferenceKeys::KEY_SESSION_TOKEN);
+
+    EXPECT_EQ(errorOf(UserNetworkDataSource::getUserData), 401);
+    ASSERT_EQ(proxy.count(ApiPaths::LOGIN), 1);
+    EXPECT_TRUE(proxy.exchanges(ApiPaths::LOGIN)[0].reply.value_or("").contains("Too many failed attempts"));
+    EXPECT_FALSE(net.autoLogin.areCredentialsRefused());
+    EXPECT_TRUE(net.autoLogin.isPaused());
+    EXPECT_NE(errorOf(UserNetworkDataSource::getUserData), std::nullopt);
+    EXPECT_EQ(proxy.count(ApiPaths::LOGIN), 1) << "no sign-in within the pause";
+
+    ASSERT_TRUE(waitUntil([&] { return !net.autoLogin.isPaused(); }));
+    EXPECT_EQ(resultOf(UserNetworkDataSource::getUserData).email, ada.email);
+    EXPECT_EQ(proxy.count(ApiPaths::LOGIN), 2);
+    EXPECT_EQ(refusals, 0);
 }
 
 TEST_F(Endpoints, TheSignedInUserChangesOnlyAsTheServerAgrees) {

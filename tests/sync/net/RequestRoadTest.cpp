@@ -11,6 +11,8 @@
 #include "sync/net/endpoints/VitalsEndpoints.h"
 #include "sync/session/Login.h"
 
+#include <QElapsedTimer>
+
 namespace lumetra::test {
 namespace {
 
@@ -59,6 +61,62 @@ TEST_F(RequestRoad, RefusedCredentialsAreNotTriedAgainUntilASignInSucceeds) {
     answerInTurn({401, 200, 200});
     resultOf(getSingle, "p");
     EXPECT_EQ(server.paths(), (QByteArrayList{"v3/project/getMeta", "login", "v3/project/getMeta"}));
+}
+
+TEST_F(RequestRoad, APauseOfTheSignInsIsWaitedOutAndThenTheSameCredentialsAreTried) {
+    int refusals = 0;
+    QObject::connect(&net.autoLogin, &AutoLogin::credentialsRefused, [&] { ++refusals; });
+    struct Case {
+        const char* refusal;
+        std::chrono::seconds wait;
+    };
+    for (const auto& [refusal, wait] : {Case{"Too many failed attempts. Try again in 1 s.", std::chrono::seconds(1)},
+                                        Case{"Too many failed attempts.", AutoLogin::FIRST_PAUSE}}) {
+        bool paused = true;
+        bool signedIn = false;
+        server.requests.clear();
+        server.answer = [&, refusal](const ScriptedServer::Request& request) {
+            if (request.path != "login")
+                return ScriptedServer::Reply{signedIn ? 200 : 401, R"({"data": {}})"};
+            if (!std::exchange(paused, false)) {
+                signedIn = true;
+                return ScriptedServer::Reply{200, R"({"data": {}})"};
+            }
+            return ScriptedServer::Reply{
+                200, QString(R"({"data": null, "error": {"status": 1032, "message": "%1"}})").arg(refusal).toUtf8()};
+        };
+        net.loginData.signOut();
+        net.loginData.setCredentials("ada@example.org", "abc");
+        QElapsedTimer sincePause;
+        sincePause.start();
+        EXPECT_EQ(errorOf(getSingle, "p"), 401) << refusal;
+        EXPECT_FALSE(net.autoLogin.areCredentialsRefused()) << refusal;
+        EXPECT_TRUE(net.autoLogin.isPaused()) << refusal;
+
+        // Within the pause no sign-in goes out; after it, one does, with the credentials that the server paused.
+        EXPECT_EQ(errorOf(getSingle, "p"), 401) << refusal;
+        EXPECT_EQ(server.paths(), (QByteArrayList{"v3/project/getMeta", "login", "v3/project/getMeta"})) << refusal;
+        ASSERT_TRUE(waitUntil([&] { return !net.autoLogin.isPaused(); })) << refusal;
+        EXPECT_GE(sincePause.elapsed(), std::chrono::milliseconds(wait).count()) << refusal;
+        resultOf(getSingle, "p");
+        EXPECT_EQ(server.paths().mid(3), (QByteArrayList{"v3/project/getMeta", "login", "v3/project/getMeta"}))
+            << refusal;
+    }
+    EXPECT_EQ(refusals, 0);
+
+    // Any other refusal of the sign-in is one of the credentials, as before.
+    server.answer = [](const ScriptedServer::Request& request) {
+        if (request.path != "login")
+            return ScriptedServer::Reply{401, {}};
+        return ScriptedServer::Reply{
+            200, R"({"data": null, "error": {"status": 1032, "message": "Email adress is not valid!"}})"};
+    };
+    net.loginData.signOut();
+    net.loginData.setCredentials("ada@example", "abc");
+    EXPECT_NE(errorOf(getSingle, "p"), std::nullopt);
+    EXPECT_TRUE(net.autoLogin.areCredentialsRefused());
+    EXPECT_FALSE(net.autoLogin.isPaused());
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(RequestRoad, RepeatsWhatMustNotHappenTwiceOnlyAfterStatus401) {

@@ -9,6 +9,7 @@
 #include "model/elements/Track.h"
 #include "model/layers/PCBLayer.h"
 #include "support/LayoutEditorTest.h"
+#include "sync/PcbNetworkManager.h"
 #include "view/panels/PcbInputScript.h"
 
 namespace lumetra::test {
@@ -49,6 +50,25 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Designs, BothOlderEditors, testing::Values(Design::Classic, Design::Unified),
                          [](const auto& info) { return info.param == Design::Classic ? "Classic" : "Unified"; });
+
+TEST_P(BothOlderEditors, EditsThatWaitForTheServerAreCountedInTheBottomBarUntilTheyArrive) {
+    PcbNetworkManager::Instance().Reinitialize();
+    server().kill();
+    add(newPad({20, 20}));
+    add(newPad({30, 20}));
+    ui().waitFor("unsentEdits");
+    for (const QSize size : {WindowDriver::TABLET, WindowDriver::PHONE}) {
+        ui().resize(size);
+        EXPECT_EQ(ui().text("unsentEditsCount"), "2") << size.width();
+        EXPECT_TRUE(QRectF(QPointF(), size).contains(rectOf("unsentEdits"))) << size.width();
+    }
+    ui().resize(WindowDriver::TABLET);
+    screenshots("unsent-edits");
+
+    server().restart();
+    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+    EXPECT_FALSE(ui().isShown("unsentEdits"));
+}
 
 /// A drop in a window of 1280 by 800, whose bottom bar begins at 744.
 struct Drop {

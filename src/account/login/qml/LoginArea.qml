@@ -14,6 +14,10 @@ LoginForm {
     title: Strings.get("login_title")
     subtitle: Strings.get("login_subtitle")
 
+    KeptEditsNote {
+        Layout.bottomMargin: Theme.spaceXS
+        text: root.screen.keptEditsText
+    }
     Magnified {
         objectName: "login_data_holder"
         factor: root.scaler.scales[objectName] ?? 1

@@ -46,6 +46,7 @@ Panel {
             visible: !root.statusBelow
             script: status
         }
+        UnsentEditsMark { tipBelow: false }
         OnlineAvatars { mostShown: Theme.compact ? 2 : 4 }
         UndoRedoButtons {}
     }

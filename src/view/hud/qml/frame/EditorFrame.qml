@@ -118,6 +118,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.spaceXS
             }
+            UnsentEditsMark {}
             OnlineAvatars { visible: !Theme.compact }
             Row { id: actionRow }
         }

@@ -21,7 +21,11 @@ Row {
 
             required property var modelData
 
+            // Dimmed while the server cannot be reached: the last list it sent may be out of date.
+            readonly property bool known: modelData.known
+
             objectName: "onlineUser"
+            opacity: known ? 1 : 0.4
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
             hoverEnabled: true
@@ -32,7 +36,7 @@ Row {
                 width: 34
                 height: width
                 radius: width / 2
-                color: entry.modelData.isYou ? Theme.outline : Theme.accent
+                color: entry.modelData.isYou || !entry.known ? Theme.outline : Theme.accent
 
                 Avatar {
                     anchors.centerIn: parent
