@@ -262,8 +262,9 @@ TEST_F(WiringByMouse, WireEndsOrStartsOnAnotherAtANewJunctionButOnAWiredPinWitho
     UndoRedoManager::undo();
     EXPECT_EQ(describeBoard(), before);
 
-    drawWire({-5, 6}, {25, 10});
-    EXPECT_THAT(store.getJunctionUnderCoordinate({-5, 6})->getConnectedWires(), SizeIs(3));
+    // The second wire keeps off the first one's legs: it rises only to (-5, 2) and then runs sideways.
+    drawWire({10, 2}, {25, 10});
+    EXPECT_THAT(store.getJunctionUnderCoordinate({10, 2})->getConnectedWires(), SizeIs(3));
 }
 
 TEST_F(WiringByMouse, ConnectsThePinsThatALegPassesOver) {
