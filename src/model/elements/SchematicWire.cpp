@@ -8,6 +8,8 @@
 #include "model/json/StoredFields.h"
 #include "model/store/PCBElementsHolder.h"
 
+#include <limits>
+
 namespace lumetra {
 namespace {
 
@@ -33,6 +35,24 @@ void reroute(SchematicWire& wire, const std::function<void(WireRoute&)>& change)
     wire.schematicCoordList = std::move(route.points);
 }
 
+/// Whether the box of all the drawing, placed at `at`, meets `reach`: most parts lie far from a route, and cutting a
+/// drawing into bodies takes longer.
+bool isDrawnWithin(const Symbol& symbol, MetricCoord at, const ContainerRectangle& reach) {
+    if (symbol.schematicRenderLines.empty())
+        return false;
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float bottom = left;
+    float top = right;
+    for (const SchematicRenderLine& line : symbol.schematicRenderLines) {
+        left = std::min({left, line.start.x, line.end.x});
+        right = std::max({right, line.start.x, line.end.x});
+        bottom = std::min({bottom, line.start.y, line.end.y});
+        top = std::max({top, line.start.y, line.end.y});
+    }
+    return reach.doesOverlap({left + at.x, right + at.x, bottom + at.y, top + at.y});
+}
+
 /// Only what the store holds, so that every client that moves the same parts lays the same routes. Every way of
 /// re-anchoring the route stays within `reach`: its bends take their places from the route's points and the pins, or
 /// go a detour's reach beside them.
@@ -53,11 +73,12 @@ RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& 
         } else if (element->schSymbol) {
             for (const Pin& pin : element->schSymbol->pins)
                 addPin(pin.getAbsolutePosition(*element), pin.uuid);
-            const MetricCoord at = element->sheetPosition();
-            for (const ContainerRectangle& body : element->schSymbol->bodies()) {
-                const ContainerRectangle placed(body.Topleft().add(at), body.BottomRight().add(at));
-                if (reach.doesOverlap(placed))
-                    obstacles.bodies.push_back(placed);
+            if (const MetricCoord at = element->sheetPosition(); isDrawnWithin(*element->schSymbol, at, reach)) {
+                for (const ContainerRectangle& body : element->schSymbol->bodies()) {
+                    const ContainerRectangle placed(body.Topleft().add(at), body.BottomRight().add(at));
+                    if (reach.doesOverlap(placed))
+                        obstacles.bodies.push_back(placed);
+                }
             }
         }
         const auto* other = element->as<Track>();
