@@ -24,6 +24,7 @@
 
 #include <numeric>
 #include <set>
+#include <span>
 
 // One small board from the first part to the factory's files, by mouse and keyboard alone. The pictures in docs/images
 // are this test's screenshots.
@@ -75,6 +76,13 @@ const CoordList WIRES[]{{{-38, -2}, {-34, -2}, {-34, 20}, {16, 20}, {16, 4}, {12
                         {{-26, -25}, {-26, -28}},
                         {{-12, -8}, {-15, -8}, {-15, -28}},
                         {{18, -19}, {18, -28}}};
+
+/// The same circuit by two clicks a wire, each from one pin to another, so that the sheet picks every bend itself.
+const CoordList TWO_CLICK_WIRES[]{{{-38, -2}, {-26, 17}},  {{-26, 17}, {12, 8}},    {{12, 8}, {12, 4}},
+                                  {{-26, 7}, {-26, 1}},    {{-12, 4}, {-26, 1}},    {{-26, -9}, {-26, -15}},
+                                  {{-12, 0}, {-12, -4}},   {{-12, -4}, {-26, -15}}, {{12, 0}, {20, 0}},
+                                  {{30, 0}, {34, -9}},     {{12, -4}, {18, -9}},    {{-38, -6}, {-26, -25}},
+                                  {{-26, -25}, {-12, -8}}, {{-12, -8}, {18, -19}},  {{18, -19}, {34, -19}}};
 
 const std::vector<CoordList> POWER_TRACKS{{{19, 21}, {25, 21}},
                                           {{19, 21}, {21, 19}, {21, 15}},
@@ -179,13 +187,23 @@ QStringList netsRoutedBy(const std::vector<CoordList>& tracks) {
     });
 }
 
-/// Where the sheet's wires run over a pin that they are not joined to, and so seem to join it.
-QStringList pinsThatWiresPassOver() {
+QString describe(const CoordList& route) {
+    QStringList points;
+    for (const MetricCoord point : route)
+        points.append(QString("%1,%2").arg(point.x).arg(point.y));
+    return points.join(' ');
+}
+
+using WireFilter = std::function<bool(const Track&)>;
+
+/// Where the sheet's wires, or those of them that `isChecked`, run over a pin that they are not joined to, and so seem
+/// to join it.
+QStringList pinsThatWiresPassOver(const WireFilter& isChecked = {}) {
     QStringList passed;
     const ElementList& elements = PCBElementsHolder::Instance().elementList();
     for (const ElementPtr& element : elements) {
         const auto* wire = element->as<Track>();
-        if (!wire || !wire->connectedPin1 || !wire->connectedPin2)
+        if (!wire || !wire->connectedPin1 || !wire->connectedPin2 || (isChecked && !isChecked(*wire)))
             continue;
         for (const ElementPtr& part : parts()) {
             for (const Pin& pin : part->schSymbol->pins) {
@@ -193,7 +211,7 @@ QStringList pinsThatWiresPassOver() {
                 const bool own =
                     pin.uuid == wire->connectedPin1->pinUuid() || pin.uuid == wire->connectedPin2->pinUuid();
                 if (!own && SegmentGeometricHelper::isNearPath(at, wire->schematicCoordList, 0.4f))
-                    passed.append(QString("%1,%2").arg(at.x).arg(at.y));
+                    passed.append(QString("%1,%2 by %3").arg(at.x).arg(at.y).arg(describe(wire->schematicCoordList)));
             }
         }
     }
@@ -242,11 +260,37 @@ std::vector<const Track*> wires() {
     return found;
 }
 
-QString describe(const CoordList& route) {
-    QStringList points;
-    for (const MetricCoord point : route)
-        points.append(QString("%1,%2").arg(point.x).arg(point.y));
-    return points.join(' ');
+/// Where the sheet's wires, or those of them that `isChecked`, cross the body of a part, the box of its drawing, or run
+/// along its edge, and so read as a short across it. A wire may end on the edge.
+QStringList wiresThroughBodies(const WireFilter& isChecked = {}) {
+    constexpr float SAMPLE = 0.05f;
+    QStringList crossed;
+    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList()) {
+        const auto* wire = element->as<Track>();
+        if (!wire || !wire->connectedPin1 || !wire->connectedPin2 || (isChecked && !isChecked(*wire)))
+            continue;
+        const CoordList& route = wire->schematicCoordList;
+        for (const ElementPtr& part : parts()) {
+            CoordList drawing;
+            for (const SchematicRenderLine& line : part->schSymbol->schematicRenderLines)
+                drawing.insert(drawing.end(),
+                               {line.start.add(part->sheetPosition()), line.end.add(part->sheetPosition())});
+            const ContainerRectangle body =
+                ContainerRectangle::createContainerRectangleFromVertexArray(drawing).value().grow(SAMPLE / 2);
+            bool isCrossed = false;
+            for (size_t i = 1; i < route.size() && !isCrossed; ++i) {
+                const float length = route[i - 1].calculateDistance(route[i]);
+                for (float along = 0; along <= length && !isCrossed; along += SAMPLE) {
+                    const MetricCoord point = route[i - 1].add(route[i].minus(route[i - 1]).multiply(along / length));
+                    isCrossed = body.Contains(point) && point.calculateDistance(route.front()) > SAMPLE &&
+                                point.calculateDistance(route.back()) > SAMPLE;
+                }
+            }
+            if (isCrossed)
+                crossed.append(QString("%1 through %2").arg(describe(route), part->uuid));
+        }
+    }
+    return crossed;
 }
 
 /// Where a wire runs along one of another net, and so seems joined to it.
@@ -346,8 +390,9 @@ protected:
         waitForScene(scene);
     }
 
-    /// Ada, signed in by mouse, with the blinker drawn on the sheet of a new project.
-    void drawSheetOfANewProject() {
+    /// Ada, signed in by mouse, with the blinker drawn on the sheet of a new project, each wire by clicks on its
+    /// points.
+    void drawSheetOfANewProject(std::span<const CoordList> wires = WIRES) {
         configuration.inputMode = InputMode::Mouse;
         startServer();
         start();
@@ -355,7 +400,7 @@ protected:
         createProjectOnScreen(ui(), PROJECT);
         openProjectOnScreen(ui(), PROJECT);
         switchTo("Schematic", PcbLevels::SCHEMATIC_EDITOR);
-        drawSheet();
+        drawSheet(wires);
     }
 
     /// Until the area is clear of the controls at the window's edges.
@@ -369,7 +414,7 @@ protected:
         ui().key(Qt::Key_Return);
     }
 
-    void drawSheet() {
+    void drawSheet(std::span<const CoordList> wires) {
         zoomOutTo({-50, 50, -30, 30});
         for (const Part& part : PARTS) {
             ui().tap("bt_macro");
@@ -383,7 +428,7 @@ protected:
             ui().key(Qt::Key_Escape);
         }
         ui().tap("bt_rubberwire");
-        for (const MetricCoord point : WIRES | std::views::join)
+        for (const MetricCoord point : wires | std::views::join)
             ui().tap(at(point));
         ui().tap("bt_select");
     }
@@ -518,6 +563,44 @@ protected:
         ui().resize(WindowDriver::TABLET);
     }
 
+    /// Pressed on its drawing and dragged.
+    bool moveByGrip(const QString& uuid, MetricCoord step) {
+        const auto part = [&] { return PCBElementsHolder::Instance().FindElementByUuid(uuid); };
+        const MetricCoord grip = gripOf(*part());
+        const MetricCoord before = part()->sheetPosition();
+        ui().tap(at(grip));
+        ui().drag(at(grip), at(grip.add(step)));
+        return coincide(part()->sheetPosition(), before.add(step));
+    }
+
+    /// Each in turn, and back by undo. No move lays a wire anew along another net, over another pin or through a
+    /// part, or leaves a junction dangling. A wire that the move does not lay anew stays as it is, so a moved pin
+    /// may come to lie on it unless the drawing `keepsPinsClearOfOtherWires`.
+    void moveEveryPartByOneAndTwoSteps(bool keepsPinsClearOfOtherWires) {
+        const std::map<QString, CoordList> drawn = routes();
+        const auto isRelaid = [&](const Track& wire) {
+            const auto found = drawn.find(wire.uuid);
+            return found == drawn.end() || found->second != wire.schematicCoordList;
+        };
+        for (size_t index = 0; index < std::size(PARTS); ++index) {
+            for (const MetricCoord step :
+                 CoordList{{1, 0}, {2, 0}, {-1, 0}, {-2, 0}, {0, 1}, {0, 2}, {0, -1}, {0, -2}}) {
+                const std::string moved =
+                    QString("%1 by %2, %3").arg(PARTS[index].title).arg(step.x).arg(step.y).toStdString();
+                ASSERT_TRUE(moveByGrip(parts().at(index)->uuid, step)) << moved;
+                EXPECT_THAT(wiresAlongOtherNets(), IsEmpty()) << moved;
+                EXPECT_THAT(pinsThatWiresPassOver(keepsPinsClearOfOtherWires ? WireFilter() : isRelaid), IsEmpty())
+                    << moved;
+                EXPECT_THAT(wiresThroughBodies(isRelaid), IsEmpty()) << moved;
+                EXPECT_THAT(danglingJunctions(), IsEmpty()) << moved;
+                EXPECT_TRUE(replayEqualsBoard()) << moved;
+                ui().tap("bt_undo");
+                EXPECT_EQ(routes(), drawn) << moved;
+                ui().tap("bt_deselect");
+            }
+        }
+    }
+
     const QString OHM = "\u2126";
 };
 
@@ -585,37 +668,24 @@ TEST_F(Blinker, GoesFromThePartLibraryToTheFactorysFiles) {
     EXPECT_EQ(captions(), expectedCaptions);
 }
 
+TEST_F(Blinker, LaysTheBendsOfWiresOfTwoClicksAroundThePartsAndOffOtherPinsWhereverAPartIsMoved) {
+    drawSheetOfANewProject(TWO_CLICK_WIRES);
+    EXPECT_THAT(netsBy(wiredNetOf), UnorderedElementsAreArray(NETS));
+    EXPECT_THAT(wiresThroughBodies(), IsEmpty());
+    EXPECT_THAT(pinsThatWiresPassOver(), IsEmpty());
+    EXPECT_THAT(wiresAlongOtherNets(), IsEmpty());
+    EXPECT_TRUE(replayEqualsBoard());
+    ASSERT_NO_FATAL_FAILURE(moveEveryPartByOneAndTwoSteps(false));
+}
+
 TEST_F(Blinker, KeepsEveryWireToItsOwnNetWhereverAPartIsMoved) {
     drawSheetOfANewProject();
     ASSERT_THAT(wiresAlongOtherNets(), IsEmpty());
     ASSERT_THAT(danglingJunctions(), IsEmpty());
-    const std::map<QString, CoordList> drawn = routes();
-
-    const auto move = [&](const QString& uuid, MetricCoord step) {
-        const auto part = [&] { return PCBElementsHolder::Instance().FindElementByUuid(uuid); };
-        const MetricCoord grip = gripOf(*part());
-        const MetricCoord before = part()->sheetPosition();
-        ui().tap(at(grip));
-        ui().drag(at(grip), at(grip.add(step)));
-        return coincide(part()->sheetPosition(), before.add(step));
-    };
-    for (size_t index = 0; index < std::size(PARTS); ++index) {
-        for (const MetricCoord step : CoordList{{1, 0}, {2, 0}, {-1, 0}, {-2, 0}, {0, 1}, {0, 2}, {0, -1}, {0, -2}}) {
-            const std::string moved =
-                QString("%1 by %2, %3").arg(PARTS[index].title).arg(step.x).arg(step.y).toStdString();
-            ASSERT_TRUE(move(parts().at(index)->uuid, step)) << moved;
-            EXPECT_THAT(wiresAlongOtherNets(), IsEmpty()) << moved;
-            EXPECT_THAT(pinsThatWiresPassOver(), IsEmpty()) << moved;
-            EXPECT_THAT(danglingJunctions(), IsEmpty()) << moved;
-            EXPECT_TRUE(replayEqualsBoard()) << moved;
-            ui().tap("bt_undo");
-            EXPECT_EQ(routes(), drawn) << moved;
-            ui().tap("bt_deselect");
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(moveEveryPartByOneAndTwoSteps(true));
 
     // Another client lays the timer's wires as this one did.
-    ASSERT_TRUE(move(parts().at(0)->uuid, {0, -2}));
+    ASSERT_TRUE(moveByGrip(parts().at(0)->uuid, {0, -2}));
     ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
     EXPECT_EQ(ClientProcess(server().address(), "Ada", SmartProjectManager::Instance().project()->uuid).board(),
               describeBoard());

@@ -1,6 +1,7 @@
 #include "ModelTest.h"
 #include "model/elements/SchematicUnitHelper.h"
 #include "model/elements/WireRoute.h"
+#include "support/TwoPinPart.h"
 
 namespace lumetra::test {
 namespace {
@@ -162,6 +163,64 @@ TEST_F(Sheet, AMovedPartsWiresTurnTheirBendsToKeepOffOtherPinsAndWires) {
     add(partAt({10, 5}));
     routed->refreshConnectedCoords();
     EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {14, 0}, {14, 20}, {15, 20}}));
+}
+
+TEST(WireRoutes, KeepOutOfABodyOnEverySideOfTheirBend) {
+    // From (0, 0) to (10, 10), up first or, mirrored, sideways first.
+    const auto bodyAt = [](float x, float y) { return ContainerRectangle(x - 1, x + 1, y - 2, y + 2); };
+    const CoordList upFirst{{0, 0}, {0, 10}, {10, 10}};
+    const CoordList sidewaysFirst{{0, 0}, {10, 0}, {10, 10}};
+    struct Case {
+        const char* what;
+        std::vector<ContainerRectangle> bodies;
+        bool isBendMirrored;
+        CoordList route;
+    };
+    const Case cases[]{
+        {"nothing in the way", {}, false, upFirst},
+        {"on the rising leg", {bodyAt(0, 5)}, false, sidewaysFirst},
+        {"on the top leg", {ContainerRectangle(4, 6, 9, 11)}, false, sidewaysFirst},
+        {"on the bottom leg", {ContainerRectangle(4, 6, -1, 1)}, true, upFirst},
+        {"on the far rising leg", {bodyAt(10, 5)}, true, upFirst},
+        {"whose edge a leg would run along", {ContainerRectangle(-3, 0, 4, 6)}, false, sidewaysFirst},
+        {"on both bends", {bodyAt(0, 5), bodyAt(10, 5)}, false, {{0, 0}, {2, 0}, {2, 10}, {10, 10}}},
+        {"on every way", {ContainerRectangle(-20, 30, 4, 6)}, false, upFirst},
+        {"touched only where the route ends",
+         {ContainerRectangle(-2, 0, -2, 0), ContainerRectangle(10, 12, 8, 12)},
+         false,
+         upFirst},
+    };
+    for (const auto& [what, bodies, isBendMirrored, expected] : cases) {
+        WireRoute route{{{0, 0}, {0, 10}, {10, 10}}, isBendMirrored, MetricCoord{0, 0}, MetricCoord{10, 10}};
+        route.reanchor({.bodies = bodies});
+        EXPECT_THAT(route.points, HasPoints(expected)) << "with a body " << what;
+    }
+
+    // Passing over a pin is worse than crossing a body, and crossing a body worse than running along another net.
+    RouteObstacles obstacles{.pins = {{0, 5}}, .bodies = {bodyAt(10, 5)}};
+    EXPECT_LT(obstacles.costOf(sidewaysFirst), obstacles.costOf(upFirst));
+    obstacles = {.bodies = {bodyAt(10, 5)}, .legs = {{{0, 2}, {0, 8}}}};
+    EXPECT_LT(obstacles.costOf(upFirst), obstacles.costOf(sidewaysFirst));
+}
+
+TEST_F(Sheet, AMovedPartsWiresKeepOutOfEveryBodyTheirOwnIncluded) {
+    // Upright, with its pins at (0, -5) and (0, 5) and its body between y -2.5 and 2.5.
+    const auto own = add(twoPinPart("R", {0, 0}));
+    own->rotateElementAroundCenterPoint(90);
+    const PinSelectionHolder top(own->schSymbol->pins[0].position().y > 0 ? 0 : 1, *own);
+    ASSERT_THAT(top.getPinPosition(), IsAt(0, 5));
+    const auto routed = wire(top, addJunction({10, -3}));
+    own->schematicMoveWithOffset({0, 1});
+    routed->refreshConnectedCoords();
+    // Bending at (0, -3), it would run down through its own part.
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{0, 6}, {10, 6}, {10, -3}}));
+
+    // Now the other way with one bend crosses a body and passes over a pin of another part, so it goes round that.
+    const auto other = add(twoPinPart("R", {10, 1}));
+    other->rotateElementAroundCenterPoint(90);
+    own->schematicMoveWithOffset({0, 1});
+    routed->refreshConnectedCoords();
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{0, 7}, {3, 7}, {3, -3}, {10, -3}}));
 }
 
 TEST(WireRoutes, LoseStraightPointsAndShortLegs) {

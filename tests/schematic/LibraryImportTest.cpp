@@ -312,6 +312,7 @@ TEST_F(PartOfSeveralGates, WiresEachGateToItsOwnPads) {
     const MetricCoord outputB = pinOfPad(6).getAbsolutePosition(*part);
     EXPECT_THAT(outputA, IsAt(62, -30));
     EXPECT_THAT(outputB, IsAt(62, -50));
+    EXPECT_THAT(part->schSymbol->bodies(), SizeIs(2)) << "the two amplifiers stand apart; the supply has no drawing";
 
     // Neither wire passes over another pin on its way.
     const ElementPtr toLeft = drawWire({5, 0}, outputA);
@@ -345,9 +346,17 @@ TEST_F(BuiltInParts, AreAllFitToBeWiredAndMade) {
         EXPECT_EQ(part->schUnit, unit == units.end() ? std::nullopt : std::optional(unit->second));
         EXPECT_EQ(part->toDisplayString(u"#"), "") << "no value before it is given one";
 
+        // A wire that leaves a pin along its leg stays out of the body, which begins where the leg ends.
+        const std::vector<ContainerRectangle> bodies = part->schSymbol->bodies();
         for (const Pin& pin : part->schSymbol->pins) {
             EXPECT_EQ(pin.position(), pin.position().toRaster(1)) << "off the sheet's raster";
             EXPECT_TRUE(part->getConnectableElementForPin(pin)) << pin.pinName;
+            const LinePrimitive leg = pin.schematicRenderPin->stroke();
+            const auto isIn = [](MetricCoord point) {
+                return [point](const ContainerRectangle& body) { return body.grow(0.01f).Contains(point); };
+            };
+            EXPECT_TRUE(std::ranges::none_of(bodies, isIn(leg.Start))) << pin.pinName;
+            EXPECT_TRUE(std::ranges::any_of(bodies, isIn(leg.End))) << pin.pinName;
         }
         const auto pads = padsOf(*part);
         for (const auto& pad : pads) {

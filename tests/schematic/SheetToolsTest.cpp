@@ -251,6 +251,17 @@ TEST_F(WiringByMouse, ClicksFixBendsAndARightClickFlipsThem) {
     EXPECT_THAT(store.temporaryElementList, IsEmpty());
 }
 
+TEST_F(WiringByMouse, BendsToThePinThatEndsItAroundThePartsAsThePreviewShows) {
+    tools.chooseTool(Schematic_Connection);
+    sheet.tap({5, 0});
+    // Rising first, it would run through the second part and over its pin at (15, 10).
+    const CoordList around{{5, 0}, {25, 0}, {25, 10}};
+    tools.pointerMove({25, 10});
+    EXPECT_THAT(store.temporaryElementList.at(0)->as<Track>()->schematicCoordList, HasPoints(around));
+    sheet.tap({25, 10});
+    EXPECT_THAT(routeOf(store.elementList().back()), HasPoints(around));
+}
+
 TEST_F(WiringByMouse, WireEndsOrStartsOnAnotherAtANewJunctionButOnAWiredPinWithout) {
     drawWire({5, 0}, {15, 10});
     drawWire({-5, 0}, {15, 10});
@@ -262,8 +273,9 @@ TEST_F(WiringByMouse, WireEndsOrStartsOnAnotherAtANewJunctionButOnAWiredPinWitho
     UndoRedoManager::undo();
     EXPECT_EQ(describeBoard(), before);
 
-    drawWire({-5, 6}, {25, 10});
-    EXPECT_THAT(store.getJunctionUnderCoordinate({-5, 6})->getConnectedWires(), SizeIs(3));
+    // The second wire keeps off the first one's legs: it rises only to (-5, 2) and then runs sideways.
+    drawWire({10, 2}, {25, 10});
+    EXPECT_THAT(store.getJunctionUnderCoordinate({10, 2})->getConnectedWires(), SizeIs(3));
 }
 
 TEST_F(WiringByMouse, ConnectsThePinsThatALegPassesOver) {

@@ -31,6 +31,8 @@ void ConnectionHandlingBehaviour::MouseButtonDown(MetricCoord coord) {
         wire->connectedPin1 = linkTo(*first);
         wire->connectedPin2 = linkTo(*pad);
         wire->addMissingRoute();
+        // The sheet shows it too, and its bend should keep clear of the parts there.
+        wire->refreshConnectedCoords();
         m_firstPadUuid.clear();
         CreateAction().ApplyForElement(wire);
     } else {

@@ -8,6 +8,8 @@
 #include "model/json/StoredFields.h"
 #include "model/store/PCBElementsHolder.h"
 
+#include <limits>
+
 namespace lumetra {
 namespace {
 
@@ -33,6 +35,24 @@ void reroute(SchematicWire& wire, const std::function<void(WireRoute&)>& change)
     wire.schematicCoordList = std::move(route.points);
 }
 
+/// Whether the box of all the drawing, placed at `at`, meets `reach`: most parts lie far from a route, and cutting a
+/// drawing into bodies takes longer.
+bool isDrawnWithin(const Symbol& symbol, MetricCoord at, const ContainerRectangle& reach) {
+    if (symbol.schematicRenderLines.empty())
+        return false;
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float bottom = left;
+    float top = right;
+    for (const SchematicRenderLine& line : symbol.schematicRenderLines) {
+        left = std::min({left, line.start.x, line.end.x});
+        right = std::max({right, line.start.x, line.end.x});
+        bottom = std::min({bottom, line.start.y, line.end.y});
+        top = std::max({top, line.start.y, line.end.y});
+    }
+    return reach.doesOverlap({left + at.x, right + at.x, bottom + at.y, top + at.y});
+}
+
 /// Only what the store holds, so that every client that moves the same parts lays the same routes. Every way of
 /// re-anchoring the route stays within `reach`: its bends take their places from the route's points and the pins, or
 /// go a detour's reach beside them.
@@ -53,6 +73,13 @@ RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& 
         } else if (element->schSymbol) {
             for (const Pin& pin : element->schSymbol->pins)
                 addPin(pin.getAbsolutePosition(*element), pin.uuid);
+            if (const MetricCoord at = element->sheetPosition(); isDrawnWithin(*element->schSymbol, at, reach)) {
+                for (const ContainerRectangle& body : element->schSymbol->bodies()) {
+                    const ContainerRectangle placed(body.Topleft().add(at), body.BottomRight().add(at));
+                    if (reach.doesOverlap(placed))
+                        obstacles.bodies.push_back(placed);
+                }
+            }
         }
         const auto* other = element->as<Track>();
         if (!other || other == &wire)
@@ -67,6 +94,13 @@ RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& 
         }
     }
     return obstacles;
+}
+
+/// Where every way of re-anchoring a route between these points stays: its bends take their places from the points,
+/// or go a detour's reach beside them.
+ContainerRectangle reachOf(const CoordList& points) {
+    return ContainerRectangle::createContainerRectangleFromVertexArray(points)->grow(WireRoute::DETOUR_REACH +
+                                                                                     2 * RouteObstacles::DISTANCE);
 }
 
 /// For each leg that passes nearer to the point than `distance`, the index of its second point.
@@ -141,9 +175,24 @@ void SchematicWire::refreshConnectedCoords() {
             return;
         CoordList corners = route.points;
         corners.insert(corners.end(), {*route.startPin, *route.endPin});
-        const ContainerRectangle reach = ContainerRectangle::createContainerRectangleFromVertexArray(corners)->grow(
-            WireRoute::DETOUR_REACH + 2 * RouteObstacles::DISTANCE);
-        route.reanchor(obstaclesOf(*this, reach));
+        route.reanchor(obstaclesOf(*this, reachOf(corners)));
+    });
+}
+
+void SchematicWire::layBendToEnd(const CoordList& placed) {
+    const auto end = connectedPin2 ? connectedPin2->getPinPosition() : std::nullopt;
+    if (placed.empty() || !end)
+        return;
+    reroute(*this, [&](WireRoute& route) {
+        const MetricCoord from = placed.back();
+        WireRoute section{{from, route.corner(from, *end), *end}, route.isBendMirrored, from, *end};
+        RouteObstacles obstacles = obstaclesOf(*this, reachOf(section.points));
+        // Doubling back along its own legs, the wire would hide where it runs.
+        for (size_t i = 1; i < placed.size(); ++i)
+            obstacles.ownLegs.emplace_back(placed[i - 1], placed[i]);
+        section.reanchor(obstacles);
+        route.points = placed;
+        route.points.insert(route.points.end(), section.points.begin() + 1, section.points.end());
     });
 }
 

@@ -28,6 +28,11 @@ public:
     void addMissingRoute();
     /// Takes both ends to where their pins are now. Does nothing without a route and two anchored links.
     void refreshConnectedCoords();
+    /// The route through the points that the user placed, the first on the first link's pin, and then to the second
+    /// link's pin by the way that the sheet picks itself: the bend of `IsBreakpointMirrored` if it is clean, else the
+    /// other, a detour or the way of least harm, as `refreshConnectedCoords` lays the ends. Does nothing without
+    /// points or an anchored second link.
+    void layBendToEnd(const CoordList& placed);
 
     void simplifySchematicWire();
     void eliminateShortBreakpoints();

@@ -2,6 +2,8 @@
 
 #include "model/json/StoredFields.h"
 
+#include <algorithm>
+
 namespace lumetra {
 namespace {
 
@@ -54,6 +56,28 @@ const Pin* Symbol::getPinByPinNumber(int pinNumber) const {
 
 const Pin* Symbol::getPinByUuid(const QString& uuid) const {
     return findPin(pins, &Pin::uuid, uuid);
+}
+
+std::vector<ContainerRectangle> Symbol::bodies() const {
+    std::vector<ContainerRectangle> pieces;
+    for (const SchematicRenderLine& line : schematicRenderLines)
+        pieces.emplace_back(line.start, line.end);
+    const auto areNear = [](const ContainerRectangle& one, const ContainerRectangle& other) {
+        return one.grow(BODY_GAP / 2).doesOverlap(other.grow(BODY_GAP / 2));
+    };
+    // A merged piece may come near one that was tried before it, so each merge looks anew.
+    for (size_t i = 0; i < pieces.size();) {
+        const auto near = std::find_if(pieces.begin() + ptrdiff_t(i) + 1, pieces.end(),
+                                       [&](const ContainerRectangle& other) { return areNear(pieces[i], other); });
+        if (near == pieces.end()) {
+            ++i;
+            continue;
+        }
+        pieces[i] = pieces[i].combineWith(*near);
+        pieces.erase(near);
+        i = 0;
+    }
+    return pieces;
 }
 
 void Symbol::rotateSymbol(float angle) {

@@ -18,6 +18,8 @@ struct SchematicRenderLine {
 
 /// The drawing and the pins of a part on the sheet, relative to the part's `schPosition`.
 struct Symbol {
+    /// A step of the sheet's raster: a wire in a narrower gap would run along the drawing's edge.
+    static constexpr float BODY_GAP = 1;
     static constexpr std::array PROTOTYPE_NAMES{"resistor",
                                                 "capacitor",
                                                 "capacitor_elko",
@@ -54,6 +56,11 @@ struct Symbol {
     const Pin* getPinByUuid(const QString& uuid) const;
 
     MetricCoord center() const { return containerRectangle ? containerRectangle->CenterCoord() : MetricCoord(); }
+    /// The body of the part, within the symbol: a frame about each piece of the drawing, where pieces no further
+    /// than `BODY_GAP` apart make one, so that the gates of a part stand apart but the gaps within one are closed. The
+    /// pins' legs are not drawing, so a wire leaves a pin along its leg without crossing the body. The frame of the
+    /// symbol is no guide: it holds the pins too, and it does not turn with the symbol.
+    std::vector<ContainerRectangle> bodies() const;
     void rotateSymbol(float angle);
     /// Left to right.
     void mirrorSymbol();

@@ -30,6 +30,40 @@ float overlapOf(MetricCoord a, MetricCoord b, MetricCoord c, MetricCoord d) {
     return along(&MetricCoord::y, &MetricCoord::x) + along(&MetricCoord::x, &MetricCoord::y);
 }
 
+/// Whether the route touches the box, edges included, anywhere but at its own ends.
+bool crosses(const CoordList& route, const ContainerRectangle& box) {
+    constexpr float TOLERANCE = 0.001f;
+    const ContainerRectangle edged = box.grow(TOLERANCE);
+    for (size_t i = 1; i < route.size(); ++i) {
+        // The part of the leg from a to b within the box, edges included, is a + t (b - a) for `from` <= t <= `to`.
+        const MetricCoord a = route[i - 1];
+        const MetricCoord step = route[i].minus(a);
+        float from = 0;
+        float to = 1;
+        const auto keepWithin = [&](float towards, float room) {
+            if (std::abs(towards) < TOLERANCE * TOLERANCE)
+                return room >= 0;
+            if (towards < 0)
+                from = std::max(from, room / towards);
+            else
+                to = std::min(to, room / towards);
+            return from <= to;
+        };
+        if (!keepWithin(-step.x, a.x - edged.left()) || !keepWithin(step.x, edged.right() - a.x) ||
+            !keepWithin(-step.y, a.y - edged.bottom()) || !keepWithin(step.y, edged.top() - a.y))
+            continue;
+        const MetricCoord first = a.add(step.multiply(from));
+        const MetricCoord last = a.add(step.multiply(to));
+        const auto isEnd = [&](MetricCoord point) {
+            return point.calculateDistance(route.front()) < 10 * TOLERANCE ||
+                   point.calculateDistance(route.back()) < 10 * TOLERANCE;
+        };
+        if (first.calculateDistance(last) >= 10 * TOLERANCE || !isEnd(first))
+            return true;
+    }
+    return false;
+}
+
 float lengthOf(const CoordList& route) {
     float length = 0;
     for (size_t i = 1; i < route.size(); ++i)
@@ -63,7 +97,10 @@ RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optiona
         }
     }
     if (mostPins && pinsPassed > *mostPins)
-        return {pinsPassed, 0, 0};
+        return {pinsPassed, 0, 0, 0};
+    const int bodiesCrossed = int(std::ranges::count_if(bodies, [&](const ContainerRectangle& body) {
+        return !isBeside(body.Topleft(), body.BottomRight()) && crosses(route, body);
+    }));
     const auto overlapWith = [&](const std::vector<Leg>& others) {
         float overlap = 0;
         for (const auto& [start, end] : others) {
@@ -74,12 +111,13 @@ RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optiona
         }
         return overlap;
     };
-    return {pinsPassed, overlapWith(legs), overlapWith(ownLegs)};
+    return {pinsPassed, bodiesCrossed, overlapWith(legs), overlapWith(ownLegs)};
 }
 
 bool RouteObstacles::isClean(const Cost& cost) {
     constexpr float NO_OVERLAP = 0.001f;
-    return std::get<0>(cost) == 0 && std::get<1>(cost) < NO_OVERLAP && std::get<2>(cost) < NO_OVERLAP;
+    return std::get<0>(cost) == 0 && std::get<1>(cost) == 0 && std::get<2>(cost) < NO_OVERLAP &&
+           std::get<3>(cost) < NO_OVERLAP;
 }
 
 MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {

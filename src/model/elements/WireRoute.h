@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/geometry/ContainerRectangle.h"
 #include "model/geometry/MetricCoord.h"
 
 #include <optional>
@@ -10,17 +11,20 @@
 namespace lumetra {
 
 /// What a wire's route should keep off, as on the sheet it would seem joined to them: the pins that the wire is not
-/// linked to, and the legs of wires that share no pin with it. Along the legs of those that do share one, it would hide
-/// where the two part.
+/// linked to, the bodies of the parts, its own included, across which it would read as a short, and the legs of wires
+/// that share no pin with it. Along the legs of those that do share one, it would hide where the two part.
 struct RouteObstacles {
     using Leg = std::pair<MetricCoord, MetricCoord>;
-    /// The pins passed over, then how far the route runs along `legs`, then along `ownLegs`. Less is better.
-    using Cost = std::tuple<int, float, float>;
+    /// The pins passed over, the bodies crossed, then how far the route runs along `legs`, then along `ownLegs`. Less
+    /// is better.
+    using Cost = std::tuple<int, int, float, float>;
 
     /// As near as the wire tool takes a pin to be on a leg.
     static constexpr float DISTANCE = 0.4f;
 
     CoordList pins;
+    /// A route crosses one that it touches anywhere but at its own ends, which may lie on the edge, as a pin may.
+    std::vector<ContainerRectangle> bodies;
     std::vector<Leg> legs;
     std::vector<Leg> ownLegs;
 

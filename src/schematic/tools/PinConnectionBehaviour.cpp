@@ -128,10 +128,19 @@ void PinConnectionBehaviour::startWire(const PinSelectionHolder& start) {
 void PinConnectionBehaviour::followPointer(MetricCoord coord) {
     const WireEnd target = store().getPinUnderCoordinate(coord);
     store().refreshPinMarker(target ? target->macroElement() : nullptr, target ? target->pin : std::nullopt);
-    if (!isDrawing())
-        return;
+    if (isDrawing())
+        extendTo(coord, target);
+}
+
+void PinConnectionBehaviour::extendTo(MetricCoord coord, const WireEnd& end) {
     CoordList& route = m_temporaryWire->schematicCoordList = m_fixedRoute;
     route.insert(route.end(), {m_temporaryWire->getBreakPoint(m_fixedRoute.back(), coord), coord});
+    // Over a pin, the preview shows the way that the wire will take.
+    if (end && end->pinUuid() != m_temporaryWire->connectedPin1->pinUuid()) {
+        m_temporaryWire->connectedPin2 = end;
+        m_temporaryWire->layBendToEnd(m_fixedRoute);
+        m_temporaryWire->connectedPin2.reset();
+    }
 }
 
 void PinConnectionBehaviour::continueWire(MetricCoord coord) {
@@ -144,7 +153,7 @@ void PinConnectionBehaviour::continueWire(MetricCoord coord) {
     } else {
         connectPassedPins(coord);
         if (isDrawing()) {
-            followPointer(snapped(coord));
+            extendTo(snapped(coord), {});
             m_fixedRoute = m_temporaryWire->schematicCoordList;
         }
     }
@@ -159,18 +168,18 @@ void PinConnectionBehaviour::connectPassedPins(MetricCoord coord) {
         if (connected.contains(pin.pinUuid()))
             continue;
         connected.insert(pin.pinUuid());
-        finishLineWithBreakpoint(pin);
+        finishLineWithBreakpoint(pin, false);
         startWire(pin);
     }
 }
 
-void PinConnectionBehaviour::finishLineWithBreakpoint(const PinSelectionHolder& end) {
+void PinConnectionBehaviour::finishLineWithBreakpoint(const PinSelectionHolder& end, bool laysBend) {
     // A collaborator may have moved or deleted the start meanwhile.
     const WireEnd& start = m_temporaryWire->connectedPin1;
     const auto from = start ? start->getPinPosition() : std::nullopt;
     const auto to = end.getPinPosition();
     if (from && to && start->pinUuid() != end.pinUuid()) {
-        followPointer(*to);
+        extendTo(*to, laysBend ? WireEnd(end) : WireEnd());
         const auto wire = m_temporaryWire->CreateCopy(true);
         wire->connectedPin2 = end;
         if (*from != m_fixedRoute.front())

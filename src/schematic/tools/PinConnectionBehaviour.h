@@ -33,10 +33,14 @@ private:
     bool isDrawing() const { return !m_fixedRoute.empty(); }
     void startWire(const PinSelectionHolder& start);
     void followPointer(MetricCoord coord);
+    /// The preview from the fixed route to the point, by the bend of the wire's flag, or, towards the pin of `end`, by
+    /// the way that the sheet picks itself.
+    void extendTo(MetricCoord coord, const std::optional<PinSelectionHolder>& end);
     void continueWire(MetricCoord coord);
     void connectPassedPins(MetricCoord coord);
-    /// Records the wire, unless it would end where it starts.
-    void finishLineWithBreakpoint(const PinSelectionHolder& end);
+    /// Records the wire, unless it would end where it starts. The last bend is the sheet's choice, or, for a pin that
+    /// the wire passes over on its way to a bend of the user's, as the preview showed it.
+    void finishLineWithBreakpoint(const PinSelectionHolder& end, bool laysBend = true);
     void dropWire();
     /// The new junction, if the press was a tap that split the wire.
     std::optional<PinSelectionHolder> releaseSection(MetricCoord coord);
