@@ -4,6 +4,7 @@
 #include "model/elements/Junction.h"
 #include "model/elements/Pad.h"
 #include "model/elements/Track.h"
+#include "model/elements/WireRoute.h"
 #include "model/geometry/SegmentGeometricHelper.h"
 #include "model/layers/LayerManager.h"
 #include "model/store/PCBElementsHolder.h"
@@ -198,7 +199,8 @@ using WireFilter = std::function<bool(const Track&)>;
 
 /// Where the sheet's wires, or those of them that `isChecked`, run over a pin that they are not joined to, and so seem
 /// to join it.
-QStringList pinsThatWiresPassOver(const WireFilter& isChecked = {}) {
+/// `distance` is as near as a wire passes over a pin; a route that the sheet lays itself keeps farther off.
+QStringList pinsThatWiresPassOver(const WireFilter& isChecked = {}, float distance = RouteObstacles::DISTANCE) {
     QStringList passed;
     const ElementList& elements = PCBElementsHolder::Instance().elementList();
     for (const ElementPtr& element : elements) {
@@ -210,7 +212,7 @@ QStringList pinsThatWiresPassOver(const WireFilter& isChecked = {}) {
                 const MetricCoord at = pin.getAbsolutePosition(*part);
                 const bool own =
                     pin.uuid == wire->connectedPin1->pinUuid() || pin.uuid == wire->connectedPin2->pinUuid();
-                if (!own && SegmentGeometricHelper::isNearPath(at, wire->schematicCoordList, 0.4f))
+                if (!own && SegmentGeometricHelper::isNearPath(at, wire->schematicCoordList, distance))
                     passed.append(QString("%1,%2 by %3").arg(at.x).arg(at.y).arg(describe(wire->schematicCoordList)));
             }
         }
@@ -672,9 +674,12 @@ TEST_F(Blinker, LaysTheBendsOfWiresOfTwoClicksAroundThePartsAndOffOtherPinsWhere
     drawSheetOfANewProject(TWO_CLICK_WIRES);
     EXPECT_THAT(netsBy(wiredNetOf), UnorderedElementsAreArray(NETS));
     EXPECT_THAT(wiresThroughBodies(), IsEmpty());
-    EXPECT_THAT(pinsThatWiresPassOver(), IsEmpty());
+    // Not even so near that a pin's ring seems to join it, as DIS's wire once came to THR.
+    EXPECT_THAT(pinsThatWiresPassOver({}, RouteObstacles::PIN_CLEARANCE), IsEmpty());
     EXPECT_THAT(wiresAlongOtherNets(), IsEmpty());
     EXPECT_TRUE(replayEqualsBoard());
+    photograph("blinker-two-click-wires", WindowDriver::TABLET);
+    photograph("blinker-two-click-wires-phone", WindowDriver::PHONE);
     ASSERT_NO_FATAL_FAILURE(moveEveryPartByOneAndTwoSteps(false));
 }
 

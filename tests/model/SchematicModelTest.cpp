@@ -159,10 +159,11 @@ TEST_F(Sheet, AMovedPartsWiresTurnTheirBendsToKeepOffOtherPinsAndWires) {
     routed->refreshConnectedCoords();
     EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}})) << "not along the other wire";
 
-    // Each way with one bend passes over one of its pins, so it takes one more bend, as near as it can.
+    // Each way with one bend passes over one of its pins, so it takes one more bend, as near as it can while it
+    // keeps clear of the pin at (15, 10).
     add(partAt({10, 5}));
     routed->refreshConnectedCoords();
-    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {14, 0}, {14, 20}, {15, 20}}));
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {13, 0}, {13, 20}, {15, 20}}));
 }
 
 TEST(WireRoutes, KeepOutOfABodyOnEverySideOfTheirBend) {

@@ -100,7 +100,7 @@ RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& 
 /// or go a detour's reach beside them.
 ContainerRectangle reachOf(const CoordList& points) {
     return ContainerRectangle::createContainerRectangleFromVertexArray(points)->grow(WireRoute::DETOUR_REACH +
-                                                                                     2 * RouteObstacles::DISTANCE);
+                                                                                     2 * RouteObstacles::PIN_CLEARANCE);
 }
 
 /// For each leg that passes nearer to the point than `distance`, the index of its second point.

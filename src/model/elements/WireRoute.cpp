@@ -82,15 +82,16 @@ RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optiona
     const auto upward = std::ranges::minmax(route, {}, &MetricCoord::y);
     const MetricCoord left = across.min, right = across.max, bottom = upward.min, top = upward.max;
     const auto isBeside = [&](MetricCoord a, MetricCoord b) {
-        return std::max(a.x, b.x) < left.x - DISTANCE || std::min(a.x, b.x) > right.x + DISTANCE ||
-               std::max(a.y, b.y) < bottom.y - DISTANCE || std::min(a.y, b.y) > top.y + DISTANCE;
+        constexpr float NEAR = std::max(DISTANCE, PIN_CLEARANCE);
+        return std::max(a.x, b.x) < left.x - NEAR || std::min(a.x, b.x) > right.x + NEAR ||
+               std::max(a.y, b.y) < bottom.y - NEAR || std::min(a.y, b.y) > top.y + NEAR;
     };
     int pinsPassed = 0;
     for (const MetricCoord pin : pins) {
         if (isBeside(pin, pin))
             continue;
         for (size_t i = 1; i < route.size(); ++i) {
-            if (SegmentGeometricHelper::getDistanceToSegment(pin, route[i - 1], route[i]) < DISTANCE) {
+            if (SegmentGeometricHelper::getDistanceToSegment(pin, route[i - 1], route[i]) < PIN_CLEARANCE) {
                 ++pinsPassed;
                 break;
             }

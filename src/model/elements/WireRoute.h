@@ -21,6 +21,9 @@ struct RouteObstacles {
 
     /// As near as the wire tool takes a pin to be on a leg.
     static constexpr float DISTANCE = 0.4f;
+    /// How far a route keeps from a pin that it is not linked to: beyond the pin's drawn ring, and off the raster line
+    /// beside it, where the ring would seem to join the two.
+    static constexpr float PIN_CLEARANCE = 1.2f;
 
     CoordList pins;
     /// A route crosses one that it touches anywhere but at its own ends, which may lie on the edge, as a pin may.
