@@ -154,22 +154,18 @@ bool isMarkerText(const json::value& value) {
 /// member would be set to the removal marker's own text over another value, which takes a pair of its own.
 bool restateHalves(const json::object& now, const json::object& oldBefore, json::object& after, json::object& before) {
     static const json::object noKeys;
-    json::object kept;
+    before.reserve(after.size());
+    std::vector<std::string> idle;
     for (json::key_value_pair& member : after) {
         const json::value* current = now.if_contains(member.key());
         json::value& value = member.value();
         const bool isRemoval = PcbSerialDifferencer::marksRemoval(oldBefore, member.key(), value);
-        if (!current) {
-            if (!isRemoval)
-                kept.emplace(member.key(), std::move(value));
-            continue;
-        }
-        if (!isRemoval && isMarkerText(value)) {
-            if (!JsonText::printAlike(*current, value))
+        if (!current || (!isRemoval && isMarkerText(value))) {
+            if (current && !JsonText::printAlike(*current, value))
                 return false;
-            continue;
-        }
-        if (!isRemoval && value.is_object() && current->is_object()) {
+            if (current || isRemoval)
+                idle.emplace_back(member.key());
+        } else if (!isRemoval && value.is_object() && current->is_object()) {
             const json::value* old = oldBefore.if_contains(member.key());
             json::object nested;
             if (!restateHalves(current->get_object(), old && old->is_object() ? old->get_object() : noKeys,
@@ -179,9 +175,9 @@ bool restateHalves(const json::object& now, const json::object& oldBefore, json:
         } else {
             before.emplace(member.key(), *current);
         }
-        kept.emplace(member.key(), std::move(value));
     }
-    after = std::move(kept);
+    for (const std::string& key : idle)
+        after.stable_erase(key);
     return true;
 }
 
@@ -235,10 +231,11 @@ SnippetPartials restate(SnippetPartials partials, const TemporaryGroups& parked)
             if (!state)
                 continue;
             const size_t first = restated.size();
-            SnippetPartial change{partial.uuid, {}, partial.afterState};
-            if (restateHalves(*state, partial.beforeState, change.afterState, change.beforeState)) {
-                if (!namesNothing(change.afterState))
-                    restated.push_back(std::move(change));
+            // What the first call leaves out changes nothing, so the second may start from what is left.
+            json::object before;
+            if (restateHalves(*state, partial.beforeState, partial.afterState, before)) {
+                if (!namesNothing(partial.afterState))
+                    restated.push_back({partial.uuid, std::move(before), std::move(partial.afterState)});
             } else {
                 json::object now = namedBy(*state, partial);
                 json::object wanted = merged(now, partial);
