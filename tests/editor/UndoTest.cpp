@@ -8,6 +8,7 @@
 #include "model/snippet/GroupSnippetBuilder.h"
 #include "model/snippet/SnippetGenerator.h"
 #include "support/EditorTest.h"
+#include "sync/SnippetApplier.h"
 
 namespace lumetra::test {
 namespace {
@@ -92,6 +93,26 @@ TEST_P(UndoAmidOthersEdits, ThenRedoLeavesTheOthersChange) {
 
 INSTANTIATE_TEST_SUITE_P(Crossings, UndoAmidOthersEdits, testing::ValuesIn(CROSSINGS),
                          [](const auto& info) { return info.param.name; });
+
+using RestatedChange = EditorTest;
+
+/// A pair that sets a name to the removal marker's own text, where the board holds another, is written as two, so that
+/// its inverse gives the old name back rather than removing it.
+TEST_F(RestatedChange, KeepsANameThatIsTheRemovalMarkersWord) {
+    const ElementPtr pad = editor.placePad({0, 0});
+    const json::value className = PcbSerializer::serialize(*pad).at(PcbSerializer::CLASS_NAME_TAG);
+    const SnippetPartial naming{pad->uuid,
+                                {{PcbSerializer::CLASS_NAME_TAG, className}},
+                                {{PcbSerializer::CLASS_NAME_TAG, className}, {"schName", "_removed"}}};
+    const SnippetPartials restated = SnippetApplier::restate({naming}, history.temporaryGroups);
+    ASSERT_EQ(restated.size(), 2);
+
+    const QString before = describeBoard();
+    receive(restated);
+    EXPECT_EQ(live<Pad>(pad).schName, "_removed");
+    receive(SnippetGenerator::invert(restated));
+    EXPECT_EQ(describeBoard(), before);
+}
 
 } // namespace
 } // namespace lumetra::test
