@@ -99,13 +99,6 @@ void LocalSnippetContainer::clearExceptSessionAndRedo() {
     *this = std::move(fresh);
 }
 
-bool LocalSnippetContainer::pushToRedoListUnique(const SnippetPtr& snippet) {
-    if (std::ranges::find(redoList, snippet) != redoList.end())
-        return false;
-    redoList.push_back(snippet);
-    return true;
-}
-
 void LocalSnippetContainer::renewUuid(const SnippetPtr& snippet) {
     const bool isListed = getSnippetByUuid(snippet->uuid) == snippet;
     if (isListed)

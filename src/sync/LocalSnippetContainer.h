@@ -30,8 +30,6 @@ public:
     void clearAll();
     void clearExceptSessionAndRedo();
 
-    /// False when that same object is on the redo list already.
-    bool pushToRedoListUnique(const SnippetPtr& snippet);
     void renewUuid(const SnippetPtr& snippet);
     /// Takes an edit that the server refused out of the replay and out of reach of undo and redo.
     void invalidate(const SnippetPtr& snippet);

@@ -24,6 +24,12 @@ namespace SnippetApplier {
 /// Throws `UnreadablePartial`, with the store unchanged.
 ElementPtr applyPartial(const SnippetPartial& partial, TemporaryGroups& parked, QStringList* repairs = nullptr);
 
+/// These pairs as an edit of the store as it stands, for taking an edit back: each before-half is what the store
+/// holds now, whoever put it there. A change names what it named, so that a part that it moves stays whole whatever
+/// reaches the server before it; what touches an element or a group that is no longer there is left out. Applied in
+/// order, they do what `partials` do, and their inverse puts back exactly what they replaced.
+SnippetPartials restate(SnippetPartials partials, const TemporaryGroups& parked);
+
 /// A new element: this one with the pair's after-state merged in. Null when that does not read as an element.
 ElementPtr applyChanges(const PCBElement& element, const SnippetPartial& partial, QStringList* repairs = nullptr);
 

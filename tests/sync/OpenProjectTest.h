@@ -9,6 +9,7 @@
 #include "support/Outcome.h"
 #include "support/Printers.h"
 #include "support/TestAccount.h"
+#include "support/TestPostgres.h"
 #include "support/TestServer.h"
 #include "sync/net/endpoints/SnippetEndpoints.h"
 
@@ -28,7 +29,13 @@ inline QStringList storedEditsOf(const QString& projectUuid) {
 
 /// Ada has an empty project open in this process, and reaches the real server through a fault proxy.
 class OpenProjectTest : public testing::Test {
+public:
+    enum class Database { SQLite, PostgreSQL };
+
 protected:
+    explicit OpenProjectTest(Database database = Database::SQLite)
+        : postgres(database == Database::PostgreSQL ? std::make_unique<TestPostgres>() : nullptr) {}
+
     void SetUp() override {
         signUp("Ada");
         project = createProject();
@@ -51,7 +58,8 @@ protected:
     static SnippetPtr placePad(MetricCoord position = {10, 10}) { return commitEdit({creationOf(*newPad(position))}); }
     size_t elementCount() const { return client.model.store.elementList().size() - 1; }
 
-    TestServer server;
+    std::unique_ptr<TestPostgres> postgres;
+    TestServer server{postgres ? TestServer::Settings{{"server.database", postgres->url()}} : TestServer::Settings()};
     FaultProxy proxy{server.address()};
     HeadlessClient client{proxy.url()};
     SmartProjectManager& projects = client.sync.projects;

@@ -2,9 +2,11 @@
 
 #include "base/PcbLog.h"
 #include "editor/actions/ActionManager.h"
+#include "model/snippet/SnippetGenerator.h"
 #include "model/store/PCBElementsHolder.h"
 #include "sync/ProjectDrawer.h"
 #include "sync/SmartProjectManager.h"
+#include "sync/SnippetApplier.h"
 
 namespace lumetra::UndoRedoManager {
 namespace {
@@ -15,20 +17,36 @@ LocalSnippetContainer& container() {
     return SmartProjectManager::Instance().container();
 }
 
-/// Takes the snippets of the last step off the stack, the last first, and applies and pushes what `rewrite` makes of
-/// each.
-bool playStep(SnippetList& stack, const std::function<SnippetPtr(const SnippetPtr&)>& rewrite) {
+/// What takes `done` back, written against the store as it stands: its before-halves are what the store holds now,
+/// whoever made it so. Its own inverse therefore puts back exactly that, and not what `done` once replaced.
+SnippetPartials takingBack(const Snippet& done) {
+    return SnippetApplier::restate(SnippetGenerator::invert(done.partials()), container().temporaryGroups);
+}
+
+/// Takes the snippets of the last step off `from`, the last first, and applies and pushes for each what takes it back.
+/// That goes onto `to`, so that the other command can take it back in turn. One that would change nothing is kept on
+/// the stack only.
+bool playStep(SnippetList& from, SnippetList& to, bool isUndo) {
     ActionManager::Instance().finishLiveEdit();
-    if (stack.empty() || !ActionManager::mayEdit())
+    if (from.empty() || !ActionManager::mayEdit())
         return false;
 
     const PCBElementsHolder::Batch batch;
     auto& projects = SmartProjectManager::Instance();
-    const quint64 step = stack.back()->undoStep;
-    while (!stack.empty() && stack.back()->undoStep == step) {
-        const SnippetPtr source = stack.back();
-        stack.pop_back();
-        const SnippetPtr snippet = rewrite(source);
+    const quint64 step = from.back()->undoStep;
+    while (!from.empty() && from.back()->undoStep == step) {
+        const SnippetPtr source = from.back();
+        from.pop_back();
+        SnippetPartials pairs = takingBack(*source);
+        const bool changesSomething = !pairs.empty();
+        const SnippetPtr snippet = Snippet::createLocal(std::move(pairs));
+        snippet->alreadyApplied = false;
+        snippet->undoStep = step;
+        if (isUndo)
+            snippet->undoPair = source;
+        to.push_back(snippet);
+        if (!changesSomething)
+            continue;
         projects.appendSnippet(snippet);
         ProjectDrawer::Instance().applySnippet(*snippet);
         PcbLog::d(LOGTAG, " -> passing snippet to SmartProjectManager for handling...");
@@ -42,23 +60,12 @@ bool playStep(SnippetList& stack, const std::function<SnippetPtr(const SnippetPt
 
 bool undo() {
     PcbLog::d(LOGTAG, "performing UNDO action ...");
-    return playStep(container().sessionSnippets, [](const SnippetPtr& done) {
-        container().pushToRedoListUnique(done);
-        SnippetPtr inverse = done->clone(true, true);
-        inverse->undoPair = done;
-        inverse->invertAllPartials();
-        return inverse;
-    });
+    return playStep(container().sessionSnippets, container().redoList, true);
 }
 
 bool redo() {
     PcbLog::d(LOGTAG, "performing REDO action ...");
-    return playStep(container().redoList, [](const SnippetPtr& undone) {
-        SnippetPtr again = undone->clone(true, true);
-        again->undoStep = undone->undoStep;
-        container().sessionSnippets.push_back(again);
-        return again;
-    });
+    return playStep(container().redoList, container().sessionSnippets, false);
 }
 
 bool canUndo() {

@@ -6,6 +6,8 @@
 #include "model/snippet/GroupSnippetUtility.h"
 #include "model/store/PCBElementsHolder.h"
 
+#include <algorithm>
+
 namespace lumetra::GroupReplay {
 
 using namespace GroupSnippetUtility;
@@ -22,6 +24,12 @@ PCBElementsHolder& store() {
 
 GroupPtr findTopLevelGroup(const QString& uuid) {
     return elementCast<ElementGroup>(store().findByUuid(uuid, false));
+}
+
+/// A member of a group that the command would make: a top-level element other than the board.
+ElementPtr topLevelMember(const QString& uuid) {
+    ElementPtr member = store().findByUuid(uuid, false);
+    return member && member->kind() != ElementKind::Board ? member : nullptr;
 }
 
 GroupPtr createEmptyGroup(const StructureEntry& entry) {
@@ -65,6 +73,22 @@ void dropMembersThatAreInStore(ElementGroup& group) {
     }
 }
 
+/// Whether replaying the command would do anything to this group. The same tests as the replay's own.
+bool changes(ActionType command, const StructureEntry& entry, const TemporaryGroups& parked) {
+    switch (command) {
+    case ActionType::GROUP:
+        return !store().FindElementByUuid(entry.groupUuid) &&
+               (entry.members.empty() || std::any_of(entry.members.begin(), entry.members.end(), topLevelMember));
+    case ActionType::UNGROUP:
+    case ActionType::GROUP_DELETE:
+        return findTopLevelGroup(entry.groupUuid) != nullptr;
+    case ActionType::GROUP_UNDELETE:
+        return parked.contains(entry.groupUuid) && !store().FindElementByUuid(entry.groupUuid);
+    default:
+        return true;
+    }
+}
+
 void addToStore(const GroupPtr& group) {
     if (!group || store().FindElementByUuid(group->uuid))
         return;
@@ -80,7 +104,7 @@ void group(const SnippetPartial& partial) {
         // In the order of the command, which unlike that of the store also restores a dissolved group exactly.
         ElementList members;
         for (const QString& uuid : entry.members) {
-            if (ElementPtr member = store().findByUuid(uuid, false); member && member->kind() != ElementKind::Board)
+            if (ElementPtr member = topLevelMember(uuid))
                 members.push_back(std::move(member));
         }
         if (store().FindElementByUuid(entry.groupUuid) || (members.empty() && !entry.members.empty()))
@@ -124,6 +148,23 @@ std::shared_ptr<ElementGroup> duplicateGroup(const SnippetPartial& partial, Temp
     parked.remove(entry.groupUuid);
     addToStore(entry.content ? createFromContent(entry) : copySource(partial, entry));
     return findTopLevelGroup(entry.groupUuid);
+}
+
+std::optional<SnippetPartial> restate(SnippetPartial command, const TemporaryGroups& parked) {
+    json::value* structure = command.afterState.if_contains(STRUCTURE_NODE);
+    if (!structure || !structure->is_array())
+        return std::nullopt;
+    const ActionType type = command.getActionType();
+    json::array kept(structure->get_array().storage());
+    for (json::value& item : structure->get_array()) {
+        if (const std::optional<StructureEntry> entry = readEntry(item); entry && changes(type, *entry, parked))
+            kept.push_back(std::move(item));
+    }
+    if (kept.empty())
+        return std::nullopt;
+    command.uuid = readEntry(kept.front())->groupUuid;
+    *structure = std::move(kept);
+    return command;
 }
 
 } // namespace lumetra::GroupReplay

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <memory>
+#include <optional>
 
 namespace lumetra {
 
@@ -23,6 +24,10 @@ void deleteGroup(const SnippetPartial& partial, TemporaryGroups& parked);
 void undeleteGroup(const SnippetPartial& partial, TemporaryGroups& parked);
 /// The copy, which is in the store; null when there is nothing to copy.
 std::shared_ptr<ElementGroup> duplicateGroup(const SnippetPartial& partial, TemporaryGroups& parked);
+
+/// The command with only the groups that it would change in the store as it stands, so that taking it back touches no
+/// group that another edit has made, dissolved or removed meanwhile. Nothing when it would change none.
+std::optional<SnippetPartial> restate(SnippetPartial command, const TemporaryGroups& parked);
 
 } // namespace GroupReplay
 

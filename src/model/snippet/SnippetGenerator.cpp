@@ -100,7 +100,9 @@ SnippetPartial generatePartial(json::object before, json::object after) {
 
 SnippetPartials generatePartials(json::object before, json::object after) {
     json::object texts = markerTextsSetBy(before, after);
-    SnippetPartials partials{generatePartial(std::move(before), std::move(after))};
+    // Not from a list of one, which would copy the pair.
+    SnippetPartials partials;
+    partials.push_back(generatePartial(std::move(before), std::move(after)));
     if (!texts.empty())
         partials.push_back(settingMarkerTexts(partials.front(), std::move(texts)));
     return partials;

@@ -23,11 +23,13 @@
 //                             moves, turns or mirrors the part as the editor's command does, on the board or the sheet
 //   ["restyle", {"element": uuid, "width": MM} or {"element": uuid, "layer": NUMBER}]
 //                             changes a line's width or layer as the properties panel does
+//   ["delete", uuid]          deletes the element, a part with its wires, as the editor's delete command does
 //   ["undo", null], ["redo", null]
 //   ["parts", null]           {uuid: [member uuids]}: every group on its board
 
 #include "base/PcbEnumParser.h"
 #include "editor/actions/ActionManager.h"
+#include "editor/actions/DeleteAction.h"
 #include "editor/actions/ModifyAction.h"
 #include "editor/actions/MovementAction.h"
 #include "editor/actions/TransformActions.h"
@@ -298,6 +300,14 @@ int main(int argc, char** argv) {
         });
         return json::value();
     };
+    const auto remove = [](const json::value& uuid) {
+        useEditor(false);
+        const ElementPtr element = PCBElementsHolder::Instance().FindElementByUuid(toQString(uuid.as_string()));
+        if (!element)
+            throw std::runtime_error("no such element");
+        DeleteAction().ApplyForElementList({element});
+        return json::value();
+    };
     const auto undo = [](const json::value&) { return json::value(UndoRedoManager::undo()); };
     const auto redo = [](const json::value&) { return json::value(UndoRedoManager::redo()); };
     const auto parts = [](const json::value&) {
@@ -310,6 +320,7 @@ int main(int argc, char** argv) {
                          {"wire", wire},
                          {"transform", transform},
                          {"restyle", restyle},
+                         {"delete", remove},
                          {"undo", undo},
                          {"redo", redo},
                          {"parts", parts},
