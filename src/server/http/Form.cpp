@@ -53,6 +53,15 @@ std::optional<Fields> decode(QByteArrayView encoded) {
     return fields;
 }
 
+bool hasField(QByteArrayView encoded, QByteArrayView name) {
+    for (std::string_view rest(encoded.data(), size_t(encoded.size())); !rest.empty();) {
+        std::string_view field = takeUntil(rest, '&');
+        if (const auto fieldName = unescape(takeUntil(field, '=')); fieldName && *fieldName == name)
+            return true;
+    }
+    return false;
+}
+
 QByteArray encode(const TextFields& fields) {
     QByteArrayList pairs;
     for (const auto& [name, value] : fields)
