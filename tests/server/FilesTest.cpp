@@ -280,8 +280,8 @@ TEST_P(Files, HostilePicturesAreRefusedOrCleanedQuicklyAndHoldUpNobody) {
 }
 
 TEST_P(Files, AFloodOfSlowPicturesFromOneAccountOrOnePeerHoldsUpNoOtherUploadOrChange) {
-    // Honest pictures that each take more than a second to read. Four are read at once, but one account or one peer has
-    // one read at a time, and a few waiting behind it.
+    // Honest pictures that each take more than a second to read, as pictures of projects and as avatars. Four are read
+    // at once, but one account or one peer has one read at a time, and a few waiting behind it.
     static const QString slow = QString::fromLatin1(HostilePictures::slowPng({6000, 5000}).toBase64());
     struct Case {
         const char* flood;
@@ -318,7 +318,9 @@ TEST_P(Files, AFloodOfSlowPicturesFromOneAccountOrOnePeerHoldsUpNoOtherUploadOrC
         auto uploads = std::async(std::launch::async, [&] {
             return inParallel(40, [&](int index) {
                 auto& [client, project] = flood[size_t(index)];
-                const int code = pushPicture(client, project, slow).code();
+                const int code =
+                    (index % 2 == 0 ? pushPicture(client, project, slow) : changeUserData(client, {{"image", slow}}))
+                        .code();
                 ++answered;
                 return code;
             });
