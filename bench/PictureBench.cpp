@@ -23,8 +23,11 @@ namespace {
 constexpr double MEGABYTE = 1 << 20;
 constexpr int HOSTILE_UPLOADS = 4;
 
-ApiClient newUser(const test::TestServer& server, const QString& email) {
+/// From `peer`, a loopback address, unless it is empty.
+ApiClient newUser(const test::TestServer& server, const QString& email, const QString& peer = {}) {
     ApiClient client(server.address());
+    if (!peer.isEmpty())
+        client.transfer().set(CURLOPT_INTERFACE, "host!" + peer);
     client.registerAs(email);
     client.signIn(email);
     return client;
@@ -78,7 +81,8 @@ int main(int argc, char* argv[]) {
                              test::HostilePictures::pngWithTexts({1, 1}, 200, QByteArray(7'900'000, 'a'))};
     std::vector<ApiClient> uploaders;
     for (int index = 0; index < HOSTILE_UPLOADS; ++index)
-        uploaders.push_back(newUser(server, QString("eve%1@example.org").arg(index)));
+        uploaders.push_back(
+            newUser(server, QString("eve%1@example.org").arg(index), "127.0.0." + QString::number(10 + index)));
     const double peakBefore = peakMegabytesOf(server.processId());
     std::vector<std::future<double>> uploads;
     for (int index = 0; index < HOSTILE_UPLOADS; ++index) {

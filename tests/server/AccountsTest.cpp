@@ -71,21 +71,22 @@ struct Accounts : ServerTest {
         return visitor().signIn("", password, {{"accessToken", token}});
     }
 
-    /// Five guesses at Ada's password from each of 20 addresses at once, from devices with that id unless it is empty.
-    /// Gives how many were checked.
-    qint64 guessFromManyAddresses(const QString& deviceId = {}) const {
-        const auto codes = inParallel(20, [&](int index) {
+    /// Guesses at Ada's password from many addresses at once: `each` from each of `addresses`, sent by clients that
+    /// `prepare` has made ready. Gives how many were checked.
+    qint64 guessFromManyAddresses(int addresses = 20, int each = 5,
+                                  const std::function<void(ApiClient&)>& prepare = {}) const {
+        const auto codes = inParallel(addresses, [&](int index) {
             ApiClient guesser = visitorFrom("127.0.0." + QString::number(10 + index));
-            if (!deviceId.isEmpty())
-                guesser.setDeviceId(deviceId);
-            std::vector<int> codes(5);
-            for (int attempt = 0; attempt < 5; ++attempt)
+            if (prepare)
+                prepare(guesser);
+            std::vector<int> codes(size_t(each), 0);
+            for (int attempt = 0; attempt < each; ++attempt)
                 codes[size_t(attempt)] = guesser.signIn(ADA, "guess " + QString::number(attempt)).code();
             return codes;
         });
         qint64 checked = 0;
-        for (const std::vector<int>& each : codes)
-            checked += std::ranges::count(each, 401);
+        for (const std::vector<int>& ofOne : codes)
+            checked += std::ranges::count(ofOne, 401);
         return checked;
     }
 };
@@ -187,10 +188,28 @@ TEST_P(Accounts, GuessesWithTheDeviceIdOfTheOwnerArePausedAsAnyOther) {
         std::ranges::find(online, QString(ADA), [](const OnlineState& state) { return state.user.email; });
     ASSERT_NE(seen, online.end());
 
-    const qint64 checked = guessFromManyAddresses(seen->device.deviceId);
+    const qint64 checked =
+        guessFromManyAddresses(20, 5, [&](ApiClient& guesser) { guesser.setDeviceId(seen->device.deviceId); });
     EXPECT_GE(checked, 10);
     EXPECT_LE(checked, 13);
     EXPECT_EQ(ada.signIn(ADA).code(), 0);
+}
+
+TEST_P(Accounts, AStolenSessionGetsOnlyAFewGuessesBeyondTheCapOfTheAccount) {
+    ApiClient ada = signedIn(ADA);
+    const QString stolen = signedIn(ADA).signIn(ADA).as<LoginObject>().sessionId;
+    const qint64 checked = guessFromManyAddresses(
+        30, 6, [&](ApiClient& guesser) { guesser.transfer().set(CURLOPT_COOKIE, "JSESSIONID=" + stolen); });
+    // Three of the session's own, ten of the account's, and then each waits for a pause: 2 seconds, 4, ...
+    EXPECT_GE(checked, 13);
+    EXPECT_LE(checked, 15);
+
+    // The owner's device that signed in with the right password is not paused, nor after a typing error or two.
+    EXPECT_EQ(ada.signIn(ADA).code(), 0);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(ada.signIn(ADA, "typo").code(), 401);
+    EXPECT_EQ(ada.signIn(ADA).code(), 0);
+    EXPECT_TRUE(visitorFrom("127.0.0.99").signIn(ADA).body.contains("Too many failed attempts"));
 }
 
 /// Runs `work` on a thread of its own, in a network of its own whose loopback device also has `addresses`.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include <atomic>
 #include <thread>
 
 namespace lumetra::test {
@@ -85,9 +86,39 @@ struct Files : ServerTest {
         std::chrono::milliseconds signInTook{};
     };
 
-    /// Uploads the pictures at once, each from a session of its own: the first `avatars` as Ada's avatar, the rest as
-    /// pictures of `project`. Meanwhile, once they are under way, Bob signs in.
-    Uploads uploadAtOnceWhileBobSignsIn(const QString& project, const QStringList& pictures, qsizetype avatars) {
+    /// Registers the address from that peer if it is new, and signs in there.
+    ApiClient signedInFrom(const QString& email, const QString& peer) const {
+        ApiClient client = visitorFrom(peer);
+        client.registerAs(email);
+        EXPECT_EQ(client.signIn(email).code(), 0);
+        return client;
+    }
+
+    static ApiReply pushPicture(ApiClient& client, const QString& project, const QString& picture) {
+        return client.post(ApiPaths::PUSH_IMAGE,
+                           {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", picture}});
+    }
+
+    static ApiReply changeUserData(ApiClient& client, ApiClient::Fields fields) {
+        return client.post(ApiPaths::CHANGE_USER_DATA,
+                           fields + ApiClient::Fields{{"password", PcbEncrypter::getEncrypted(ApiClient::PASSWORD)}});
+    }
+
+    /// Uploaders of `project` with an account and a peer each: "uploader0@example.org" from 127.0.0.20, and so on.
+    std::vector<ApiClient> uploaders(const QString& project, int count) {
+        std::vector<ApiClient> clients;
+        for (int index = 0; index < count; ++index) {
+            const QString email = QString("uploader%1@example.org").arg(index);
+            clients.push_back(signedInFrom(email, "127.0.0." + QString::number(20 + index)));
+            EXPECT_EQ(ada.share(project, email, "EDITOR").code(), 0);
+        }
+        return clients;
+    }
+
+    /// Uploads the pictures at once, each from an uploader of its own: the first `avatars` as their avatars, the rest
+    /// as pictures of `project`. Meanwhile, once they are under way, Bob signs in.
+    Uploads uploadAtOnceWhileBobSignsIn(std::vector<ApiClient>& uploaders, const QString& project,
+                                        const QStringList& pictures, qsizetype avatars) {
         ApiClient bystander = signedIn(BOB);
         Uploads uploads;
         const auto count = int(pictures.size());
@@ -98,17 +129,12 @@ struct Files : ServerTest {
                 uploads.signInTook = timeOf([&] { EXPECT_EQ(bystander.signIn(BOB).code(), 0); });
                 return upload;
             }
-            ApiClient uploader = signedIn(ADA);
+            ApiClient& uploader = uploaders.at(size_t(index));
             const QString& picture = pictures[index];
             upload.took = timeOf([&] {
-                upload.code =
-                    (index < avatars
-                         ? uploader.post(
-                               ApiPaths::CHANGE_USER_DATA,
-                               {{"image", picture}, {"password", PcbEncrypter::getEncrypted(ApiClient::PASSWORD)}})
-                         : uploader.post(ApiPaths::PUSH_IMAGE,
-                                         {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", picture}}))
-                        .code();
+                upload.code = (index < avatars ? changeUserData(uploader, {{"image", picture}})
+                                               : pushPicture(uploader, project, picture))
+                                  .code();
             });
             return upload;
         });
@@ -212,7 +238,8 @@ TEST_P(Files, APictureThatWouldTakeLongToDecodeIsRefusedAndHoldsUpNobody) {
         0);
 
     const QString slow = progressiveJpeg({2000, 2000}, 1200);
-    const Uploads uploads = uploadAtOnceWhileBobSignsIn(project, QStringList(6, slow), 4);
+    std::vector<ApiClient> senders = uploaders(project, 6);
+    const Uploads uploads = uploadAtOnceWhileBobSignsIn(senders, project, QStringList(6, slow), 4);
     std::vector<std::chrono::milliseconds> took;
     for (const Upload& upload : uploads.each) {
         EXPECT_EQ(upload.code, 1018);
@@ -230,8 +257,10 @@ TEST_P(Files, HostilePicturesAreRefusedOrCleanedQuicklyAndHoldUpNobody) {
     const QString project = ada.createProject();
     const QString manyScans = HostilePictures::hiddenScansJpeg({2000, 2000}, 1200).toBase64();
     const QString manyTexts = HostilePictures::pngWithTexts({1, 1}, 40, QByteArray(7'900'000, 'a')).toBase64();
+    std::vector<ApiClient> senders = uploaders(project, 4);
     const qint64 peakBefore = peakMemoryOf(server.processId());
-    const Uploads uploads = uploadAtOnceWhileBobSignsIn(project, {manyScans, manyTexts, manyScans, manyTexts}, 2);
+    const Uploads uploads =
+        uploadAtOnceWhileBobSignsIn(senders, project, {manyScans, manyTexts, manyScans, manyTexts}, 2);
     for (int index = 0; index < 4; ++index) {
         EXPECT_EQ(uploads.each[size_t(index)].code, index % 2 == 0 ? 1018 : 0) << index;
         EXPECT_LT(uploads.each[size_t(index)].took, releaseTime(std::chrono::seconds(2))) << index;
@@ -239,7 +268,7 @@ TEST_P(Files, HostilePicturesAreRefusedOrCleanedQuicklyAndHoldUpNobody) {
     EXPECT_LT(uploads.signInTook, std::chrono::milliseconds(500));
     EXPECT_LT(peakMemoryOf(server.processId()) - peakBefore, 300 * MEGABYTE);
 
-    QStringList pictures{ada.get(ApiPaths::GET_USER_DATA).as<PcbUser>().imageUuid};
+    QStringList pictures{senders.at(1).get(ApiPaths::GET_USER_DATA).as<PcbUser>().imageUuid};
     for (const PcbImage& image : ada.get(ApiPaths::GET_META, {{"uuid", project}}).as<ProjectMeta>().images)
         pictures += image.uuid;
     ASSERT_THAT(pictures, SizeIs(2));
@@ -247,6 +276,69 @@ TEST_P(Files, HostilePicturesAreRefusedOrCleanedQuicklyAndHoldUpNobody) {
         const QByteArray served = ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", uuid}}).body;
         EXPECT_EQ(pixelsOf(served).size(), QSize(1, 1));
         EXPECT_FALSE(served.contains("zTXt"));
+    }
+}
+
+TEST_P(Files, AFloodOfSlowPicturesFromOneAccountOrOnePeerHoldsUpNoOtherUploadOrChange) {
+    // Honest pictures that each take more than a second to read, as pictures of projects and as avatars. Four are read
+    // at once, but one account or one peer has one read at a time, and a few waiting behind it.
+    static const QString slow = QString::fromLatin1(HostilePictures::slowPng({6000, 5000}).toBase64());
+    struct Case {
+        const char* flood;
+        int accounts;
+        int peers;
+    };
+    ApiClient bob = signedInFrom(BOB, "127.0.0.2");
+    ApiClient bobElsewhere = signedInFrom(BOB, "127.0.0.3");
+    const QString bobsProject = bob.createProject();
+    const auto bystanderTimes = [&] {
+        const auto times = inParallel(2, [&](int index) {
+            return timeOf([&] {
+                EXPECT_EQ((index == 0 ? pushPicture(bob, bobsProject, pictureText())
+                                      : changeUserData(bobElsewhere, {{"name", "Bob"}}))
+                              .code(),
+                          0);
+            });
+        });
+        return std::pair(times[0], times[1]);
+    };
+    for (const Case& each : {Case{"one account from 40 peers", 1, 40}, Case{"ten accounts of one peer", 10, 1}}) {
+        SCOPED_TRACE(each.flood);
+        std::vector<std::pair<ApiClient, QString>> flood;
+        for (int index = 0; index < 40; ++index) {
+            const QString email = QString("flood%1@example.org").arg(index % each.accounts);
+            ApiClient client = signedInFrom(email, "127.0.1." + QString::number(10 + index % each.peers));
+            const QString project =
+                index < each.accounts ? client.createProject() : flood.at(size_t(index % each.accounts)).second;
+            flood.emplace_back(std::move(client), project);
+        }
+        const auto [pictureAlone, changeAlone] = bystanderTimes();
+
+        std::atomic_int answered = 0;
+        auto uploads = std::async(std::launch::async, [&] {
+            return inParallel(40, [&](int index) {
+                auto& [client, project] = flood[size_t(index)];
+                const int code =
+                    (index % 2 == 0 ? pushPicture(client, project, slow) : changeUserData(client, {{"image", slow}}))
+                        .code();
+                ++answered;
+                return code;
+            });
+        });
+        // Once the first answer is back, the flood is under way.
+        EXPECT_TRUE(waitUntil([&] { return answered > 0; }, std::chrono::seconds(30)));
+        const auto [picture, change] = bystanderTimes();
+        const std::vector<int> codes = uploads.get();
+
+        // The bystander waits for no slow picture: against its time alone, as a busy machine slows it too.
+        EXPECT_LT(picture, pictureAlone * 2 + releaseTime(std::chrono::milliseconds(1500)))
+            << pictureAlone.count() << " ms alone";
+        EXPECT_LT(change, changeAlone * 2 + releaseTime(std::chrono::milliseconds(1500)))
+            << changeAlone.count() << " ms alone";
+        // One is read, three wait, and the others are refused as the server being busy. Read ones may be refused for
+        // time on a busy machine.
+        EXPECT_GE(std::ranges::count(codes, 9999), 30);
+        EXPECT_EQ(std::ranges::count(codes, 9999) + std::ranges::count(codes, 0) + std::ranges::count(codes, 1018), 40);
     }
 }
 

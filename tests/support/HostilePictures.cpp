@@ -5,6 +5,8 @@
 #include <QImageWriter>
 #include <QtEndian>
 
+#include <array>
+
 namespace lumetra::test::HostilePictures {
 
 namespace {
@@ -66,6 +68,31 @@ QByteArray pngWithTexts(QSize size, int chunks, const QByteArray& text) {
     const QByteArray chunk = pngChunk("zTXt", QByteArray("Comment\0\0", 9) + qCompress(text, 9).mid(4));
     constexpr qsizetype HEADER_END = 8 + 25;
     return png.left(HEADER_END) + chunk.repeated(chunks) + png.mid(HEADER_END);
+}
+
+QByteArray slowPng(QSize size) {
+    constexpr int BYTES_PER_PIXEL = 8;
+    // The seven passes of the interlacing: where each starts, and its steps across and down.
+    constexpr std::array<int, 7> FIRST_X{0, 4, 0, 2, 0, 1, 0};
+    constexpr std::array<int, 7> FIRST_Y{0, 0, 4, 0, 2, 0, 1};
+    constexpr std::array<int, 7> STEP_X{8, 8, 4, 4, 2, 2, 1};
+    constexpr std::array<int, 7> STEP_Y{8, 8, 8, 4, 4, 2, 2};
+    qsizetype rawBytes = 0;
+    for (size_t pass = 0; pass < FIRST_X.size(); ++pass) {
+        const qsizetype width = (size.width() - FIRST_X[pass] + STEP_X[pass] - 1) / STEP_X[pass];
+        const qsizetype height = (size.height() - FIRST_Y[pass] + STEP_Y[pass] - 1) / STEP_Y[pass];
+        if (width > 0 && height > 0)
+            rawBytes += height * (1 + width * BYTES_PER_PIXEL);
+    }
+    // Each line's filter byte is 0 too, so the whole of the pixel data is zeros.
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(size.width()), header.data());
+    qToBigEndian(quint32(size.height()), header.data() + 4);
+    header[8] = 16;
+    header[9] = 6;
+    header[12] = 1;
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) +
+           pngChunk("IDAT", qCompress(QByteArray(rawBytes, 0), 9).mid(4)) + pngChunk("IEND", {});
 }
 
 } // namespace lumetra::test::HostilePictures

@@ -18,4 +18,8 @@ QByteArray hiddenScansJpeg(QSize size, int repeats);
 /// unpacks them all.
 QByteArray pngWithTexts(QSize size, int chunks, const QByteArray& text);
 
+/// An honest PNG of black pixels that takes long to read: 16 bits for each of four colours, interlaced. Of 30
+/// megapixels it has 233 kB, and a reader takes more than a second for it.
+QByteArray slowPng(QSize size);
+
 } // namespace lumetra::test::HostilePictures

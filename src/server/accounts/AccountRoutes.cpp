@@ -124,7 +124,8 @@ void addAccountRoutes(Router& router) {
     router.get(MailedLink::VERIFICATION_PATH, verifyAddress,
                {.lane = Lane::Accounts, .isPublic = true, .isPlain = true});
     router.get(ApiPaths::GET_USER_DATA, getUserData);
-    router.post(ApiPaths::CHANGE_USER_DATA, changeUserData, {.lane = Lane::Pictures, .bodyLimit = Picture::BODY_LIMIT});
+    router.post(ApiPaths::CHANGE_USER_DATA, changeUserData,
+                {.lane = Lane::Accounts, .bodyLimit = Picture::BODY_LIMIT, .picture = "image"});
 }
 
 } // namespace lumetra::server

@@ -38,14 +38,20 @@ std::optional<qint64> match(Connection& db, const QString& emailKey, const QByte
     return std::nullopt;
 }
 
-/// A device on which the account is signed in: the request carries a live session of the account, a secret that only
-/// the server and that device hold. Guessing from many addresses never pauses the owner there. A device's id is no
-/// such proof, since the account's collaborators see it.
-bool isSignedInDevice(const Call& call, const QString& emailKey) {
+/// The failures that a live session of the account may have without counting for the account. A device on which the
+/// account is signed in carries such a session, a secret that only the server and that device hold, so guessing from
+/// many addresses never pauses its owner there. A stolen session gets no more than these: past them, its guesses count
+/// as anybody's. A device's id is no proof at all, since the account's collaborators see it.
+constexpr qint64 FREE_SESSION_FAILURES = 3;
+
+/// The row of failures of the request's session, when that is a session of the account.
+std::optional<QString> sessionCounterOf(const Call& call, const QString& emailKey) {
     if (!call.session)
-        return false;
+        return std::nullopt;
     const auto user = call.db.selectOne("SELECT id FROM users WHERE email_key = ?", {emailKey});
-    return user && user->integer("id") == call.session->userId;
+    if (!user || user->integer("id") != call.session->userId)
+        return std::nullopt;
+    return "session " + QString::number(call.session->id);
 }
 
 struct Counter {
@@ -53,21 +59,34 @@ struct Counter {
     qint64 freeFailures;
 };
 
-/// Counts the attempt as a failure before it is checked, so that parallel attempts cannot all pass the same check.
-/// Each counter's row is made or locked as it is read (on SQLite, the transaction locks all), so no attempt sees a
-/// count that another is about to raise. Throws the refusal of the first counter whose pause is not over, and then
-/// counts nothing.
-void reserveAttempt(Call& call, const QString& emailHash, const std::vector<Counter>& counters) {
-    Transaction transaction(call.db, Durability::Relaxed);
-    for (const Counter& counter : counters) {
-        const QVariantList key{emailHash, counter.peer};
-        const Row row =
-            call.db
-                .change("INSERT INTO failed_sign_ins (email_hash, peer, failures, last_failure) "
+/// Counts one failure more on the row, made as it is read or locked (on SQLite, the transaction locks all), so that
+/// no attempt sees a count that another is about to raise. Gives the row as it was.
+Row countFailure(Connection& db, const QString& emailHash, const QString& peer) {
+    const QVariantList key{emailHash, peer};
+    Row row = db.change("INSERT INTO failed_sign_ins (email_hash, peer, failures, last_failure) "
                         "VALUES (?, ?, 0, 0) ON CONFLICT (email_hash, peer) "
                         "DO UPDATE SET failures = failed_sign_ins.failures RETURNING failures, last_failure",
                         key)
-                .at(0);
+                  .at(0);
+    db.change("UPDATE failed_sign_ins SET failures = failures + 1, last_failure = ? WHERE email_hash = ? AND peer = ?",
+              QVariantList{now()} + key);
+    return row;
+}
+
+/// Counts the attempt as a failure before it is checked, so that parallel attempts cannot all pass the same check: for
+/// the peer, for the session if it has one of the account, and for the account unless that session still has free
+/// failures. Throws the refusal of the first counter whose pause is not over, and then counts nothing. Gives whether
+/// it counted for the account.
+bool reserveAttempt(Call& call, const QString& emailHash, const std::optional<QString>& session) {
+    Transaction transaction(call.db, Durability::Relaxed);
+    bool countsForAccount = true;
+    if (session)
+        countsForAccount = countFailure(call.db, emailHash, *session).integer("failures") >= FREE_SESSION_FAILURES;
+    std::vector<Counter> counters{{call.request.sender, call.settings.freeFailures}};
+    if (countsForAccount)
+        counters.push_back({ANY_PEER, call.settings.freeAccountFailures});
+    for (const Counter& counter : counters) {
+        const Row row = countFailure(call.db, emailHash, counter.peer);
         const qint64 excess = row.integer("failures") - counter.freeFailures;
         if (excess >= 0) {
             const qint64 pause =
@@ -78,17 +97,18 @@ void reserveAttempt(Call& call, const QString& emailHash, const std::vector<Coun
                               formatText("Too many failed attempts. Try again in {0} s.", (remaining + 999) / 1000));
             }
         }
-        call.db.change("UPDATE failed_sign_ins SET failures = failures + 1, last_failure = ? "
-                       "WHERE email_hash = ? AND peer = ?",
-                       QVariantList{now()} + key);
     }
     transaction.commit();
+    return countsForAccount;
 }
 
-/// A success was no failure: it clears the peer's count and takes back what it added to the account's.
-void cancelReservation(Connection& db, const QString& emailHash, const QString& peer, bool countedForAccount) {
+/// A success was no failure: it clears the counts of the peer and of the session, and takes back what it added to the
+/// account's.
+void cancelReservation(Connection& db, const QString& emailHash, const QStringList& ownCounters,
+                       bool countedForAccount) {
     Transaction transaction(db, Durability::Relaxed);
-    db.change("DELETE FROM failed_sign_ins WHERE email_hash = ? AND peer = ?", {emailHash, peer});
+    for (const QString& peer : ownCounters)
+        db.change("DELETE FROM failed_sign_ins WHERE email_hash = ? AND peer = ?", {emailHash, peer});
     if (countedForAccount) {
         db.change("UPDATE failed_sign_ins SET failures = failures - 1 "
                   "WHERE email_hash = ? AND peer = ? AND failures > 0",
@@ -109,15 +129,16 @@ QString hashOfPassword(const Call& call) {
 std::optional<qint64> verify(Call& call, const QString& email) {
     const QString emailKey = Users::keyOf(email);
     const QString emailHash = Secrets::fingerprint(emailKey.toUtf8());
-    const bool countsForAccount = !isSignedInDevice(call, emailKey);
-    std::vector<Counter> counters{{call.request.sender, call.settings.freeFailures}};
-    if (countsForAccount)
-        counters.push_back({ANY_PEER, call.settings.freeAccountFailures});
-    reserveAttempt(call, emailHash, counters);
+    const std::optional<QString> session = sessionCounterOf(call, emailKey);
+    const bool countsForAccount = reserveAttempt(call, emailHash, session);
 
     const auto userId = match(call.db, emailKey, call.bytes("password"), call.settings.passwordHashing);
-    if (userId)
-        cancelReservation(call.db, emailHash, call.request.sender, countsForAccount);
+    if (userId) {
+        QStringList ownCounters{call.request.sender};
+        if (session)
+            ownCounters.append(*session);
+        cancelReservation(call.db, emailHash, ownCounters, countsForAccount);
+    }
     return userId;
 }
 

@@ -3,6 +3,7 @@
 #include "base/PcbLog.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 namespace lumetra::server {
 
@@ -26,16 +27,21 @@ int readersOf(const Database& database) {
     return database.isPostgres() ? 4 : 16;
 }
 
+/// The threads that take uploads, and so the pictures read at once.
+constexpr int PICTURE_READERS = 4;
+/// Uploads of one account or one peer that may wait behind the one being read.
+constexpr int WAITING_UPLOADS_PER_SENDER = 3;
+
 } // namespace
 
 Router::Router(const ServerSettings& settings, Database& database)
-    : m_settings(settings),
-      m_prefix('/' + settings.context.toUtf8() + '/'), m_lanes{{{database, readersOf(database)},
-                                                                {database, writersOf(database)},
-                                                                {database, pageReadersOf(database)},
-                                                                {database, 2},
-                                                                {database, 4},
-                                                                {database, 4}}} {}
+    : m_settings(settings), m_prefix('/' + settings.context.toUtf8() + '/'),
+      m_uploads(PICTURE_READERS, WAITING_UPLOADS_PER_SENDER), m_lanes{{{database, readersOf(database)},
+                                                                       {database, writersOf(database)},
+                                                                       {database, pageReadersOf(database)},
+                                                                       {database, 2},
+                                                                       {database, 4},
+                                                                       {database, PICTURE_READERS}}} {}
 
 void Router::get(const char* path, Endpoint endpoint, RouteOptions options) {
     m_routes[m_prefix + path] = {m_prefix + path, true, std::move(endpoint), options};
@@ -80,8 +86,45 @@ void Router::handle(HttpRequest request, Respond respond) {
         if (call.afterReply)
             call.afterReply();
     };
-    if (!m_lanes[size_t(route->options.lane)].post(job))
+    const bool isUpload = route->options.lane == Lane::Pictures || route->options.picture;
+    // Whose upload it is needs the database, and whether it is one may need a look through a large body.
+    const bool isPosted = isUpload ? m_lanes[size_t(Lane::Reading)].post(
+                                         [=, this](Connection& db) { shareFairly(db, *route, request, job, respond); })
+                                   : m_lanes[size_t(route->options.lane)].post(job);
+    if (!isPosted)
         respond(finish(request, route, refuse(*route, {Errors::GENERAL_FAILURE, "The server is too busy."}, 503)));
+}
+
+void Router::shareFairly(Connection& db, const Route& route, const HttpRequest& request, const WorkerPool::Job& job,
+                         const Respond& respond) {
+    const auto refuseAsBusy = [request, route = &route, respond] {
+        respond(finish(
+            request, route,
+            refuse(*route, {Errors::GENERAL_FAILURE, "Too many uploads are waiting. Please try again soon."}, 503)));
+    };
+    const char* picture = route.options.picture;
+    if (picture && !Form::hasField(request.query, picture) &&
+        !(route.options.hasFormBody && Form::hasField(request.body, picture))) {
+        if (!m_lanes[size_t(route.options.lane)].post(job))
+            refuseAsBusy();
+        return;
+    }
+
+    QStringList senders{"peer " + request.sender};
+    if (const auto session = Sessions::find(db, request.cookie(Sessions::COOKIE)))
+        senders.append("account " + QString::number(session->userId));
+    const bool isQueued = m_uploads.enqueue(senders, [this, senders, job, refuseAsBusy] {
+        const bool isPosted = m_lanes[size_t(Lane::Pictures)].post([this, senders, job](Connection& reader) {
+            const auto next = qScopeGuard([&] { m_uploads.finished(senders); });
+            job(reader);
+        });
+        if (!isPosted) {
+            m_uploads.finished(senders);
+            refuseAsBusy();
+        }
+    });
+    if (!isQueued)
+        refuseAsBusy();
 }
 
 Router::Outcome Router::run(const Route& route, Call& call) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/api/Call.h"
+#include "server/api/FairShare.h"
 #include "server/storage/WorkerPool.h"
 
 namespace lumetra::server {
@@ -17,7 +18,8 @@ enum class Lane {
     Bulk,
     /// Hashes passwords or waits for another server.
     Accounts,
-    /// Uploads of pictures, which are read in processes of their own.
+    /// Uploads of pictures, which are read in processes of their own. Its threads are shared fairly: each account and
+    /// each peer has at most one upload at work, and a few waiting behind it.
     Pictures
 };
 
@@ -29,6 +31,8 @@ struct RouteOptions {
     bool isPlain = false;
     bool hasFormBody = true;
     qsizetype bodyLimit = qsizetype(64) * 1024;
+    /// A request that carries this parameter goes on `Lane::Pictures` instead of `lane`.
+    const char* picture = nullptr;
 };
 
 /// Hands each request to its endpoint on a worker thread, after checking the session, and turns what that throws into
@@ -63,6 +67,9 @@ private:
     };
 
     const Route* find(const HttpRequest& request) const;
+    /// Whom an upload is counted for. Needs a look at the sessions, so it runs on a worker.
+    void shareFairly(Connection& db, const Route& route, const HttpRequest& request, const WorkerPool::Job& job,
+                     const Respond& respond);
     static Outcome run(const Route& route, Call& call);
     static Outcome refuse(const Route& route, const Refusal& refusal, int plainStatus);
     static HttpResponse finish(const HttpRequest& request, const Route* route, Outcome outcome, qint64 elapsedMs = 0);
@@ -70,6 +77,7 @@ private:
     const ServerSettings& m_settings;
     QByteArray m_prefix;
     std::map<QByteArray, Route> m_routes;
+    FairShare m_uploads;
     /// In the order of `Lane`. Last, so that the workers end before the routes.
     std::array<WorkerPool, 6> m_lanes;
 };

@@ -53,6 +53,19 @@ std::optional<Fields> decode(QByteArrayView encoded) {
     return fields;
 }
 
+bool hasField(QByteArrayView encoded, QByteArrayView name) {
+    for (std::string_view rest(encoded.data(), size_t(encoded.size())); !rest.empty();) {
+        std::string_view field = takeUntil(rest, '&');
+        // Each byte of a name takes at most three when escaped, so a longer one is another.
+        const std::string_view escaped = takeUntil(field, '=');
+        if (escaped.size() > size_t(name.size()) * 3)
+            continue;
+        if (const auto fieldName = unescape(escaped); fieldName && *fieldName == name)
+            return true;
+    }
+    return false;
+}
+
 QByteArray encode(const TextFields& fields) {
     QByteArrayList pairs;
     for (const auto& [name, value] : fields)

@@ -14,6 +14,8 @@ using TextFields = QList<std::pair<QString, QString>>;
 
 /// Nothing for a broken escape or an absurd number of fields.
 std::optional<Fields> decode(QByteArrayView encoded);
+/// Whether a field has that name, without unescaping any value.
+bool hasField(QByteArrayView encoded, QByteArrayView name);
 QByteArray encode(const TextFields& fields);
 
 } // namespace lumetra::server::Form
