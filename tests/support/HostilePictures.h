@@ -6,10 +6,11 @@
 /// Small pictures that cost a careless reader much more than their size.
 namespace lumetra::test::HostilePictures {
 
-/// A progressive JPEG of one colour, without its end, and its last scan, which refines the whole picture.
+/// A progressive JPEG of one colour, without its end, and its last scan, which sets the details of one colour over the
+/// whole picture. That scan may come any number of times more: each time is as valid as the first.
 std::pair<QByteArray, QByteArray> progressiveJpegAndScan(QSize size);
 
-/// Such a JPEG whose last scan comes `repeats` times more: decoders take each in turn. Each 60 kB of the repeats
+/// Such a JPEG whose last scan comes `repeats` times more: decoders take each in turn. Each 64 kB of the repeats
 /// follows a marker that a decoder reads as one without a length, and a walker of markers as the length of what it
 /// skips, so that such a walker sees none of them.
 QByteArray hiddenScansJpeg(QSize size, int repeats);
