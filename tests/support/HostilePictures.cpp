@@ -33,7 +33,8 @@ QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
 
 } // namespace
 
-std::pair<QByteArray, QByteArray> progressiveJpegAndScan(QSize size) {
+QByteArray jpegOf(QSize size, const std::vector<JSAMPLE>& colour, J_COLOR_SPACE stored,
+                  const std::vector<jpeg_scan_info>& scans) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -43,20 +44,18 @@ std::pair<QByteArray, QByteArray> progressiveJpegAndScan(QSize size) {
     jpeg_mem_dest(&info, &buffer, &length);
     info.image_width = JDIMENSION(size.width());
     info.image_height = JDIMENSION(size.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = int(colour.size());
+    info.in_color_space = colour.size() == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
-    // The colours first, then all the details of each colour in one scan each. Such a scan sets its coefficients
-    // whole, so that it may come again and again as it is.
-    const std::array<jpeg_scan_info, 4> scans{
-        {{3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}}};
-    info.scan_info = scans.data();
-    info.num_scans = int(scans.size());
+    jpeg_set_colorspace(&info, stored);
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
-    const std::array<JSAMPLE, 3> colour{90, 160, 128};
-    std::vector<JSAMPLE> row(size_t(size.width()) * 3);
+    std::vector<JSAMPLE> row(size_t(size.width()) * colour.size());
     for (size_t at = 0; at < row.size(); ++at)
-        row[at] = colour[at % 3];
+        row[at] = colour[at % colour.size()];
     JSAMPROW rows[] = {row.data()};
     while (info.next_scanline < info.image_height)
         jpeg_write_scanlines(&info, rows, 1);
@@ -64,6 +63,15 @@ std::pair<QByteArray, QByteArray> progressiveJpegAndScan(QSize size) {
     jpeg_destroy_compress(&info);
     const QByteArray jpeg(reinterpret_cast<const char*>(buffer), qsizetype(length));
     std::free(buffer);
+    return jpeg;
+}
+
+std::pair<QByteArray, QByteArray> progressiveJpegAndScan(QSize size) {
+    // The colours first, then all the details of each colour in one scan each. Such a scan sets its coefficients
+    // whole, so that it may come again and again as it is.
+    const QByteArray jpeg =
+        jpegOf(size, {90, 160, 128}, JCS_YCbCr,
+               {{3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}});
     const qsizetype lastScan = jpeg.lastIndexOf("\xff\xda");
     return {jpeg.chopped(2), jpeg.mid(lastScan, jpeg.size() - 2 - lastScan)};
 }

@@ -3,8 +3,19 @@
 #include <QByteArray>
 #include <QSize>
 
+// libjpeg's header needs FILE.
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <vector>
+
 /// Small pictures that cost a careless reader much more than their size.
 namespace lumetra::test::HostilePictures {
+
+/// What libjpeg writes of a picture of one colour, of three components (red, green, blue) or four (inks), stored as
+/// `stored`: in the scans of `scans`, or else in those that libjpeg chooses.
+QByteArray jpegOf(QSize size, const std::vector<JSAMPLE>& colour, J_COLOR_SPACE stored,
+                  const std::vector<jpeg_scan_info>& scans = {});
 
 /// A progressive JPEG of one colour, without its end, and its last scan, which sets the details of one colour over the
 /// whole picture. That scan may come any number of times more: each time is as valid as the first.

@@ -120,6 +120,10 @@ void decodePng(Reader& reader, const QByteArray& bytes) {
     png_structp png = reader.png;
     png_infop info = reader.pngInfo;
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // A fuzzer's changes break the checksums first; past them, they reach the decoder.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#endif
     png_set_read_fn(png, const_cast<QByteArray*>(&bytes), readPng);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
