@@ -289,20 +289,18 @@ void encodeJpeg(Reader& reader, const QByteArray& bytes) {
         reader.file.clear();
 }
 
-/// Everything here either cannot fail, or fails through `reader.fail`, which jumps back to `read`.
+/// Everything here either cannot fail, or fails through `reader.fail`, which jumps back to `read`. A new image has
+/// none of the text, profile or resolution that a decoder may have kept.
 void readInto(Reader& reader, const QByteArray& bytes, bool isPng) {
-    if (isPng)
-        decodePng(reader, bytes);
-    else
+    if (!isPng) {
         decodeJpeg(reader, bytes);
-    // A new image has none of the text, profile or resolution that a decoder may have kept.
-    if (isPng && isOpaque(reader.image))
-        reader.image.reinterpretAsFormat(QImage::Format_RGB32);
-    if (isPng) {
-        encodePng(reader);
+        encodeJpeg(reader, bytes);
         return;
     }
-    encodeJpeg(reader, bytes);
+    decodePng(reader, bytes);
+    if (isOpaque(reader.image))
+        reader.image.reinterpretAsFormat(QImage::Format_RGB32);
+    encodePng(reader);
 }
 
 } // namespace
