@@ -28,9 +28,6 @@ if(LUMETRA_FUZZ)
                         -fno-sanitize-recover=all -fno-omit-frame-pointer)
     # Lets a reader skip checks that only keep a fuzzer from the code behind them, such as checksums.
     add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
-    # Clang writes the time of its headers into a precompiled header, which would make each build's differ, and so
-    # every file that uses it miss the compiler cache.
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     add_link_options(-fsanitize=address,undefined)
 endif()
 
