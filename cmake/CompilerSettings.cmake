@@ -26,6 +26,8 @@ if(LUMETRA_FUZZ)
     # assemble the server's coroutines with the check of indirect calls' function types.
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
                         -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Lets a reader skip checks that only keep a fuzzer from the code behind them, such as checksums.
+    add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

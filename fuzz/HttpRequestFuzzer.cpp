@@ -3,6 +3,7 @@
 #include "server/http/HttpServer.h"
 
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,5 +1,6 @@
 // Writes the seeds of the fuzz targets into the folder that it is given, one sub-folder a target, with the project's
-// own writers: elements as they are stored, snippets as they are pushed and replies as the server sends them.
+// own writers: elements as they are stored, snippets as they are pushed and replies as the server sends them. Pictures
+// are written by Qt and libpng, of each kind that a reader takes apart differently, and a few damaged.
 
 #include "base/JsonText.h"
 #include "model/ModelServices.h"
@@ -19,11 +20,20 @@
 #include "protocol/RecordJson.h"
 #include "protocol/SnippetRecord.h"
 #include "protocol/SyncRecords.h"
+#include "support/HostilePictures.h"
 #include "support/PlainShapes.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QImageWriter>
+
+// libjpeg's header needs FILE.
+#include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 
@@ -146,6 +156,87 @@ void writeLibrarySeeds(const QString& folder) {
           R"(</devicesets></library></drawing></eagle>)");
 }
 
+/// Colours that change over the picture, some of them not quite opaque, so that every filter and scan has work.
+QImage gradient(QSize size, QImage::Format format) {
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 255 / size.width(), y * 255 / size.height(), (x * y) & 255, 255 - x));
+    }
+    return image.convertToFormat(format);
+}
+
+QByteArray fileOf(const QImage& image, const char* format, bool isProgressive = false) {
+    QBuffer file;
+    QImageWriter writer(&file, format);
+    writer.setProgressiveScanWrite(isProgressive);
+    if (!writer.write(image))
+        throw std::runtime_error("cannot write a picture: " + writer.errorString().toStdString());
+    return file.data();
+}
+
+void appendPng(png_structp png, png_bytep data, size_t size) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+/// Qt writes no interlaced PNG: 16 bits of each of red, green and blue, in seven passes.
+QByteArray interlacedPng(QSize size) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    QByteArray file;
+    png_set_write_fn(png, &file, appendPng, nullptr);
+    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 16, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const QImage image = gradient(size, QImage::Format_RGBX64);
+    std::vector<std::vector<png_uint_16>> rows(size_t(size.height()));
+    std::vector<png_bytep> pointers;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgba64 pixel = image.pixelColor(x, y).rgba64();
+            for (const quint16 channel : {pixel.red(), pixel.green(), pixel.blue()})
+                rows[size_t(y)].push_back(png_uint_16((channel >> 8) | (channel << 8)));
+        }
+        pointers.push_back(reinterpret_cast<png_bytep>(rows[size_t(y)].data()));
+    }
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+/// A photo, and one with a note that the camera was turned, which the reader turns upright.
+void writePictureSeeds(const QString& folder) {
+    const QSize size(40, 24);
+    write(folder, "rgba.png", fileOf(gradient(size, QImage::Format_ARGB32), "png"));
+    write(folder, "opaque.png", fileOf(gradient(size, QImage::Format_RGB32), "png"));
+    write(folder, "16-bit.png", fileOf(gradient(size, QImage::Format_RGBA64), "png"));
+    write(folder, "palette.png", fileOf(gradient(size, QImage::Format_Indexed8), "png"));
+    write(folder, "grey.png", fileOf(gradient(size, QImage::Format_Grayscale8), "png"));
+    write(folder, "interlaced.png", interlacedPng(size));
+
+    const QByteArray baseline = fileOf(gradient(size, QImage::Format_RGB32), "jpeg");
+    write(folder, "baseline.jpg", baseline);
+    write(folder, "progressive.jpg", fileOf(gradient(size, QImage::Format_RGB32), "jpeg", true));
+    write(folder, "grey.jpg", fileOf(gradient(size, QImage::Format_Grayscale8), "jpeg"));
+    // Qt writes no JPEG of inks: four of them, as they are or as brightness and colour, with the marker by which the
+    // reader knows that they are stored inverted.
+    write(folder, "cmyk.jpg", test::HostilePictures::jpegOf(size, {20, 140, 200, 30}, JCS_CMYK));
+    write(folder, "ycck.jpg", test::HostilePictures::jpegOf(size, {20, 140, 200, 30}, JCS_YCCK));
+    write(folder, "repeated-scan.jpg", test::HostilePictures::hiddenScansJpeg(size, 3));
+    const QByteArray tiff("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    const auto length = quint16(exif.size() + 2);
+    write(folder, "turned.jpg",
+          baseline.left(2) + "\xff\xe1" + char(length >> 8) + char(length & 0xff) + exif + baseline.mid(2));
+
+    const QByteArray png = fileOf(gradient(size, QImage::Format_RGB32), "png");
+    write(folder, "cut.png", png.left(png.size() / 2));
+    write(folder, "cut.jpg", baseline.left(baseline.size() / 2));
+    const qsizetype scan = baseline.indexOf("\xff\xda");
+    write(folder, "stray-marker.jpg", QByteArray(baseline).replace((scan + baseline.size()) / 2, 2, "\xff\xd3"));
+}
+
 } // namespace
 } // namespace lumetra
 
@@ -163,5 +254,6 @@ int main(int argc, char** argv) {
     writeReplySeeds(root + "/reply_envelope", elements);
     writeRequestSeeds(root + "/http_request");
     writeLibrarySeeds(root + "/library_import");
+    writePictureSeeds(root + "/picture");
     return 0;
 }

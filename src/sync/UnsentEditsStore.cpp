@@ -94,9 +94,10 @@ std::vector<StoredEdit> parseFile(const QString& path) {
     const json::value* format = root ? root->if_contains("format") : nullptr;
     if (!format || !format->is_int64() || format->as_int64() != FORMAT)
         throw FileProblem{"it is not a list of edits in a known form"};
+    // An edit of a project without a uuid is kept too, under the name that `fileOf` gives it; the server decides.
     const std::optional<QString> projectUuid = JsonUtil::getStringValue(*root, "project");
     const json::value* list = root->if_contains("edits");
-    if (!projectUuid || projectUuid->isEmpty() || !list || !list->is_array())
+    if (!projectUuid || !list || !list->is_array())
         throw FileProblem{"it names no project"};
 
     std::vector<StoredEdit> edits;
@@ -136,7 +137,8 @@ QString UnsentEditsStore::folderOf(const QString& account) const {
 
 /// The project's uuid names the file when it is a plain one; anything else is hashed, so no text makes a path.
 QString UnsentEditsStore::fileOf(const QString& account, const QString& projectUuid, const char* suffix) const {
-    static const QRegularExpression plain("^[A-Za-z0-9_-]{1,100}$");
+    // Anchored to the whole text: a "$" alone would also pass a uuid that ends in a line break.
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern("[A-Za-z0-9_-]{1,100}"));
     const QString name = plain.match(projectUuid).hasMatch() ? projectUuid : "p-" + MD5Hash::CreateMD5(projectUuid);
     return folderOf(account) + "/" + name + suffix;
 }

@@ -2,14 +2,20 @@
 #include "base/MD5Hash.h"
 #include "protocol/Downloadable.h"
 #include "protocol/Macro.h"
+#include "server/files/PictureCleaner.h"
+#include "server/files/SvgRenderer.h"
 #include "support/HostilePictures.h"
 #include "support/Paths.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QImageWriter>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace lumetra::test {
@@ -53,6 +59,57 @@ QByteArray turnedPhoto(QSize size) {
     const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
     const quint16 length = quint16(exif.size() + 2);
     return file.data().left(2) + "\xff\xe1" + char(length >> 8) + char(length & 0xff) + exif + file.data().mid(2);
+}
+
+/// Colours that change smoothly over `size`, as a photo's do, so that each scan has data all the way.
+QImage photo(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), (x * y) & 255));
+    }
+    return image;
+}
+
+QByteArray fileOf(const QImage& image, const char* format, bool isProgressive = false) {
+    QBuffer file;
+    QImageWriter writer(&file, format);
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(isProgressive);
+    EXPECT_TRUE(writer.write(image));
+    return file.data();
+}
+
+/// What /proc tells of a process, or nothing once it has ended.
+QByteArray procFile(const QString& process, const char* name) {
+    QFile file("/proc/" + process + "/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// The first child of `parent` whose arguments include `option`, as soon as there is one, or 0.
+qint64 childWith(qint64 parent, const QByteArray& option, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        for (const QString& process : QDir("/proc").entryList({"[1-9]*"}, QDir::Dirs)) {
+            const QByteArray stat = procFile(process, "stat");
+            // The fourth field, after the name in parentheses, which may hold anything.
+            const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toLongLong() == parent &&
+                procFile(process, "cmdline").split('\0').contains(option))
+                return process.toLongLong();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (std::chrono::steady_clock::now() < end);
+    return 0;
+}
+
+/// The soft limit on the size of a core file of the process, as "0" or "unlimited".
+QByteArray coreLimitOf(qint64 processId) {
+    for (const QByteArray& line : procFile(QString::number(processId), "limits").split('\n')) {
+        if (line.startsWith("Max core file size"))
+            return line.mid(26).simplified().split(' ').value(0);
+    }
+    return {};
 }
 
 struct Files : ServerTest {
@@ -340,6 +397,87 @@ TEST_P(Files, AFloodOfSlowPicturesFromOneAccountOrOnePeerHoldsUpNoOtherUploadOrC
         EXPECT_GE(std::ranges::count(codes, 9999), 30);
         EXPECT_EQ(std::ranges::count(codes, 9999) + std::ranges::count(codes, 0) + std::ranges::count(codes, 1018), 40);
     }
+}
+
+TEST_P(Files, ADamagedPictureIsRefusedAndAWholeOneTaken) {
+    const QString project = ada.createProject();
+    const QSize size(300, 200);
+    const QByteArray baseline = fileOf(photo(size), "jpeg");
+    const QByteArray progressive = fileOf(photo(size), "jpeg", true);
+    const QByteArray png = fileOf(photo(size), "png");
+    // Bytes in the middle of the only scan that no encoder writes there: a marker that begins a new interval.
+    const qsizetype scan = baseline.indexOf("\xff\xda");
+    const QByteArray corrupt = QByteArray(baseline).replace((scan + baseline.size()) / 2, 2, "\xff\xd3");
+    struct Case {
+        const char* name;
+        QByteArray picture;
+        int code;
+    };
+    for (const Case& each : {Case{"baseline", baseline, 0}, Case{"progressive", progressive, 0},
+                             Case{"baseline cut in half", baseline.left(baseline.size() / 2), 9998},
+                             Case{"progressive cut in half", progressive.left(progressive.size() / 2), 9998},
+                             Case{"baseline without its end", baseline.chopped(2), 9998},
+                             Case{"baseline with a stray marker", corrupt, 9998},
+                             Case{"PNG cut in half", png.left(png.size() / 2), 9998}}) {
+        const ApiReply reply = ada.post(
+            ApiPaths::PUSH_IMAGE,
+            {{"projectUuid", project}, {"type", "COVER"}, {"img", QString::fromLatin1(each.picture.toBase64())}});
+        EXPECT_EQ(reply.code(), each.code) << each.name;
+        if (each.code != 0)
+            continue;
+        const QString uuid = ada.get(ApiPaths::GET_META, {{"uuid", project}}).as<ProjectMeta>().imageUuid;
+        EXPECT_EQ(pixelsOf(ada.get(ApiPaths::GET_IMAGE, {{"imageuuId", uuid}}).body).size(), size) << each.name;
+    }
+}
+
+/// As on a machine that keeps core files: the server may write one, in the folder where it runs. A reader that a
+/// limit stops (SIGXCPU, as the processor limit sends it) or that crashes on hostile input writes none.
+TEST_P(Files, AReaderThatIsStoppedOrCrashesLeavesNoCoreFile) {
+    rlimit ownLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_CORE, &ownLimit), 0);
+    if (ownLimit.rlim_max == 0)
+        GTEST_SKIP() << "core files cannot be kept here";
+    const rlimit keepCores{ownLimit.rlim_max, ownLimit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_CORE, &keepCores), 0);
+    server.restart();
+    ASSERT_EQ(setrlimit(RLIMIT_CORE, &ownLimit), 0);
+    const QString project = ada.createProject();
+    const auto started = QDateTime::currentDateTime().addSecs(-1);
+
+    // About half a second to read and to write anew.
+    QImage blank(5400, 5400, QImage::Format_Mono);
+    blank.fill(0);
+    const QString slowPicture = QString::fromLatin1(fileOf(blank, "png").toBase64());
+    auto upload = std::async(std::launch::async, [&] {
+        return signedIn(ADA)
+            .post(ApiPaths::PUSH_IMAGE, {{"projectUuid", project}, {"type", "COVER"}, {"img", slowPicture}})
+            .code();
+    });
+    const qint64 reader = childWith(server.processId(), server::PictureCleaner::OPTION);
+    ASSERT_NE(reader, 0) << "no picture reader was seen";
+    const QString folder = QFileInfo(QString("/proc/%1/cwd").arg(reader)).symLinkTarget();
+    EXPECT_EQ(coreLimitOf(reader), QByteArray("0"));
+    ::kill(pid_t(reader), SIGXCPU);
+    EXPECT_EQ(upload.get(), 1018);
+
+    const QString endless =
+        drawing(R"svg(<filter id="f"><feTurbulence baseFrequency="1" numOctaves="9"/></filter>)svg" +
+                QString(R"svg(<rect width="50" height="25" filter="url(#f)"/>)svg").repeated(3000));
+    const auto uuid = request(endless, "PNG", 600).as<QString>();
+    const qint64 converter = childWith(server.processId(), server::SvgRenderer::OPTION);
+    ASSERT_NE(converter, 0) << "no converter was seen";
+    EXPECT_EQ(coreLimitOf(converter), QByteArray("0"));
+    ::kill(pid_t(converter), SIGSEGV);
+    EXPECT_TRUE(waitUntil([&] { return metaCode(uuid) == 1505; }));
+
+    QStringList cores;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"core", "core.*"}, QDir::Files)) {
+        if (file.lastModified() >= started) {
+            cores << file.fileName();
+            QFile::remove(file.filePath());
+        }
+    }
+    EXPECT_THAT(cores, IsEmpty()) << folder.toStdString();
 }
 
 TEST_P(Files, WhatIsServedIsTheServersOwnEncodingOfThePixelsAlone) {

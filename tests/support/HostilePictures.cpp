@@ -2,10 +2,15 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
 #include <QtEndian>
 
+// libjpeg's header needs FILE.
+#include <jpeglib.h>
+
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace lumetra::test::HostilePictures {
 
@@ -28,26 +33,57 @@ QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
 
 } // namespace
 
+QByteArray jpegOf(QSize size, const std::vector<JSAMPLE>& colour, J_COLOR_SPACE stored,
+                  const std::vector<jpeg_scan_info>& scans) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &buffer, &length);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = int(colour.size());
+    info.in_color_space = colour.size() == 4 ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, stored);
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(size.width()) * colour.size());
+    for (size_t at = 0; at < row.size(); ++at)
+        row[at] = colour[at % colour.size()];
+    JSAMPROW rows[] = {row.data()};
+    while (info.next_scanline < info.image_height)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray jpeg(reinterpret_cast<const char*>(buffer), qsizetype(length));
+    std::free(buffer);
+    return jpeg;
+}
+
 std::pair<QByteArray, QByteArray> progressiveJpegAndScan(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(qRgb(90, 160, 128));
-    QBuffer file;
-    QImageWriter writer(&file, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    if (!writer.write(image))
-        throw std::runtime_error("no JPEG written");
-    const QByteArray jpeg = file.data();
+    // The colours first, then all the details of each colour in one scan each. Such a scan sets its coefficients
+    // whole, so that it may come again and again as it is.
+    const QByteArray jpeg =
+        jpegOf(size, {90, 160, 128}, JCS_YCbCr,
+               {{3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}});
     const qsizetype lastScan = jpeg.lastIndexOf("\xff\xda");
     return {jpeg.chopped(2), jpeg.mid(lastScan, jpeg.size() - 2 - lastScan)};
 }
 
 QByteArray hiddenScansJpeg(QSize size, int repeats) {
-    constexpr qsizetype HIDDEN_BYTES = 60'000;
+    constexpr qsizetype HIDDEN_BYTES = 0xffff - 2;
     const auto [jpeg, scan] = progressiveJpegAndScan(size);
+    // A decoder takes the length after the marker, and the bytes that fill the rest of it, as the fill that may come
+    // before any marker; it finds nothing amiss.
     QByteArray hidden;
     const auto hide = [&](const QByteArray& scans) {
-        const auto length = quint16(scans.size() + 2);
-        hidden += QByteArray("\xff\x01") + char(length >> 8) + char(length & 0xff) + scans;
+        hidden += "\xff\x01\xff\xff" + QByteArray(HIDDEN_BYTES - scans.size(), '\xff') + scans;
     };
     QByteArray scans;
     for (int repeat = 0; repeat < repeats; ++repeat) {

@@ -2,6 +2,8 @@
 #include "protocol/BasePcbResponse.h"
 #include "sync/UnsentEditsStore.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace lumetra::test {
@@ -203,6 +205,36 @@ TEST_F(Pushing, ADamagedFileOfKeptEditsIsToldAndPutAsideWhileTheRestIsSent) {
     client.beat();
     client.waitUntilSent();
     EXPECT_THAT(storedEdits(), ElementsAre(edit->uuid));
+}
+
+/// Whatever the uuid of its project, a kept edit has a file of a plain name, and comes back at the next sign-in.
+TEST_F(Pushing, AKeptEditOfAnyProjectUuidComesBackFromAFileOfAPlainName) {
+    const QString ada = accountOf("Ada").email;
+    for (const QString& projectUuid : {project.uuid + "\n", QString()}) {
+        SCOPED_TRACE(projectUuid.toStdString());
+        proxy.inject(Fault::DropRequest, ApiPaths::PUSH_ACTION);
+        const SnippetPtr edit = Snippet::createLocal({creationOf(*newPad({5, 5}))});
+        queue.add(edit, projectUuid);
+        waitUntilHeld();
+        client.sync.net.loginData.signOut();
+        for (const QString& name : QDir(queue.store().folderOf(ada)).entryList(QDir::Files))
+            EXPECT_TRUE(QRegularExpression(R"(\A[\w.-]+\z)").match(name).hasMatch()) << name.toStdString();
+
+        signIn(accountOf("Ada"));
+        EXPECT_THAT(client.messages, IsEmpty());
+        ASSERT_EQ(queue.size(), 1);
+        EXPECT_EQ(queue.pool().front().snippet->uuid, edit->uuid);
+        EXPECT_EQ(queue.pool().front().projectUuid, projectUuid);
+
+        // The server refuses it, and it is kept apart then.
+        proxy.heal();
+        client.beat();
+        ASSERT_TRUE(waitUntil([&] { return queue.isEmpty(); }));
+        const std::vector<StoredEdit> refused = queue.store().refused(ada, projectUuid);
+        ASSERT_EQ(refused.size(), 1U);
+        EXPECT_EQ(refused.front().snippet->uuid, edit->uuid);
+        client.messages.clear();
+    }
 }
 
 TEST_F(Pushing, LeavingFirstSendsAndAsksBeforeDiscarding) {

@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "base/PcbLog.h"
+#include "server/files/ChildLimits.h"
 #include "server/files/Files.h"
 #include "server/files/SvgRenderer.h"
 
@@ -9,11 +10,8 @@
 #include <QProcess>
 
 #include <pugixml.hpp>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 
 #include <cmath>
-#include <csignal>
 
 namespace lumetra::server {
 
@@ -81,16 +79,6 @@ SvgRenderer::Job jobOf(const Call& call, const QByteArray& svg, bool isPreview) 
                       formatText("The picture is too large. Choose at most {0} dpi.", int(job.dpi * room)));
     job.dpi *= std::min(room, 1.0);
     return job;
-}
-
-void confineChild() {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    setpriority(PRIO_PROCESS, 0, 3);
-#ifndef __SANITIZE_ADDRESS__
-    constexpr rlim_t MEMORY = rlim_t(4096) * MEGABYTE;
-    constexpr rlimit limit{MEMORY, MEMORY};
-    setrlimit(RLIMIT_DATA, &limit);
-#endif
 }
 
 } // namespace
@@ -168,7 +156,7 @@ std::optional<Row> Conversions::claimNext(Connection& db) const {
 
 std::optional<QByteArray> Conversions::render(const Row& job) const {
     QProcess process;
-    process.setChildProcessModifier(confineChild);
+    process.setChildProcessModifier([] { confineChild({.memoryBytes = rlim_t(4096) * MEGABYTE, .lowerPriority = 3}); });
     // This very program, also when its file has been replaced by an update.
     process.start("/proc/self/exe", job.text("arguments").split(' '));
     process.write(job.bytes("drawing"));

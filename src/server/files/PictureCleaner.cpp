@@ -2,6 +2,7 @@
 
 #include "base/PcbLog.h"
 #include "server/api/Reply.h"
+#include "server/files/ChildLimits.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -13,10 +14,8 @@
 
 #include <jpeglib.h>
 #include <png.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 
-#include <csignal>
+#include <csetjmp>
 #include <cstdlib>
 
 namespace lumetra::server::PictureCleaner {
@@ -35,52 +34,101 @@ constexpr int JPEG_QUALITY = 92;
 /// A picture is written at each upload, and the application sends small ones: quick beats small.
 constexpr int PNG_COMPRESSION_LEVEL = 1;
 
-/// How the process ends. Anything else, such as being killed at a limit, means that the picture costs too much.
-enum Exit { CLEAN = 0, NOT_A_PICTURE = 20, TOO_MANY_PIXELS, TOO_MANY_SCANS, TOO_SLOW };
+/// Everything that a reading holds, so that a failure deep in a decoder, which jumps straight back to `read`, frees it
+/// all: no frame that the jump passes over holds anything that needs freeing.
+struct Reader {
+    explicit Reader(const Limits& limits) : limits(limits) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() {
+        endPng();
+        if (hasJpeg)
+            jpeg_destroy_decompress(&jpeg);
+    }
 
-struct Limits {
-    qint64 pixels;
-    qint64 scanPixels;
-    qint64 pixelsOf(qint64 width, qint64 height) const {
-        if (width * height > pixels)
-            std::_Exit(TOO_MANY_PIXELS);
+    [[noreturn]] void fail(Outcome why) {
+        outcome = why;
+        std::longjmp(failure, 1);
+    }
+
+    qint64 pixelsOf(qint64 width, qint64 height) {
+        if (width * height > limits.pixels)
+            fail(Outcome::TOO_MANY_PIXELS);
         return width * height;
     }
+
+    void endPng() {
+        if (isPngWriter)
+            png_destroy_write_struct(&png, &pngInfo);
+        else if (png)
+            png_destroy_read_struct(&png, &pngInfo, nullptr);
+        png = nullptr;
+        pngInfo = nullptr;
+    }
+
+    const Limits limits;
+    std::jmp_buf failure{};
+    Outcome outcome = Outcome::CLEAN;
+
+    png_structp png = nullptr;
+    png_infop pngInfo = nullptr;
+    bool isPngWriter = false;
+    qsizetype pngRead = 0;
+    std::vector<png_bytep> rows;
+
+    jpeg_decompress_struct jpeg{};
+    jpeg_error_mgr jpegErrors{};
+    bool hasJpeg = false;
+    /// The decoder's own count of what its scans cover, each counted by the pixels of each colour that it goes over.
+    jpeg_progress_mgr progress{};
+    qint64 jpegPixels = 0;
+    QElapsedTimer timer;
+    int scansSeen = 0;
+    qint64 scanPixels = 0;
+
+    QImage image;
+    QByteArray file;
 };
 
-/// The process is thrown away, so a decoder's failure simply ends it.
-[[noreturn]] void failPng(png_structp, png_const_charp) {
-    std::_Exit(NOT_A_PICTURE);
+Reader& readerOf(png_structp png) {
+    return *static_cast<Reader*>(png_get_error_ptr(png));
+}
+
+[[noreturn]] void failPng(png_structp png, png_const_charp) {
+    readerOf(png).fail(Outcome::NOT_A_PICTURE);
 }
 
 void ignorePngWarning(png_structp, png_const_charp) {}
 
-struct PngInput {
-    const QByteArray& bytes;
-    qsizetype at = 0;
-};
-
 void readPng(png_structp png, png_bytep data, size_t size) {
-    auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
-    if (qsizetype(size) > input->bytes.size() - input->at)
+    Reader& reader = readerOf(png);
+    const QByteArray& bytes = *static_cast<const QByteArray*>(png_get_io_ptr(png));
+    if (qsizetype(size) > bytes.size() - reader.pngRead)
         png_error(png, "the file ends early");
-    std::memcpy(data, input->bytes.constData() + input->at, size);
-    input->at += qsizetype(size);
+    std::memcpy(data, bytes.constData() + reader.pngRead, size);
+    reader.pngRead += qsizetype(size);
 }
 
 /// libpng reads the chunks of the pixels alone and skips all others, text and profiles too, unread.
-QImage decodePng(const QByteArray& bytes, const Limits& limits) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePngWarning);
-    png_infop info = png_create_info_struct(png);
-    if (!png || !info)
-        std::_Exit(NOT_A_PICTURE);
+void decodePng(Reader& reader, const QByteArray& bytes) {
+    reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, failPng, ignorePngWarning);
+    if (!reader.png)
+        reader.fail(Outcome::FAILED);
+    reader.pngInfo = png_create_info_struct(reader.png);
+    if (!reader.pngInfo)
+        reader.fail(Outcome::FAILED);
+    png_structp png = reader.png;
+    png_infop info = reader.pngInfo;
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    PngInput input{bytes};
-    png_set_read_fn(png, &input, readPng);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // A fuzzer's changes break the checksums first; past them, they reach the decoder.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#endif
+    png_set_read_fn(png, const_cast<QByteArray*>(&bytes), readPng);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    limits.pixelsOf(width, height);
+    reader.pixelsOf(width, height);
 
     png_set_expand(png);
     png_set_strip_16(png);
@@ -90,75 +138,79 @@ QImage decodePng(const QByteArray& bytes, const Limits& limits) {
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t(width) * 4)
-        std::_Exit(NOT_A_PICTURE);
+        reader.fail(Outcome::NOT_A_PICTURE);
 
-    QImage image(int(width), int(height), QImage::Format_ARGB32);
-    if (image.isNull())
-        std::_Exit(TOO_MANY_PIXELS);
-    std::vector<png_bytep> rows(height);
+    reader.image = QImage(int(width), int(height), QImage::Format_ARGB32);
+    if (reader.image.isNull())
+        reader.fail(Outcome::TOO_MANY_PIXELS);
+    reader.rows.resize(height);
     for (png_uint_32 row = 0; row < height; ++row)
-        rows[row] = image.scanLine(int(row));
-    png_read_image(png, rows.data());
-    png_destroy_read_struct(&png, &info, nullptr);
-    return image;
+        reader.rows[row] = reader.image.scanLine(int(row));
+    png_read_image(png, reader.rows.data());
+    reader.endPng();
 }
 
 void appendPng(png_structp png, png_bytep data, size_t size) {
-    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(size));
+    readerOf(png).file.append(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
 /// With one cheap filter for all rows, which takes a fraction of the time of choosing one for each.
-QByteArray encodePng(const QImage& image) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePngWarning);
-    png_infop info = png_create_info_struct(png);
-    if (!png || !info)
-        std::_Exit(EXIT_FAILURE);
-    QByteArray file;
-    png_set_write_fn(png, &file, appendPng, nullptr);
+void encodePng(Reader& reader) {
+    reader.isPngWriter = true;
+    reader.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reader, failPng, ignorePngWarning);
+    if (!reader.png)
+        reader.fail(Outcome::FAILED);
+    reader.pngInfo = png_create_info_struct(reader.png);
+    if (!reader.pngInfo)
+        reader.fail(Outcome::FAILED);
+    png_structp png = reader.png;
+    const QImage& image = reader.image;
+    png_set_write_fn(png, nullptr, appendPng, nullptr);
     const bool isOpaque = image.format() == QImage::Format_RGB32;
-    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
+    png_set_IHDR(png, reader.pngInfo, png_uint_32(image.width()), png_uint_32(image.height()), 8,
                  isOpaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_compression_level(png, PNG_COMPRESSION_LEVEL);
-    png_write_info(png, info);
+    png_write_info(png, reader.pngInfo);
     png_set_bgr(png);
     if (isOpaque)
         png_set_filler(png, 0, PNG_FILLER_AFTER);
     for (int row = 0; row < image.height(); ++row)
         png_write_row(png, image.constScanLine(row));
     png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return file;
+    reader.endPng();
 }
 
-[[noreturn]] void failJpeg(j_common_ptr) {
-    std::_Exit(NOT_A_PICTURE);
+Reader& readerOf(j_common_ptr common) {
+    return *static_cast<Reader*>(common->client_data);
+}
+
+[[noreturn]] void failJpeg(j_common_ptr common) {
+    readerOf(common).fail(Outcome::NOT_A_PICTURE);
+}
+
+/// libjpeg warns of damage that it goes past, such as data that ends early or is corrupt, and fills in grey what it
+/// could not read. Such a picture is not what its sender sees, so it is refused as damaged.
+void refuseJpegWarning(j_common_ptr common, int level) {
+    if (level < 0)
+        readerOf(common).fail(Outcome::NOT_A_PICTURE);
 }
 
 void ignoreJpegMessage(j_common_ptr) {}
 
-/// The decoder's own count of what its scans cover, each counted by the pixels of each colour that it goes over.
-struct ScanCount {
-    jpeg_progress_mgr manager{};
-    const Limits& limits;
-    qint64 pixels;
-    QElapsedTimer timer;
-    int scansSeen = 0;
-    qint64 scanPixels = 0;
-};
-
 void countScans(j_common_ptr common) {
     const auto* info = reinterpret_cast<j_decompress_ptr>(common);
-    auto* count = reinterpret_cast<ScanCount*>(info->progress);
-    if (info->input_scan_number > count->scansSeen) {
-        count->scanPixels += qint64(info->input_scan_number - count->scansSeen) * info->comps_in_scan * count->pixels;
-        count->scansSeen = info->input_scan_number;
-        if (count->scanPixels > count->limits.scanPixels)
-            std::_Exit(TOO_MANY_SCANS);
+    Reader& reader = readerOf(common);
+    if (info->input_scan_number > reader.scansSeen) {
+        reader.scanPixels +=
+            qint64(info->input_scan_number - reader.scansSeen) * info->comps_in_scan * reader.jpegPixels;
+        reader.scansSeen = info->input_scan_number;
+        if (reader.scanPixels > reader.limits.scanPixels)
+            reader.fail(Outcome::TOO_MANY_SCANS);
     }
-    if (count->timer.hasExpired(READING_TIME.count()))
-        std::_Exit(TOO_SLOW);
+    if (reader.timer.hasExpired(READING_TIME.count()))
+        reader.fail(Outcome::TOO_SLOW);
 }
 
 /// CMYK as Adobe writes it, inverted, or else as it is.
@@ -173,40 +225,41 @@ void cmykToRgb(QImage& image, bool isInverted) {
     }
 }
 
-QImage decodeJpeg(const QByteArray& bytes, const Limits& limits) {
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    errors.error_exit = failJpeg;
-    errors.output_message = ignoreJpegMessage;
+void decodeJpeg(Reader& reader, const QByteArray& bytes) {
+    jpeg_decompress_struct& info = reader.jpeg;
+    info.err = jpeg_std_error(&reader.jpegErrors);
+    reader.jpegErrors.error_exit = failJpeg;
+    reader.jpegErrors.emit_message = refuseJpegWarning;
+    reader.jpegErrors.output_message = ignoreJpegMessage;
     jpeg_create_decompress(&info);
+    reader.hasJpeg = true;
+    info.client_data = &reader;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    const qint64 pixels = limits.pixelsOf(info.image_width, info.image_height);
+    reader.jpegPixels = reader.pixelsOf(info.image_width, info.image_height);
     // Beyond this libjpeg would need a file to spill to, and has none: it gives up.
-    info.mem->max_memory_to_use = long(pixels * 8 + 64 * qint64(MEGABYTES));
-    ScanCount count{.limits = limits, .pixels = pixels};
-    count.manager.progress_monitor = countScans;
-    count.timer.start();
-    info.progress = &count.manager;
+    info.mem->max_memory_to_use = long(reader.jpegPixels * 8 + 64 * qint64(MEGABYTES));
+    reader.progress.progress_monitor = countScans;
+    reader.timer.start();
+    info.progress = &reader.progress;
 
     const bool isCmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     const bool isGrey = info.num_components == 1;
     info.out_color_space = isCmyk ? JCS_CMYK : isGrey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
-    QImage image(int(info.output_width), int(info.output_height),
-                 isGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-    if (image.isNull())
-        std::_Exit(TOO_MANY_PIXELS);
+    reader.image = QImage(int(info.output_width), int(info.output_height),
+                          isGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (reader.image.isNull())
+        reader.fail(Outcome::TOO_MANY_PIXELS);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image.scanLine(int(info.output_scanline));
+        JSAMPROW row = reader.image.scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
+    // Reads on to the end, which tells of data that is cut short or that has more after the last row.
+    jpeg_finish_decompress(&info);
     if (isCmyk)
-        cmykToRgb(image, info.saw_Adobe_marker);
-    jpeg_destroy_decompress(&info);
-    return image;
+        cmykToRgb(reader.image, info.saw_Adobe_marker);
 }
 
 /// A photo that the camera held sideways comes out upright, since the note that says so is not kept.
@@ -229,26 +282,47 @@ bool isOpaque(const QImage& image) {
     return true;
 }
 
+void encodeJpeg(Reader& reader, const QByteArray& bytes) {
+    reader.image = upright(std::move(reader.image), bytes);
+    QBuffer buffer(&reader.file);
+    if (!reader.image.save(&buffer, "jpeg", JPEG_QUALITY))
+        reader.file.clear();
+}
+
+/// Everything here either cannot fail, or fails through `reader.fail`, which jumps back to `read`. A new image has
+/// none of the text, profile or resolution that a decoder may have kept.
+void readInto(Reader& reader, const QByteArray& bytes, bool isPng) {
+    if (!isPng) {
+        decodeJpeg(reader, bytes);
+        encodeJpeg(reader, bytes);
+        return;
+    }
+    decodePng(reader, bytes);
+    if (isOpaque(reader.image))
+        reader.image.reinterpretAsFormat(QImage::Format_RGB32);
+    encodePng(reader);
+}
+
+} // namespace
+
 QByteArray formatOf(const QByteArray& content) {
     if (content.startsWith("\x89PNG\r\n\x1a\n"))
         return "png";
     return content.startsWith("\xff\xd8\xff") ? "jpeg" : QByteArray();
 }
 
-/// After a fork: what is set here holds for the child alone.
-void confine(rlim_t megabytes) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    constexpr rlimit cpu{CPU_SECONDS, CPU_SECONDS};
-    setrlimit(RLIMIT_CPU, &cpu);
-#ifndef __SANITIZE_ADDRESS__
-    const rlimit memory{megabytes * MEGABYTES, megabytes * MEGABYTES};
-    setrlimit(RLIMIT_DATA, &memory);
-#else
-    (void)megabytes;
-#endif
+Reading read(const QByteArray& bytes, const QByteArray& format, const Limits& limits) {
+    if (format.isEmpty() || formatOf(bytes) != format)
+        return {Outcome::NOT_A_PICTURE, {}};
+    // Held by a pointer, which the jump back leaves as it was: only what the pointer points to changes.
+    const auto reader = std::make_unique<Reader>(limits);
+    if (setjmp(reader->failure) != 0)
+        return {reader->outcome, {}};
+    readInto(*reader, bytes, format == "png");
+    if (reader->file.isEmpty())
+        return {Outcome::FAILED, {}};
+    return {Outcome::CLEAN, std::move(reader->file)};
 }
-
-} // namespace
 
 Picture clean(const QByteArray& content, const ServerSettings& settings) {
     const QByteArray format = formatOf(content);
@@ -257,7 +331,8 @@ Picture clean(const QByteArray& content, const ServerSettings& settings) {
 
     QProcess process;
     const rlim_t megabytes = BASE_MEGABYTES + MEGABYTES_PER_MEGAPIXEL * rlim_t(settings.maxPictureMegapixels);
-    process.setChildProcessModifier([megabytes] { confine(megabytes); });
+    process.setChildProcessModifier(
+        [megabytes] { confineChild({.memoryBytes = megabytes * MEGABYTES, .processorSeconds = CPU_SECONDS}); });
     // This very program, also when its file has been replaced by an update.
     process.start("/proc/self/exe", {OPTION, format, QString::number(settings.maxPictureMegapixels),
                                      QString::number(settings.maxPictureScanMegapixels)});
@@ -278,17 +353,17 @@ Picture clean(const QByteArray& content, const ServerSettings& settings) {
     }
     clean += process.readAllStandardOutput();
 
-    const int exit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    switch (exit) {
-    case CLEAN:
+    const auto outcome = Outcome(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1);
+    switch (outcome) {
+    case Outcome::CLEAN:
         if (!clean.isEmpty())
             return {clean, format};
         break;
-    case NOT_A_PICTURE:
+    case Outcome::NOT_A_PICTURE:
         throw Refusal(Errors::GENERAL_BAD_OR_MALLFORMED_INPUT, "The picture is damaged.");
-    case TOO_MANY_PIXELS:
+    case Outcome::TOO_MANY_PIXELS:
         throw Refusal(Errors::TOO_BIG_IMAGE);
-    case TOO_MANY_SCANS:
+    case Outcome::TOO_MANY_SCANS:
         throw Refusal(Errors::TOO_BIG_IMAGE, "The picture is stored in too many passes.");
     default:
         break;
@@ -304,25 +379,12 @@ void run(const QStringList& programArguments) {
     QFile input;
     QFile output;
     if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly))
-        std::_Exit(EXIT_FAILURE);
-    const QByteArray bytes = input.readAll();
-    const bool isPng = programArguments.value(2) == "png";
-    if (formatOf(bytes) != programArguments.value(2).toLatin1())
-        std::_Exit(NOT_A_PICTURE);
-
-    // A new image has none of the text, profile or resolution that a decoder may have kept.
-    QImage image = isPng ? decodePng(bytes, limits) : upright(decodeJpeg(bytes, limits), bytes);
-    if (isPng && isOpaque(image))
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    QByteArray file;
-    if (isPng) {
-        file = encodePng(image);
-    } else {
-        QBuffer buffer(&file);
-        if (!image.save(&buffer, "jpeg", JPEG_QUALITY))
-            std::_Exit(EXIT_FAILURE);
-    }
-    std::_Exit(output.write(file) == file.size() && output.flush() ? CLEAN : EXIT_FAILURE);
+        std::_Exit(int(Outcome::FAILED));
+    const Reading reading = read(input.readAll(), programArguments.value(2).toLatin1(), limits);
+    if (reading.outcome != Outcome::CLEAN)
+        std::_Exit(int(reading.outcome));
+    const bool written = output.write(reading.content) == reading.content.size() && output.flush();
+    std::_Exit(int(written ? Outcome::CLEAN : Outcome::FAILED));
 }
 
 } // namespace lumetra::server::PictureCleaner
