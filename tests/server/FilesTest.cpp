@@ -467,7 +467,8 @@ TEST_P(Files, AReaderThatIsStoppedOrCrashesLeavesNoCoreFile) {
     const qint64 converter = childWith(server.processId(), server::SvgRenderer::OPTION);
     ASSERT_NE(converter, 0) << "no converter was seen";
     EXPECT_EQ(coreLimitOf(converter), QByteArray("0"));
-    ::kill(pid_t(converter), SIGSEGV);
+    // A crash, by the signal that the sanitizers leave to the system, so that their builds report no fault of ours.
+    ::kill(pid_t(converter), SIGABRT);
     EXPECT_TRUE(waitUntil([&] { return metaCode(uuid) == 1505; }));
 
     QStringList cores;
