@@ -288,12 +288,6 @@ TEST_F(SignInAgainInTheEditor, ThePromptComesOverTheSheetEditorToo) {
     EXPECT_EQ(SceneManager::Instance().activeScene(), PcbLevels::SCHEMATIC_EDITOR);
 }
 
-} // namespace
-} // namespace lumetra::test
-
-namespace lumetra::test {
-namespace {
-
 /// What the editors show while edits wait for a server that the proxy holds away.
 class WaitingEditsInTheEditor : public ApplicationTest {
 protected:

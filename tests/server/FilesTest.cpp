@@ -435,9 +435,12 @@ TEST_P(Files, ADamagedPictureIsRefusedAndAWholeOneTaken) {
 TEST_P(Files, AReaderThatIsStoppedOrCrashesLeavesNoCoreFile) {
     rlimit ownLimit{};
     ASSERT_EQ(getrlimit(RLIMIT_CORE, &ownLimit), 0);
-    if (ownLimit.rlim_max == 0)
-        GTEST_SKIP() << "core files cannot be kept here";
-    const rlimit keepCores{ownLimit.rlim_max, ownLimit.rlim_max};
+    // Without limit where this process may raise it (as root), or else as far as its hard limit allows, which
+    // Debian leaves unlimited.
+    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    const rlimit keepCores =
+        setrlimit(RLIMIT_CORE, &unlimited) == 0 ? unlimited : rlimit{ownLimit.rlim_max, ownLimit.rlim_max};
+    ASSERT_GT(keepCores.rlim_cur, 0U) << "the server must be let keep core files: the hard limit of core files is 0";
     ASSERT_EQ(setrlimit(RLIMIT_CORE, &keepCores), 0);
     server.restart();
     ASSERT_EQ(setrlimit(RLIMIT_CORE, &ownLimit), 0);

@@ -57,6 +57,17 @@ struct Reader {
         return width * height;
     }
 
+    /// Takes the read or write struct that libpng made for this reader, and gives it its information.
+    void startPng(png_structp created, bool isWriter) {
+        png = created;
+        isPngWriter = isWriter;
+        if (!png)
+            fail(Outcome::FAILED);
+        pngInfo = png_create_info_struct(png);
+        if (!pngInfo)
+            fail(Outcome::FAILED);
+    }
+
     void endPng() {
         if (isPngWriter)
             png_destroy_write_struct(&png, &pngInfo);
@@ -111,12 +122,7 @@ void readPng(png_structp png, png_bytep data, size_t size) {
 
 /// libpng reads the chunks of the pixels alone and skips all others, text and profiles too, unread.
 void decodePng(Reader& reader, const QByteArray& bytes) {
-    reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, failPng, ignorePngWarning);
-    if (!reader.png)
-        reader.fail(Outcome::FAILED);
-    reader.pngInfo = png_create_info_struct(reader.png);
-    if (!reader.pngInfo)
-        reader.fail(Outcome::FAILED);
+    reader.startPng(png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, failPng, ignorePngWarning), false);
     png_structp png = reader.png;
     png_infop info = reader.pngInfo;
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
@@ -156,13 +162,7 @@ void appendPng(png_structp png, png_bytep data, size_t size) {
 
 /// With one cheap filter for all rows, which takes a fraction of the time of choosing one for each.
 void encodePng(Reader& reader) {
-    reader.isPngWriter = true;
-    reader.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reader, failPng, ignorePngWarning);
-    if (!reader.png)
-        reader.fail(Outcome::FAILED);
-    reader.pngInfo = png_create_info_struct(reader.png);
-    if (!reader.pngInfo)
-        reader.fail(Outcome::FAILED);
+    reader.startPng(png_create_write_struct(PNG_LIBPNG_VER_STRING, &reader, failPng, ignorePngWarning), true);
     png_structp png = reader.png;
     const QImage& image = reader.image;
     png_set_write_fn(png, nullptr, appendPng, nullptr);
