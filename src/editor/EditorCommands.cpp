@@ -21,7 +21,7 @@ void applyToSelection(float param = 0) {
     Action().ApplyForSelection(bounds ? std::optional(bounds->CenterCoord()) : std::nullopt, param);
 }
 
-/// Says why pressing undo or redo changed nothing.
+/// Takes a step back or forth, and says why when that changes nothing.
 void play(UndoRedoManager::Result (*command)(), const char* noStep, const char* nothingLeft) {
     if (!ActionManager::mayEdit())
         ToastManager::Instance().show(uiText("editor_read_only"));
