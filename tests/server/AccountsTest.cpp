@@ -65,6 +65,17 @@ struct Accounts : ServerTest {
                            fields + ApiClient::Fields{{"password", PcbEncrypter::getEncrypted(password)}});
     }
 
+    /// Of five sign-ins a tenth of a second apart, the shortest first.
+    static std::vector<std::chrono::milliseconds> signInTimes(ApiClient& client, const QString& email) {
+        std::vector<std::chrono::milliseconds> times;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            times.push_back(timeOf([&] { EXPECT_EQ(client.signIn(email).code(), 0); }));
+        }
+        std::ranges::sort(times);
+        return times;
+    }
+
     ApiReply requestReset(const QString& email) { return visitor().post(ApiPaths::RESET_PASSWORD, {{"email", email}}); }
 
     ApiReply signInWithToken(const QString& token, const QString& password) {
@@ -283,16 +294,7 @@ TEST_P(Accounts, ARegistrationFloodLeavesTheSignInOfOthersQuick) {
         fromOnePeer.push_back(visitorFrom("127.0.0.2").registerAs(QString("one%1@example.org").arg(index)).code());
     EXPECT_THAT(fromOnePeer, ElementsAre(0, 0, 0, 0, 1032, 1032));
 
-    const auto signInTimes = [&] {
-        std::vector<std::chrono::milliseconds> times;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            times.push_back(timeOf([&] { EXPECT_EQ(ada.signIn(ADA).code(), 0); }));
-        }
-        std::ranges::sort(times);
-        return times;
-    };
-    const auto alone = signInTimes();
+    const auto alone = signInTimes(ada, ADA);
     std::atomic_bool flooding = true;
     auto flood = std::async(std::launch::async, [&] {
         return inParallel(32, [&](int index) {
@@ -303,7 +305,7 @@ TEST_P(Accounts, ARegistrationFloodLeavesTheSignInOfOthersQuick) {
             return registered;
         });
     });
-    const auto flooded = signInTimes();
+    const auto flooded = signInTimes(ada, ADA);
     flooding = false;
     // Against the same machine's time without the flood, as others may keep it busy too: on a busy machine the
     // flooding clients take their share of the processors and a sign-in takes about twice as long. Sign-ups that all
@@ -312,6 +314,46 @@ TEST_P(Accounts, ARegistrationFloodLeavesTheSignInOfOthersQuick) {
     EXPECT_LT(flooded.back(), alone.back() * 3 + std::chrono::milliseconds(500)) << alone.back().count() << " ms alone";
     for (const int registered : flood.get())
         EXPECT_LE(registered, 4);
+}
+
+TEST_P(Accounts, ManyPasswordChecksOfOneAccountWaitBehindEachOtherAndNotBeforeTheSignInsOfOthers) {
+    server.restart({{"accounts.password_hashing", "normal"}});
+    ApiClient bob = signedIn(BOB);
+    const QString session = signedIn(ADA).signIn(ADA).as<LoginObject>().sessionId;
+    const auto alone = signInTimes(bob, BOB);
+
+    // Ada keeps 200 renames with her right password under way, from 20 addresses: each is sent again once answered.
+    std::atomic_bool flooding = true;
+    std::atomic_int sent = 0;
+    auto flood = std::async(std::launch::async, [&] {
+        return inParallel(200, [&](int index) {
+            ApiClient ada = visitorFrom("127.0.1." + QString::number(10 + index % 20));
+            ada.transfer().set(CURLOPT_COOKIE, "JSESSIONID=" + session);
+            std::vector<int> codes;
+            do {
+                ++sent;
+                const ApiReply reply = change(ada, {{"name", "Ada " + QString::number(index)}});
+                codes.push_back(reply.status == 200 ? reply.code() : -reply.status);
+            } while (flooding);
+            return codes;
+        });
+    });
+    EXPECT_TRUE(waitUntil([&] { return sent >= 200; }, std::chrono::seconds(30)));
+    const auto flooded = signInTimes(bob, BOB);
+    flooding = false;
+
+    // Every rename was answered: made, or refused as the server being busy.
+    qint64 renamed = 0;
+    for (const std::vector<int>& ofOne : flood.get()) {
+        renamed += std::ranges::count(ofOne, 0);
+        for (const int code : ofOne)
+            EXPECT_THAT(code, testing::AnyOf(0, 9999));
+    }
+    EXPECT_GT(renamed, 0);
+    EXPECT_TRUE(signedIn(ADA).get(ApiPaths::GET_USER_DATA).as<PcbUser>().name.startsWith("Ada "));
+    // Bob's sign-in waits for at most one check of Ada's to end, against the same machine's time without them.
+    EXPECT_LT(flooded[2], alone[2] * 3 + std::chrono::milliseconds(300)) << alone[2].count() << " ms alone";
+    EXPECT_LT(flooded.back(), alone.back() * 3 + std::chrono::milliseconds(500)) << alone.back().count() << " ms alone";
 }
 
 TEST_P(Accounts, ChangingUserDataNeedsThePasswordAndNeverSetsIt) {

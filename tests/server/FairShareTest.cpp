@@ -53,4 +53,18 @@ TEST(FairShare, APieceWaitsWhileAnyOfItsKeysIsAtWork) {
     EXPECT_THAT(pieces.started, testing::ElementsAre("ada at home", "bob at work", "bob at home", "ada at work"));
 }
 
+TEST(FairShare, ASenderWhosePiecesAreDoneCountsAsServedWhenItComesAgain) {
+    Pieces pieces;
+    EXPECT_TRUE(pieces.add("a1", {"a"}));
+    EXPECT_TRUE(pieces.add("b1", {"b"}));
+    EXPECT_TRUE(pieces.add("c1", {"c"}));
+    pieces.share.finished({"a"});
+    // As soon as its first is done, a sends the next; a newcomer comes after it.
+    EXPECT_TRUE(pieces.add("a2", {"a"}));
+    EXPECT_TRUE(pieces.add("new1", {"new"}));
+    pieces.share.finished({"b"});
+    pieces.share.finished({"c"});
+    EXPECT_THAT(pieces.started, testing::ElementsAre("a1", "b1", "c1", "new1", "a2"));
+}
+
 } // namespace lumetra::test

@@ -399,6 +399,64 @@ TEST_P(Files, AFloodOfSlowPicturesFromOneAccountOrOnePeerHoldsUpNoOtherUploadOrC
     }
 }
 
+TEST_P(Files, SendersThatEachSendTheNextSlowPictureOnceTheLastIsAnsweredHoldUpNoNewcomer) {
+    // Honest pictures that take a while to read, from 80 senders that each have an account and an address of their own.
+    static const QString slow = QString::fromLatin1(HostilePictures::slowPng({3000, 2500}).toBase64());
+    constexpr int SENDERS = 80;
+    std::vector<std::pair<ApiClient, QString>> senders;
+    for (int index = 0; index < SENDERS; ++index) {
+        ApiClient client =
+            signedInFrom(QString("sender%1@example.org").arg(index), "127.0.1." + QString::number(10 + index));
+        const QString project = client.createProject();
+        senders.emplace_back(std::move(client), project);
+    }
+    ApiClient bob = signedInFrom(BOB, "127.0.0.2");
+    const QString bobsProject = bob.createProject();
+    const auto bobsUpload = [&] {
+        return timeOf([&] { EXPECT_EQ(pushPicture(bob, bobsProject, pictureText()).code(), 0); });
+    };
+    const std::chrono::milliseconds pictureAlone = bobsUpload();
+
+    // Each sends the next picture as soon as the last is answered, until Bob's upload is done.
+    std::atomic_bool flooding = true;
+    std::atomic_int servedOnce = 0;
+    const auto started = std::chrono::steady_clock::now();
+    auto flood = std::async(std::launch::async, [&] {
+        return inParallel(SENDERS, [&](int index) {
+            auto& [client, project] = senders[size_t(index)];
+            std::vector<int> codes;
+            do {
+                const ApiReply reply =
+                    index % 2 == 0 ? pushPicture(client, project, slow) : changeUserData(client, {{"image", slow}});
+                codes.push_back(reply.status == 200 ? reply.code() : -reply.status);
+                if (codes.size() == 1)
+                    ++servedOnce;
+            } while (flooding);
+            return codes;
+        });
+    });
+    // Until each has had its first turn, Bob would be one newcomer among many.
+    EXPECT_TRUE(waitUntil([&] { return servedOnce == SENDERS; }, std::chrono::minutes(2)));
+    const std::chrono::milliseconds picture = bobsUpload();
+    flooding = false;
+    const std::vector<std::vector<int>> codes = flood.get();
+    const auto took = std::chrono::steady_clock::now() - started;
+
+    // Every upload of the flood was answered: taken, refused for its time on a busy machine, or refused as the server
+    // being busy. The four readers were never idle, so the flood's own pace tells how long a reading took.
+    qint64 read = 0;
+    for (const std::vector<int>& ofOne : codes) {
+        read += std::ranges::count(ofOne, 0) + std::ranges::count(ofOne, 1018);
+        for (const int code : ofOne)
+            EXPECT_THAT(code, testing::AnyOf(0, 1018, 9999));
+    }
+    ASSERT_GT(read, SENDERS);
+    const auto reading = std::chrono::duration_cast<std::chrono::milliseconds>(took * 4 / read);
+    // Bob waits for about one reading to end, and then for his own.
+    EXPECT_LT(picture, reading * 2 + pictureAlone * 2)
+        << reading.count() << " ms a reading, " << pictureAlone.count() << " ms alone";
+}
+
 TEST_P(Files, ADamagedPictureIsRefusedAndAWholeOneTaken) {
     const QString project = ada.createProject();
     const QSize size(300, 200);

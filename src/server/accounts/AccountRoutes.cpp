@@ -120,12 +120,12 @@ HttpResponse changeUserData(Call& call) {
 void addAccountRoutes(Router& router) {
     router.post(ApiPaths::REGISTER,
                 [signUps = std::make_shared<SignUps>()](Call& call) { return registerUser(call, *signUps); },
-                {.lane = Lane::Accounts, .isPublic = true});
+                {.lane = Lane::Accounts, .isPublic = true, .checksPassword = true});
     router.get(MailedLink::VERIFICATION_PATH, verifyAddress,
                {.lane = Lane::Accounts, .isPublic = true, .isPlain = true});
     router.get(ApiPaths::GET_USER_DATA, getUserData);
     router.post(ApiPaths::CHANGE_USER_DATA, changeUserData,
-                {.lane = Lane::Accounts, .bodyLimit = Picture::BODY_LIMIT, .picture = "image"});
+                {.lane = Lane::Accounts, .bodyLimit = Picture::BODY_LIMIT, .picture = "image", .checksPassword = true});
 }
 
 } // namespace lumetra::server

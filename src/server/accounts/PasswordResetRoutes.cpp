@@ -68,7 +68,8 @@ HttpResponse choosePassword(Call& call) {
 
 void addPasswordResetRoutes(Router& router) {
     router.post(ApiPaths::RESET_PASSWORD, requestReset, {.lane = Lane::Accounts, .isPublic = true});
-    router.get(MailedLink::RESET_PATH, choosePassword, {.lane = Lane::Accounts, .isPublic = true, .isPlain = true});
+    router.get(MailedLink::RESET_PATH, choosePassword,
+               {.lane = Lane::Accounts, .isPublic = true, .isPlain = true, .checksPassword = true});
 }
 
 } // namespace lumetra::server

@@ -96,7 +96,7 @@ HttpResponse signIn(Call& call) {
 } // namespace
 
 void addSignInRoutes(Router& router) {
-    router.post(ApiPaths::LOGIN, signIn, {.lane = Lane::Accounts, .isPublic = true});
+    router.post(ApiPaths::LOGIN, signIn, {.lane = Lane::Accounts, .isPublic = true, .checksPassword = true});
 }
 
 } // namespace lumetra::server

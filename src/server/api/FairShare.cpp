@@ -8,6 +8,10 @@ namespace {
 
 /// Beyond the few of each key, so that many keys cannot take all memory either.
 constexpr size_t MAX_WAITING_PIECES = 100'000;
+/// A key that is forgotten counts as never served when it comes again, and so goes before those served since. That
+/// takes this many other keys served after it: only one who sends under more keys than that gains by it (more accounts
+/// and more networks, for uploads), as much as by as many new keys. They take a few megabytes.
+constexpr size_t MAX_IDLE_KEYS = 10'000;
 
 } // namespace
 
@@ -24,8 +28,11 @@ bool FairShare::enqueue(const QStringList& keys, Start start) {
             if (found != m_keys.cend() && found->pieces > m_waitingPerKey)
                 return false;
         }
-        for (const QString& key : keys)
-            ++m_keys[key].pieces;
+        for (const QString& key : keys) {
+            Key& state = m_keys[key];
+            if (state.pieces++ == 0)
+                m_idle.erase({state.served, key});
+        }
         m_waiting.push_back({keys, std::move(start)});
         startable = takeStartable();
     }
@@ -42,7 +49,11 @@ void FairShare::finished(const QStringList& keys) {
             const auto found = m_keys.find(key);
             found->isAtWork = false;
             if (--found->pieces == 0)
-                m_keys.erase(found);
+                m_idle.emplace(found->served, key);
+        }
+        while (m_idle.size() > MAX_IDLE_KEYS) {
+            m_keys.remove(m_idle.begin()->second);
+            m_idle.erase(m_idle.begin());
         }
         ++m_freePlaces;
         startable = takeStartable();

@@ -31,17 +31,26 @@ int readersOf(const Database& database) {
 constexpr int PICTURE_READERS = 4;
 /// Uploads of one account or one peer that may wait behind the one being read.
 constexpr int WAITING_UPLOADS_PER_SENDER = 3;
+/// The threads that sign in, register and change a user's data, and so the passwords checked at once.
+constexpr int PASSWORD_CHECKERS = 4;
+/// Checks of one peer or one account that may wait behind the one at work: as many as people sign in at once from one
+/// address, as from an office, who then wait for each other, up to about 5 seconds.
+constexpr int WAITING_CHECKS_PER_SENDER = 50;
+
+constexpr auto UPLOADS_WAITING = "Too many uploads are waiting. Please try again soon.";
+constexpr auto CHECKS_WAITING = "Too many password checks are waiting. Please try again soon.";
 
 } // namespace
 
 Router::Router(const ServerSettings& settings, Database& database)
     : m_settings(settings), m_prefix('/' + settings.context.toUtf8() + '/'),
-      m_uploads(PICTURE_READERS, WAITING_UPLOADS_PER_SENDER), m_lanes{{{database, readersOf(database)},
-                                                                       {database, writersOf(database)},
-                                                                       {database, pageReadersOf(database)},
-                                                                       {database, 2},
-                                                                       {database, 4},
-                                                                       {database, PICTURE_READERS}}} {}
+      m_uploads(PICTURE_READERS, WAITING_UPLOADS_PER_SENDER),
+      m_passwordChecks(PASSWORD_CHECKERS, WAITING_CHECKS_PER_SENDER), m_lanes{{{database, readersOf(database)},
+                                                                               {database, writersOf(database)},
+                                                                               {database, pageReadersOf(database)},
+                                                                               {database, 2},
+                                                                               {database, PASSWORD_CHECKERS},
+                                                                               {database, PICTURE_READERS}}} {}
 
 void Router::get(const char* path, Endpoint endpoint, RouteOptions options) {
     m_routes[m_prefix + path] = {m_prefix + path, true, std::move(endpoint), options};
@@ -86,45 +95,62 @@ void Router::handle(HttpRequest request, Respond respond) {
         if (call.afterReply)
             call.afterReply();
     };
-    const bool isUpload = route->options.lane == Lane::Pictures || route->options.picture;
-    // Whose upload it is needs the database, and whether it is one may need a look through a large body.
-    const bool isPosted = isUpload ? m_lanes[size_t(Lane::Reading)].post(
-                                         [=, this](Connection& db) { shareFairly(db, *route, request, job, respond); })
-                                   : m_lanes[size_t(route->options.lane)].post(job);
+    const RouteOptions& options = route->options;
+    const bool isUpload = options.lane == Lane::Pictures || options.picture;
+    if (options.checksPassword && options.isPublic && !isUpload) {
+        // Counted for the peer alone: counted for the account that it names, anybody's guesses could keep the sign-ins
+        // of its owner waiting.
+        return takeTurn(m_passwordChecks, {"peer " + request.sender}, options.lane, job,
+                        [=] { respond(refuseAsBusy(request, *route, CHECKS_WAITING)); });
+    }
+    // Whose upload or check it is needs the database, and whether it is an upload may need a look through a large body.
+    const bool isPosted = isUpload || options.checksPassword
+                              ? m_lanes[size_t(Lane::Reading)].post(
+                                    [=, this](Connection& db) { shareFairly(db, *route, request, job, respond); })
+                              : m_lanes[size_t(options.lane)].post(job);
     if (!isPosted)
-        respond(finish(request, route, refuse(*route, {Errors::GENERAL_FAILURE, "The server is too busy."}, 503)));
+        respond(refuseAsBusy(request, *route, "The server is too busy."));
 }
 
 void Router::shareFairly(Connection& db, const Route& route, const HttpRequest& request, const WorkerPool::Job& job,
                          const Respond& respond) {
-    const auto refuseAsBusy = [request, route = &route, respond] {
-        respond(finish(
-            request, route,
-            refuse(*route, {Errors::GENERAL_FAILURE, "Too many uploads are waiting. Please try again soon."}, 503)));
-    };
-    const char* picture = route.options.picture;
-    if (picture && !Form::hasField(request.query, picture) &&
-        !(route.options.hasFormBody && Form::hasField(request.body, picture))) {
-        if (!m_lanes[size_t(route.options.lane)].post(job))
-            refuseAsBusy();
-        return;
-    }
-
     QStringList senders{"peer " + request.sender};
     if (const auto session = Sessions::find(db, request.cookie(Sessions::COOKIE)))
         senders.append("account " + QString::number(session->userId));
-    const bool isQueued = m_uploads.enqueue(senders, [this, senders, job, refuseAsBusy] {
-        const bool isPosted = m_lanes[size_t(Lane::Pictures)].post([this, senders, job](Connection& reader) {
-            const auto next = qScopeGuard([&] { m_uploads.finished(senders); });
-            job(reader);
+    const RouteOptions& options = route.options;
+    const char* picture = options.picture;
+    const bool isUpload =
+        options.lane == Lane::Pictures || (picture && (Form::hasField(request.query, picture) ||
+                                                       (options.hasFormBody && Form::hasField(request.body, picture))));
+    if (isUpload) {
+        takeTurn(m_uploads, senders, Lane::Pictures, job,
+                 [=, route = &route] { respond(refuseAsBusy(request, *route, UPLOADS_WAITING)); });
+    } else if (options.checksPassword) {
+        takeTurn(m_passwordChecks, senders, options.lane, job,
+                 [=, route = &route] { respond(refuseAsBusy(request, *route, CHECKS_WAITING)); });
+    } else if (!m_lanes[size_t(options.lane)].post(job)) {
+        respond(refuseAsBusy(request, route, "The server is too busy."));
+    }
+}
+
+void Router::takeTurn(FairShare& share, const QStringList& keys, Lane lane, const WorkerPool::Job& job,
+                      const std::function<void()>& refuse) {
+    const bool isQueued = share.enqueue(keys, [this, &share, keys, lane, job, refuse] {
+        const bool isPosted = m_lanes[size_t(lane)].post([&share, keys, job](Connection& db) {
+            const auto next = qScopeGuard([&] { share.finished(keys); });
+            job(db);
         });
         if (!isPosted) {
-            m_uploads.finished(senders);
-            refuseAsBusy();
+            share.finished(keys);
+            refuse();
         }
     });
     if (!isQueued)
-        refuseAsBusy();
+        refuse();
+}
+
+HttpResponse Router::refuseAsBusy(const HttpRequest& request, const Route& route, const char* message) {
+    return finish(request, &route, refuse(route, {Errors::GENERAL_FAILURE, message}, 503));
 }
 
 Router::Outcome Router::run(const Route& route, Call& call) {

@@ -16,7 +16,8 @@ enum class Lane {
     Pages,
     /// Pictures, files and whole histories.
     Bulk,
-    /// Hashes passwords or waits for another server.
+    /// Hashes passwords or waits for another server. Of its threads, the password checks are shared fairly: each peer,
+    /// and each account on the routes of signed-in users, has at most one check at work, and some waiting behind it.
     Accounts,
     /// Uploads of pictures, which are read in processes of their own. Its threads are shared fairly: each account and
     /// each peer has at most one upload at work, and a few waiting behind it.
@@ -33,6 +34,8 @@ struct RouteOptions {
     qsizetype bodyLimit = qsizetype(64) * 1024;
     /// A request that carries this parameter goes on `Lane::Pictures` instead of `lane`.
     const char* picture = nullptr;
+    /// It checks or hashes a password, which is slow: it takes its turn among the password checks.
+    bool checksPassword = false;
 };
 
 /// Hands each request to its endpoint on a worker thread, after checking the session, and turns what that throws into
@@ -67,9 +70,13 @@ private:
     };
 
     const Route* find(const HttpRequest& request) const;
-    /// Whom an upload is counted for. Needs a look at the sessions, so it runs on a worker.
+    /// Whom an upload or a password check is counted for. Needs a look at the sessions, so it runs on a worker.
     void shareFairly(Connection& db, const Route& route, const HttpRequest& request, const WorkerPool::Job& job,
                      const Respond& respond);
+    /// Runs `job` on `lane` when `keys` have their turn in `share`, or else calls `refuse`.
+    void takeTurn(FairShare& share, const QStringList& keys, Lane lane, const WorkerPool::Job& job,
+                  const std::function<void()>& refuse);
+    static HttpResponse refuseAsBusy(const HttpRequest& request, const Route& route, const char* message);
     static Outcome run(const Route& route, Call& call);
     static Outcome refuse(const Route& route, const Refusal& refusal, int plainStatus);
     static HttpResponse finish(const HttpRequest& request, const Route* route, Outcome outcome, qint64 elapsedMs = 0);
@@ -78,6 +85,7 @@ private:
     QByteArray m_prefix;
     std::map<QByteArray, Route> m_routes;
     FairShare m_uploads;
+    FairShare m_passwordChecks;
     /// In the order of `Lane`. Last, so that the workers end before the routes.
     std::array<WorkerPool, 6> m_lanes;
 };
