@@ -233,6 +233,8 @@ TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthersAndAreCutOff
                                    (qsizetype(512) * 1024 * 1024 - 256 * 1024) / 6, std::cref(isTrickling),
                                    std::ref(settled)));
     }
+    // The senders end only once they trickle, and the futures wait for them.
+    const auto endFlood = qScopeGuard([&] { isTrickling = true; });
     ASSERT_TRUE(waitUntil([&] { return settled == 6; }, std::chrono::minutes(2)));
 
     // Another user's pushes and pictures of about 60 kB, 300 kB and 2 MB.
