@@ -58,6 +58,7 @@ Settings ServerSettings::table() {
     table.add("server.context", matching(context, R"([\w-]+(/[\w-]+)*)", "a path such as pcbdev"));
     table.add("server.public_url", Settings::address(publicUrl));
     table.add("server.idle_seconds", Settings::integer(http.idleSeconds, 1, 3600));
+    table.add("server.slow_body_seconds", Settings::integer(http.slowBodySeconds, 1, 3600));
 
     table.add("tls.certificate", Settings::text(http.certificateFile));
     table.add("tls.key", Settings::text(http.keyFile));

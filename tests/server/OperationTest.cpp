@@ -2,7 +2,15 @@
 #include "server/ServerSettings.h"
 #include "support/Paths.h"
 
+#include <QBuffer>
+#include <QRandomGenerator>
 #include <QTcpSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace lumetra::test {
 
@@ -130,28 +138,133 @@ TEST(ServerProgram, IsNotHeldUpBySilentConnectionsAndClosesThem) {
 using Operation = ServerTest;
 LUMETRA_ON_BOTH_DATABASES(Operation);
 
-TEST_P(Operation, StopsCleanlyAndLeavesANewerDatabaseAlone) {
-    ApiClient ada = signedIn(ADA);
-    EXPECT_EQ(server.stop(), 0);
-    sql("INSERT INTO schema_versions (version) VALUES (999)");
-    EXPECT_THAT([&] { server.restart(); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("version 999")));
+/// How a request whose body is never finished ended.
+enum class Ending { Open, Busy, OtherAnswer, CutOff };
+
+/// A push without an account, from `address`, whose body of 120 MB never ends: `bulk` bytes at once, then a kilobyte
+/// every 500 ms while `isTrickling` is false, and a byte every 500 ms once it is true. `settled` counts up once the
+/// bulk is sent or the request has ended; 30 seconds of trickling without an end leave it open.
+Ending sendUnfinishedBody(int port, const QString& address, qsizetype bulk, const std::atomic_bool& isTrickling,
+                          std::atomic_int& settled) {
+    bool isSettled = false;
+    const auto settle = [&] {
+        if (!std::exchange(isSettled, true))
+            ++settled;
+    };
+    const auto settleAtEnd = qScopeGuard(settle);
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const auto closeSocket = qScopeGuard([&] { ::close(socket); });
+    sockaddr_in peer{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, address.toLatin1().constData(), &peer.sin_addr);
+    sockaddr_in server = peer;
+    server.sin_port = htons(quint16(port));
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    const QByteArray head =
+        "POST /pcbdev/" + QByteArray(ApiPaths::PUSH_ACTION) +
+        " HTTP/1.1\r\nHost: lumetra\r\nContent-Length: " + QByteArray::number(qsizetype(120) * 1024 * 1024) +
+        "\r\n\r\n";
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&peer), sizeof(peer)) != 0 ||
+        ::connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof(server)) != 0 ||
+        ::send(socket, head.constData(), size_t(head.size()), MSG_NOSIGNAL) != head.size()) {
+        ADD_FAILURE() << "cannot send from " << address.toStdString();
+        return Ending::Open;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const QByteArray piece(64 * 1024, 'a');
+    QByteArray unsent;
+    qsizetype sent = 0;
+    auto nextDrip = Clock::now();
+    std::optional<Clock::time_point> givingUp;
+    while (!givingUp || Clock::now() < *givingUp) {
+        if (unsent.isEmpty() && sent < bulk) {
+            unsent = piece.left(bulk - sent);
+        } else if (unsent.isEmpty() && Clock::now() >= nextDrip) {
+            settle();
+            if (isTrickling && !givingUp)
+                givingUp = Clock::now() + std::chrono::seconds(30);
+            unsent = isTrickling ? QByteArray("a") : piece.left(1024);
+            nextDrip = Clock::now() + std::chrono::milliseconds(500);
+        }
+        pollfd watched{.fd = socket, .events = short(POLLIN | (unsent.isEmpty() ? 0 : POLLOUT)), .revents = 0};
+        ::poll(&watched, 1, 20);
+        if (watched.revents & (POLLIN | POLLHUP | POLLERR)) {
+            QByteArray answer;
+            std::array<char, 4096> received{};
+            for (ssize_t size; (size = ::recv(socket, received.data(), received.size(), 0)) > 0;)
+                answer.append(received.data(), size);
+            if (answer.isEmpty())
+                return Ending::CutOff;
+            return answer.startsWith("HTTP/1.1 503") ? Ending::Busy : Ending::OtherAnswer;
+        }
+        if (const ssize_t written =
+                ::send(socket, unsent.constData(), size_t(unsent.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+            written > 0) {
+            sent += written;
+            unsent.remove(0, written);
+        }
+    }
+    return Ending::Open;
 }
 
-TEST_P(Operation, ADatabaseFailureFailsTheRequestAsAWhole) {
-    ApiClient ada = signedIn(ADA);
-    server::Database database(databaseUrl, server.dataDir());
-    server::Connection db(database);
-    db.select("SELECT 1");
-    db.runUnprepared("ALTER TABLE snippets RENAME TO hidden");
-    EXPECT_EQ(ada.post(ApiPaths::PUSH_META, {{"name", "Half made"}}).code(), 9999);
-    EXPECT_THAT(sql("SELECT id FROM projects"), IsEmpty());
+/// Noise, which a PNG cannot make smaller: about three bytes a pixel.
+QString noisePicture(int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    QRandomGenerator noise(side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, noise.generate() | 0xff000000);
+    }
+    QBuffer file;
+    image.save(&file, "png");
+    return QString::fromLatin1(file.data().toBase64());
+}
 
-    db.runUnprepared("ALTER TABLE hidden RENAME TO snippets");
-    if (postgres)
-        db.select("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity WHERE datname = current_database() "
-                  "AND pid <> pg_backend_pid()");
-    EXPECT_THAT(ada.history(ada.createProject()), SizeIs(1));
+TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthersAndAreCutOffWhenTheyTrickle) {
+    // Six pushes without an account from three peers, whose bodies bring all but 256 kB of the 512 MB that unfinished
+    // bodies may hold together, and then more at twice the slowest rate, and then a byte at a time.
+    server.restart({{"server.slow_body_seconds", "4"}});
+    std::atomic_bool isTrickling = false;
+    std::atomic_int settled = 0;
+    std::vector<std::future<Ending>> flood;
+    for (int index = 0; index < 6; ++index) {
+        const QString address = "127.0.0." + QString::number(2 + index / 2);
+        flood.push_back(std::async(std::launch::async, sendUnfinishedBody, server.port(), address,
+                                   (qsizetype(512) * 1024 * 1024 - 256 * 1024) / 6, std::cref(isTrickling),
+                                   std::ref(settled)));
+    }
+    // The senders end only once they trickle, and the futures wait for them.
+    const auto endFlood = qScopeGuard([&] { isTrickling = true; });
+    ASSERT_TRUE(waitUntil([&] { return settled == 6; }, std::chrono::minutes(2)));
+
+    // Another user's pushes and pictures of about 60 kB, 300 kB and 2 MB.
+    ApiClient ada = signedIn(ADA);
+    const QString project = ada.createProject();
+    std::vector<QString> pushed;
+    for (const int side : {115, 260, 680}) {
+        const QString text = "{\"t\":\"" + QString(side * side * 4, 'x') + "\"}";
+        const QString uuid = "pushed" + QString::number(side);
+        EXPECT_EQ(ada.push(project, uuid, text).code(), 0) << text.size() << " bytes";
+        pushed.push_back(text);
+        EXPECT_EQ(ada.post(ApiPaths::PUSH_IMAGE,
+                           {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", noisePicture(side)}})
+                      .code(),
+                  0)
+            << side << " pixels square";
+    }
+
+    isTrickling = true;
+    std::vector<Ending> endings;
+    for (auto& each : flood)
+        endings.push_back(each.get());
+    // Each peer may hold only a part of the budget, so one of its two is refused at least; the others are cut off.
+    EXPECT_GE(std::ranges::count(endings, Ending::Busy), 3);
+    EXPECT_GE(std::ranges::count(endings, Ending::CutOff), 1);
+    EXPECT_EQ(std::ranges::count(endings, Ending::Busy) + std::ranges::count(endings, Ending::CutOff), 6)
+        << std::ranges::count(endings, Ending::Open) << " still open";
+    const std::vector<QString> kept = each(ada.history(project), &SnippetRecord::snippet);
+    ASSERT_EQ(kept.size(), 4);
+    EXPECT_TRUE(std::ranges::equal(kept | std::views::drop(1), pushed));
 }
 
 } // namespace

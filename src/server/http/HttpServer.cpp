@@ -38,9 +38,15 @@ constexpr auto LOGTAG = "HttpServer";
 
 constexpr int HEAD_LIMIT = 32 * 1024;
 constexpr qsizetype READ_SIZE = qsizetype(64) * 1024;
-/// What large bodies may hold in memory: all together, and one peer's. Those of up to `READ_SIZE` always get through.
+/// What unfinished bodies may hold in memory: all together, and one peer's. Those of up to `READ_SIZE` always get
+/// through. A peer's part is as large as the largest body that a route takes, so that any three peers together leave
+/// room for any one upload of a fourth.
 constexpr qsizetype BODY_BUDGET = qsizetype(512) * 1024 * 1024;
-constexpr qsizetype PEER_BUDGET = BODY_BUDGET * 3 / 8;
+constexpr qsizetype PEER_BUDGET = BODY_BUDGET / 4;
+/// A body must bring this much a second, over each time that `Options::slowBodySeconds` gives, or it is cut off: held
+/// in memory by a trickle, it would keep everybody else's uploads out. It is far below the slowest mobile link, and at
+/// this rate a body of more than a megabyte would not have come within `LONGEST_UPLOAD` anyway.
+constexpr qsizetype SLOWEST_BODY_RATE = 1024;
 constexpr auto LONGEST_UPLOAD = 15min;
 constexpr auto LONGEST_LINGER = 10s;
 constexpr auto LONGEST_STOP = 10s;
@@ -101,7 +107,8 @@ bool isMalformed(const beast::error_code& error) {
 
 class HttpServer::Implementation {
 public:
-    explicit Implementation(const Options& options) : m_idleTime(options.idleSeconds) {
+    explicit Implementation(const Options& options)
+        : m_idleTime(options.idleSeconds), m_slowBodyTime(options.slowBodySeconds) {
         if (!options.certificateFile.isEmpty())
             loadCertificate(options);
         listen(options);
@@ -267,6 +274,9 @@ private:
         }
 
         const auto deadline = Clock::now() + LONGEST_UPLOAD;
+        const qsizetype windowBytes = SLOWEST_BODY_RATE * m_slowBodyTime.count();
+        auto windowEnd = Clock::now() + m_slowBodyTime;
+        qsizetype inWindow = 0;
         std::vector<char> piece(std::min<size_t>(READ_SIZE, parser.content_length().value_or(READ_SIZE)));
         buffer.reserve(piece.size());
         while (!parser.is_done()) {
@@ -274,22 +284,33 @@ private:
             body.data = piece.data();
             body.size = piece.size();
             beast::error_code error;
-            beast::get_lowest_layer(stream).expires_at(std::min(Clock::now() + m_idleTime, deadline));
+            // Expiring closes the connection, since a peer that sends this slowly would hardly read an answer.
+            beast::get_lowest_layer(stream).expires_at(std::min({Clock::now() + m_idleTime, deadline, windowEnd}));
             co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
             if (error && error != http::error::need_buffer) {
+                if (error == beast::error::timeout)
+                    PcbLog::i(LOGTAG, "Cut off a body that came too slowly.");
                 if (!isMalformed(error))
                     throw beast::system_error(error);
                 co_return Reading::Malformed;
             }
 
             const auto received = qsizetype(piece.size() - body.size);
+            if ((inWindow += received) >= windowBytes) {
+                inWindow = 0;
+                windowEnd = Clock::now() + m_slowBodyTime;
+            }
             request.body.append(piece.data(), received);
             heldBytes += received;
             const bool isWithinBudget = hold(request.sender, received);
             if (heldBytes > limit)
                 co_return Reading::Oversized;
-            if (heldBytes > READ_SIZE && !isWithinBudget)
+            if (heldBytes > READ_SIZE && !isWithinBudget) {
+                // Given back at once, lest the peer's other bodies be refused for it too.
+                hold(request.sender, -std::exchange(heldBytes, 0));
+                request.body.clear();
                 co_return Reading::Overloaded;
+            }
         }
         co_return Reading::Complete;
     }
@@ -349,6 +370,7 @@ private:
 
     // The connections live inside `m_connections` and use these until it is destroyed.
     std::chrono::seconds m_idleTime;
+    std::chrono::seconds m_slowBodyTime;
     std::optional<asio::ssl::context> m_tls;
     HttpHandler* m_handler = nullptr;
     std::atomic_int m_requestsUnderWay = 0;

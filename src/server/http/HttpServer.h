@@ -35,6 +35,8 @@ public:
         QString keyFile;
         /// How long a peer may stay silent, or take for the head of a request.
         int idleSeconds = 60;
+        /// An unfinished body must bring a kilobyte for each second of every such span, or it is cut off.
+        int slowBodySeconds = 60;
     };
 
     /// Starts to listen, or throws `std::runtime_error`.
