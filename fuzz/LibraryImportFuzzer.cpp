@@ -7,7 +7,7 @@
 #include "schematic/macros/SchematicElementBuilder.h"
 
 // The bytes as a part's library file, imported once with each assignment of the top and bottom layers. What is imported
-// is stored and sent as element states, so each of its elements must read back from its state.
+// is stored and sent as element states, so the part and each of its elements must read back from its state.
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lumetra;
@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const LibraryError&) {
             return 0;
         }
-        for (const ElementPtr& element : part->elements()) {
+        ElementList made = part->elements();
+        made.push_back(part);
+        for (const ElementPtr& element : made) {
             const std::string state = JsonText::print(PcbSerializer::serialize(*element));
             const std::optional<json::value> parsed = JsonText::parse(state);
             LUMETRA_FUZZ_REQUIRE(parsed && parsed->is_object());

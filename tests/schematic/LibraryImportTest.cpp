@@ -152,6 +152,7 @@ TEST_F(LibraryImport, MakesEachKindOfShape) {
 
     EXPECT_EQ(imported<Circle>(R"(<circle x="0" y="0" radius="2" width="0.1"/>)")->radius, 2);
     EXPECT_EQ(imported<FilledCircle>(R"(<circle x="0" y="0" radius="3" width="0"/>)")->radius, 3);
+    EXPECT_EQ(imported<Circle>(R"(<circle x="0" y="0" radius="0" width="0.1"/>)")->radius, 0) << "a dot";
     EXPECT_THAT(imported<Polygon>(R"(<rectangle x1="0" y1="0" x2="4" y2="2" rot="R90"/>)")->coordList,
                 HasPoints({{3, -1}, {1, -1}, {1, 3}, {3, 3}}));
 
@@ -221,6 +222,15 @@ TEST_F(LibraryImport, SaysWhyAFileCannotBeRead) {
         {Library{R"(<pad name="1" x="0" y="0" drill="0"/>)"}.xml(),
          R"("drill" of a "pad" in its library file is not above zero)"},
         {Library{R"(<pad name="1" x="0" y="0" drill="-0.8"/>)"}.xml(), R"(is not above zero)"},
+        {Library{R"(<circle x="0" y="0" radius="-.5" width="0.1"/>)"}.xml(),
+         R"("radius" of a "circle" in its library file is below zero)"},
+        {Library{R"(<circle x="0" y="0" radius="1" width="-0.1"/>)"}.xml(), R"("width" of a "circle")"},
+        {Library{R"(<smd name="1" x="0" y="0" dx="1" dy="-1"/>)"}.xml(), R"("dy" of a "smd")"},
+        {Library{R"(<pad name="1" x="0" y="0" drill="1" diameter="-2"/>)"}.xml(), R"("diameter" of a "pad")"},
+        {Library{R"(<text x="0" y="0" size="-1">A</text>)"}.xml(), R"("size" of a "text")"},
+        {Library{R"(<pad name="1" x="0" y="0" drill="3e38"/>)"}.xml(),
+         R"("drill" of a "pad" in its library file is too large)"},
+        {Library{R"(<wire x1="-1e7" y1="0" x2="0" y2="0" width="1"/>)"}.xml(), R"("x1" of a "wire")"},
         {Library{R"(<smd name="1" x="0" y="0" dx="1,5" dy="1"/>)"}.xml(), R"("dx" of a "smd")"},
         {Library{R"(<pad name="1" x="nan" y="0" drill="1"/>)"}.xml(), R"("x" of a "pad")"},
         {Library{R"(<pad name="1" x="0" y="0" drill="1" rot="R"/>)"}.xml(), R"("rot")"},
@@ -232,7 +242,7 @@ TEST_F(LibraryImport, SaysWhyAFileCannotBeRead) {
     }
 }
 
-// Each file either gives a clear error or a part whose elements read back from their states as they are.
+// Each file either gives a clear error or a part that, with each of its elements, reads back from its state as it is.
 TEST_F(LibraryImport, RefusesOrKeepsWhatOnceBrokeTheImport) {
     for (const auto& [name, content] : fuzzRegressions("library_import")) {
         SCOPED_TRACE(name.toStdString());
@@ -243,12 +253,13 @@ TEST_F(LibraryImport, RefusesOrKeepsWhatOnceBrokeTheImport) {
             EXPECT_THAT(error.what(), HasSubstr("library file"));
             continue;
         }
-        for (const ElementPtr& element : part->elements()) {
+        ElementList made = part->elements();
+        made.push_back(part);
+        for (const ElementPtr& element : made) {
             const json::object state = PcbSerializer::serialize(*element);
             PcbDeserializer reader;
             const ElementPtr read = reader.deserialize(state);
-            ASSERT_TRUE(read) << JsonText::print(state);
-            EXPECT_EQ(JsonText::print(PcbSerializer::serialize(*read)), JsonText::print(state));
+            EXPECT_EQ(read ? JsonText::print(PcbSerializer::serialize(*read)) : "unreadable", JsonText::print(state));
             EXPECT_THAT(reader.repairs(), IsEmpty());
         }
     }

@@ -31,15 +31,17 @@ bool isSwitchedOff(const LibraryXml& source, const char* attribute) {
 
 ElementPtr generateText(const LibraryXml& source, PCBLayer layer) {
     const LibraryRotation rotation = source.rotation();
-    return std::make_shared<Text>(source.point(), rotation.afterMirroring(), source.number("size"), source.content(),
-                                  rotation.mirrored, layer);
+    return std::make_shared<Text>(source.point(), rotation.afterMirroring(), source.sizeOrZero("size"),
+                                  source.content(), rotation.mirrored, layer);
 }
 
 ElementPtr generateCircle(const LibraryXml& source, PCBLayer layer) {
-    const float width = source.number("width");
+    // A radius of zero is a dot; one below zero has no drawing, and its state does not read back.
+    const float radius = source.sizeOrZero("radius");
+    const float width = source.sizeOrZero("width");
     if (width == 0)
-        return std::make_shared<FilledCircle>(source.point(), source.number("radius"), width, layer);
-    return std::make_shared<Circle>(source.point(), source.number("radius"), width, layer);
+        return std::make_shared<FilledCircle>(source.point(), radius, width, layer);
+    return std::make_shared<Circle>(source.point(), radius, width, layer);
 }
 
 ElementPtr generateWire(const LibraryXml& source, PCBLayer layer) {
@@ -58,8 +60,9 @@ ElementPtr generateWire(const LibraryXml& source, PCBLayer layer) {
 
 ElementPtr generateSmd(const LibraryXml& source, PCBLayer layer) {
     const ShapeType type = source.integer("roundness", 0) >= 1 ? ShapeType::Rounded : ShapeType::Rectangular;
-    auto pad = std::make_shared<SMDPad>(source.point(), source.rotation().afterMirroring(), layer,
-                                        PositionableBasicShape(layer, source.number("dx"), source.number("dy"), type));
+    auto pad =
+        std::make_shared<SMDPad>(source.point(), source.rotation().afterMirroring(), layer,
+                                 PositionableBasicShape(layer, source.sizeOrZero("dx"), source.sizeOrZero("dy"), type));
     pad->noMaskOpening = isSwitchedOff(source, "stop");
     pad->noPaste = isSwitchedOff(source, "cream");
     return pad;
@@ -77,7 +80,7 @@ ElementPtr generateRectangle(const LibraryXml& source, PCBLayer layer) {
 ElementPtr generatePad(const LibraryXml& source, PCBLayer layer) {
     // A pad without a hole is no pad, and reading its state back would give it one.
     const float drill = source.size("drill");
-    const float diameter = source.number("diameter", 0);
+    const float diameter = source.sizeOrZero("diameter", 0);
     const float width = diameter > 0 ? diameter : drill * DefaultPadWidthRatioMultiplier;
     const QString shape = source.text("shape", "");
     const ShapeType type = shape == "octagon"  ? ShapeType::Octagonal

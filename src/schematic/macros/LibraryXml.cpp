@@ -5,7 +5,16 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace lumetra {
+namespace {
+
+/// Far beyond any part, whose lengths are millimetres and angles degrees. What is made of numbers up to this, by
+/// scaling, turning or centring, stays well within a float.
+constexpr float LARGEST_NUMBER = 1e6f;
+
+} // namespace
 
 QString LibraryXml::text(const char* attribute, std::optional<QString> ifAbsent) const {
     if (has(attribute))
@@ -18,15 +27,25 @@ QString LibraryXml::text(const char* attribute, std::optional<QString> ifAbsent)
 float LibraryXml::number(const char* attribute, std::optional<float> ifAbsent) const {
     if (ifAbsent && !has(attribute))
         return *ifAbsent;
-    if (const auto value = NumberText::parseFloat(text(attribute)))
-        return *value;
-    throw badValue(attribute);
+    const auto value = NumberText::parseFloat(text(attribute));
+    if (!value)
+        throw badValue(attribute);
+    if (std::abs(*value) > LARGEST_NUMBER)
+        throw LibraryError(uiText("macro_error_too_large", QString(m_node.name()), QString(attribute)));
+    return *value;
 }
 
 float LibraryXml::size(const char* attribute) const {
     const float value = number(attribute);
     if (!(value > 0))
         throw LibraryError(uiText("macro_error_not_positive", QString(m_node.name()), QString(attribute)));
+    return value;
+}
+
+float LibraryXml::sizeOrZero(const char* attribute, std::optional<float> ifAbsent) const {
+    const float value = number(attribute, ifAbsent);
+    if (value < 0)
+        throw LibraryError(uiText("macro_error_negative", QString(m_node.name()), QString(attribute)));
     return value;
 }
 

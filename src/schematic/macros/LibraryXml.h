@@ -21,7 +21,7 @@ struct LibraryRotation {
 };
 
 /// The attributes of one element of a library file. One that is missing without a default, or is not what was asked
-/// for, throws a `LibraryError`.
+/// for, throws a `LibraryError`. No number is above a million in size, so that nothing made of them overflows.
 class LibraryXml {
 public:
     LibraryXml(pugi::xml_node node) : m_node(node) {}
@@ -33,6 +33,8 @@ public:
     float number(const char* attribute, std::optional<float> ifAbsent = {}) const;
     /// A size, which must be there and above zero.
     float size(const char* attribute) const;
+    /// A size that may be zero, but not below it.
+    float sizeOrZero(const char* attribute, std::optional<float> ifAbsent = {}) const;
     int integer(const char* attribute, int ifAbsent) const;
     MetricCoord point(const char* x = "x", const char* y = "y") const { return {number(x), number(y)}; }
     LibraryRotation rotation() const;
