@@ -155,21 +155,34 @@ TEST_F(RequestRoad, APauseOfTheSignInsAfterGuessesIsToldWithTheTimeThatTheServer
         QObject::disconnect(counting);
     }
 
-    // A sign-in that works ends the words.
-    server.answer = [paused = true](const ScriptedServer::Request& request) mutable {
-        if (request.path == "login" && std::exchange(paused, false)) {
-            return ScriptedServer::Reply{200, R"({"data": null, "error": {"status": 1032, )"
-                                              R"("message": "Too many failed attempts. Try again in 600 s."}})"};
-        }
-        return ScriptedServer::Reply{request.path == "login" ? 200 : 401, R"({"data": {}})"};
-    };
-    net.loginData.signOut();
-    net.loginData.setCredentials("ada@example.org", "abc");
-    errorOf(getSingle, "p");
-    ASSERT_TRUE(net.autoLogin.isPausedByGuesses());
-    resultOf(Login::doStandardLogin);
-    EXPECT_FALSE(net.autoLogin.isPausedByGuesses());
-    EXPECT_EQ(net.autoLogin.guessPauseText(), "");
+    // The words end with the pause, and with a sign-in that works before it is over.
+    for (const int seconds : {1, 600}) {
+        server.answer = [seconds, paused = true](const ScriptedServer::Request& request) mutable {
+            if (request.path == "login" && std::exchange(paused, false)) {
+                return ScriptedServer::Reply{200,
+                                             QString(R"({"data": null, "error": {"status": 1032, )"
+                                                     R"("message": "Too many failed attempts. Try again in %1 s."}})")
+                                                 .arg(seconds)
+                                                 .toUtf8()};
+            }
+            return ScriptedServer::Reply{request.path == "login" ? 200 : 401, R"({"data": {}})"};
+        };
+        net.loginData.signOut();
+        net.loginData.setCredentials("ada@example.org", "abc");
+        errorOf(getSingle, "p");
+        ASSERT_TRUE(net.autoLogin.isPausedByGuesses());
+        bool told = false;
+        const QMetaObject::Connection telling =
+            QObject::connect(&net.autoLogin, &AutoLogin::pauseChanged, [&] { told = true; });
+        if (seconds == 1)
+            ASSERT_TRUE(waitUntil([&] { return told; }));
+        else
+            resultOf(Login::doStandardLogin);
+        QObject::disconnect(telling);
+        EXPECT_TRUE(told) << seconds;
+        EXPECT_FALSE(net.autoLogin.isPausedByGuesses()) << seconds;
+        EXPECT_EQ(net.autoLogin.guessPauseText(), "") << seconds;
+    }
 }
 
 TEST_F(RequestRoad, RepeatsWhatMustNotHappenTwiceOnlyAfterStatus401) {
