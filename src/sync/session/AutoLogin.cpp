@@ -19,7 +19,14 @@ AutoLogin::AutoLogin() {
         endPause();
     };
     m_pauseOver.setSingleShot(true);
-    connect(&m_pauseOver, &QTimer::timeout, this, &AutoLogin::pauseChanged);
+    m_pauseOver.setTimerType(Qt::PreciseTimer);
+    connect(&m_pauseOver, &QTimer::timeout, this, [this] {
+        // A timer counts in whole milliseconds and may fire a little early.
+        if (!m_pauseEnds.hasExpired())
+            m_pauseOver.start(std::chrono::milliseconds(m_pauseEnds.remainingTime() + 1));
+        else
+            Q_EMIT pauseChanged();
+    });
     connect(&login, &LoginDataHolder::signedIn, this, startAfresh);
     connect(&login, &LoginDataHolder::signedOut, this, startAfresh);
 }
@@ -43,7 +50,7 @@ void AutoLogin::pause(qint64 code, const QString& text) {
     const std::optional<std::chrono::seconds> named = ClientErrors::retryTimeOf(text);
     m_pauseEndKnown = named.has_value();
     m_pauseEnds = QDeadlineTimer(named.value_or(wait), Qt::PreciseTimer);
-    m_pauseOver.start(std::chrono::milliseconds(m_pauseEnds.remainingTime()));
+    m_pauseOver.start(std::chrono::milliseconds(m_pauseEnds.remainingTime() + 1));
     if (wasByGuesses || m_pausedByGuesses)
         Q_EMIT pauseChanged();
     PcbLog::d("AutoLogin", "the server paused the sign-ins, the next one goes in {0} s", qint64(wait.count()));
