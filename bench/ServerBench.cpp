@@ -10,6 +10,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 using namespace lumetra;
@@ -118,6 +120,37 @@ void measureHistory(int snippets, const char* roundFigure, const char* downloadF
                   }));
 }
 
+/// The longest push of another user's while a project of 96 snippets of a megabyte each is duplicated, and the time
+/// that the copy takes.
+void measureDuplication() {
+    constexpr int MEGABYTES = 96;
+    const test::TestServer server;
+    ApiClient ada = newUser(server, "ada@example.org");
+    const QString project = ada.createProject();
+    {
+        server::Database database({}, server.dataDir());
+        server::Connection db(database);
+        db.change("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) INSERT INTO snippets "
+                  "SELECT 1, i, 'part ' || i, 1, '', 0, '', 0, 1048576, hex(randomblob(524288)) FROM n",
+                  {MEGABYTES});
+        db.change("UPDATE projects SET snippet_count = snippet_count + ?", {MEGABYTES});
+    }
+    ApiClient bob = newUser(server, "bob@example.org");
+    const QString own = bob.createProject();
+    std::atomic<bool> copying = true;
+    double copyMs = 0;
+    std::jthread copier([&] {
+        copyMs = bench::elapsedMs([&] { ada.post(ApiPaths::DUPLICATE_PROJECT, {{"uuid", project}}).data(); });
+        copying = false;
+    });
+    std::vector<double> pushes;
+    while (copying)
+        pushes.push_back(bench::elapsedMs([&] { bob.push(own, newGuid(), SNIPPET).data(); }));
+    copier.join();
+    bench::report("duplicate_ms", copyMs);
+    bench::report("duplicate_push_max_ms", pushes.empty() ? 0 : std::ranges::max(pushes), 400);
+}
+
 /// Clients on shared projects, and as many again on projects of their own.
 constexpr int SHARED_CLIENTS = 5000;
 constexpr int OWN_CLIENTS = 10'000;
@@ -137,7 +170,7 @@ void reportLoad(const char* name, int clients, int clientsPerProject) {
 
 } // namespace
 
-/// With "load SHARED OWN", only the load with those numbers of clients.
+/// With "load SHARED OWN", only the load with those numbers of clients; with "duplicate", only the copy.
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
     // Each client of the load holds up to two connections, and the server, which inherits the limit, as many again.
@@ -149,11 +182,16 @@ int main(int argc, char* argv[]) {
             setrlimit(RLIMIT_NOFILE, &files);
     }
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == "duplicate") {
+        measureDuplication();
+        return 0;
+    }
     const bool isLoadOnly = arguments.value(1) == "load";
     if (!isLoadOnly) {
         measureLoad();
         measureHistory(10, "server_round_10_ms", nullptr);
         measureHistory(LONG_HISTORY, "server_round_100k_ms", "server_download_100k_ms");
+        measureDuplication();
     }
     if (const int shared = isLoadOnly ? arguments.value(2).toInt() : SHARED_CLIENTS; shared > 0)
         reportLoad("shared", shared, 10);

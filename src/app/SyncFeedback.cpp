@@ -38,7 +38,14 @@ PcbDialog* showQuestion(QObject* context) {
                   .dismissiveText = uiText("sync_unsent_stay")});
 }
 
+/// Why the edits wait, as far as this device knows: for the end of a pause of the account's sign-ins, or for the
+/// server.
 QString waitingText(int count) {
+    if (const auto& autoLogin = AutoLogin::Instance(); autoLogin.isPausedByGuesses()) {
+        return autoLogin.guessPauseText() + ' ' +
+               (count == 1 ? uiText("sync_paused_waiting_one") : uiText("sync_paused_waiting", count)) + ' ' +
+               uiText("signin_paused_advice");
+    }
     return count == 1 ? uiText("sync_waiting_one") : uiText("sync_waiting", count);
 }
 
@@ -73,8 +80,17 @@ SyncFeedback::SyncFeedback() {
         if (queue->isEmpty() || AutoLogin::Instance().areCredentialsRefused())
             return;
         m_waitingTold = true;
-        m_waitingText = waitingText(queue->size());
-        ToastManager::Instance().show(m_waitingText);
+        tellWaiting();
+    });
+    // A toast that tells why the edits wait goes when the reason changes; a pause that begins is told at once.
+    connect(&AutoLogin::Instance(), &AutoLogin::pauseChanged, this, [this, queue] {
+        auto& toasts = ToastManager::Instance();
+        if (m_waitingText.isEmpty() || toasts.text() != m_waitingText)
+            return;
+        toasts.dismiss();
+        m_waitingText.clear();
+        if (AutoLogin::Instance().isPausedByGuesses() && !queue->isEmpty())
+            tellWaiting();
     });
     connect(queue, &PushableContainer::storeFailed, this, [this](const QString& text) {
         UiDialogManager::ShowAlert(this, {.title = uiText("sync_storage_title"), .body = text, .icon = "warning"});
@@ -83,6 +99,11 @@ SyncFeedback::SyncFeedback() {
     AppShell::Instance().addQuitGuard(this, [this, guard](const AppShell::QuitAnswer& answer) {
         guard->whenSafeToLeave(this, [answer] { answer(true); });
     });
+}
+
+void SyncFeedback::tellWaiting() {
+    m_waitingText = waitingText(PushableContainer::Instance().size());
+    ToastManager::Instance().show(m_waitingText);
 }
 
 /// Tells once for each stretch in which edits wait without any of them reaching the server, and not for a hold that

@@ -11,8 +11,8 @@ namespace lumetra {
 class PcbDialog;
 
 /// Shows the user what synchronisation has to say: the progress of a load, its messages, edits that wait for a server
-/// that cannot be reached, and the question about edits that cannot be sent. It also keeps the application from
-/// quitting before that question is settled.
+/// that cannot be reached or for a pause of the sign-ins, and the question about edits that cannot be sent. It also
+/// keeps the application from quitting before that question is settled.
 class SyncFeedback : public QObject {
 public:
     /// How long the edits may wait for the network before the user is told.
@@ -24,6 +24,7 @@ public:
 private:
     void followGuard();
     void followQueue();
+    void tellWaiting();
 
     QPointer<PcbDialog> m_loadingDialog;
     QPointer<PcbDialog> m_guardDialog;

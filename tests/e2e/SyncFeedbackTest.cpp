@@ -8,6 +8,7 @@
 #include "platform/Preferences.h"
 #include "platform/SceneManager.h"
 #include "protocol/ApiPaths.h"
+#include "server/storage/Connection.h"
 #include "support/ApiClient.h"
 #include "support/ApplicationTest.h"
 #include "support/BrowserSteps.h"
@@ -326,7 +327,15 @@ protected:
         ui().screenshotBothSizes(screenshot);
     }
 
-    FaultProxy proxy{startServer().address()};
+    /// A change to the server's database, as the server itself would not make it so soon.
+    void changeOnTheServer(const std::string& sql) const {
+        server::Database database({}, server().dataDir());
+        server::Connection(database).change(sql);
+    }
+
+    /// The longest pause of an account's sign-ins, which is reached sooner below.
+    static constexpr int LONGEST_PAUSE_SECONDS = 55;
+    FaultProxy proxy{startServer({{"accounts.max_pause_seconds", QString::number(LONGEST_PAUSE_SECONDS)}}).address()};
     ProjectMeta project;
 };
 
@@ -367,6 +376,80 @@ TEST_F(WaitingEditsInTheEditor, AMarkCountsTheEditsThatWaitOnBothEditorsAndGoesW
     EXPECT_TRUE(waitUntil([&] { return othersKnown() == QList<bool>{true}; }));
     const QStringList arrived = editsOnTheServer(server(), accountOf("Ada").password, project.uuid);
     EXPECT_EQ(arrived.mid(arrived.size() - 2), waiting);
+}
+
+} // namespace
+} // namespace lumetra::test
+
+namespace lumetra::test {
+namespace {
+
+/// The seconds that a text names, as in "paused for 31 seconds"; none without.
+std::optional<int> secondsIn(const QString& text) {
+    const QRegularExpression seconds(R"(paused for (\d+) seconds?)");
+    const QRegularExpressionMatch match = seconds.match(text);
+    return match.hasMatch() ? std::optional(match.captured(1).toInt()) : std::nullopt;
+}
+
+/// The text of an item's tooltip that shows, which the window driver leaves out, and where it lies in the window.
+std::pair<QString, QRectF> shownToolTipOf(const QQuickItem* item) {
+    for (const QObject* tip : item->findChildren<QObject*>()) {
+        if (!tip->inherits("QQuickToolTip") || !tip->property("visible").toBool())
+            continue;
+        const QQuickItem* shown = qvariant_cast<QQuickItem*>(tip->property("contentItem"))->parentItem();
+        return {tip->property("text").toString(), shown->mapRectToScene(QRectF({}, shown->size()))};
+    }
+    return {};
+}
+
+TEST_F(WaitingEditsInTheEditor, WhileGuessesElsewhereHaveThePauseOfTheSignInsTheToastAndTheMarkSaySoAndForHowLong) {
+    for (int host = 10; host < 20; ++host) {
+        ApiClient guesser(server().address());
+        guesser.transfer().set(CURLOPT_INTERFACE, "host!127.0.0." + QString::number(host));
+        EXPECT_NE(guesser.signIn(accountOf("Ada").email, "guess").code(), 0);
+    }
+    // As after guesses for hours: the pause after the last guess is the longest. The device's session has ended.
+    changeOnTheServer("UPDATE failed_sign_ins SET failures = 40 WHERE peer = '*'");
+    changeOnTheServer("DELETE FROM sessions");
+    placePad({640, 400});
+    placePad({720, 400});
+    ui().waitFor("unsentEdits");
+
+    // The toast tells why the edits wait, for how long, and what can be done.
+    ASSERT_TRUE(waitUntil([] { return secondsIn(ToastManager::Instance().text()).has_value(); }))
+        << ToastManager::Instance().lastText().toStdString();
+    const QString toast = ToastManager::Instance().text();
+    const std::optional<int> told = secondsIn(toast);
+    ASSERT_TRUE(told) << toast.toStdString();
+    EXPECT_LE(*told, LONGEST_PAUSE_SECONDS - 4) << "the toast comes after a few seconds";
+    EXPECT_EQ(toast, uiText("signin_paused_for", uiText("wait_seconds", *told)) + ' ' +
+                         uiText("sync_paused_waiting", 2) + ' ' + uiText("signin_paused_advice"));
+    ui().screenshotBothSizes("editor-sign-ins-paused");
+
+    // So does the mark's tooltip, at both sizes whole within the window, and it counts down.
+    ToastManager::Instance().dismiss();
+    for (const QSize size : {WindowDriver::TABLET, WindowDriver::PHONE}) {
+        ui().resize(size);
+        ui().settle();
+        ui().press(ui().reach("unsentEdits"));
+        ASSERT_TRUE(waitUntil([&] { return !shownToolTipOf(ui().item("unsentEdits")).first.isEmpty(); }));
+        ui().settle();
+        const auto [tip, rect] = shownToolTipOf(ui().item("unsentEdits"));
+        ASSERT_TRUE(secondsIn(tip)) << tip.toStdString();
+        EXPECT_EQ(tip, uiText("sync_kept", 2) + ' ' +
+                           uiText("signin_paused_for", uiText("wait_seconds", *secondsIn(tip))) + ' ' +
+                           uiText("signin_paused_advice"));
+        EXPECT_TRUE(QRectF(QPointF(), size).contains(rect)) << size.width();
+        ui().screenshot(size == WindowDriver::PHONE ? "editor-sign-ins-paused-said-phone"
+                                                    : "editor-sign-ins-paused-said-tablet");
+        EXPECT_LE(*secondsIn(tip), *told);
+        if (size == WindowDriver::PHONE) {
+            runEventsFor(std::chrono::milliseconds(2500));
+            EXPECT_LT(secondsIn(shownToolTipOf(ui().item("unsentEdits")).first), secondsIn(tip));
+        }
+        ui().release();
+    }
+    ui().resize(WindowDriver::TABLET);
 }
 
 } // namespace

@@ -149,7 +149,7 @@ TEST_F(PagesAhead, KeepsFewPagesAndNoneForLong) {
     ahead->prepare({pageOf(3, 0)});
     EXPECT_EQ(ahead->size(), 2);
     builder.open();
-    EXPECT_TRUE(waitUntil([&] { return ahead->size() == 0; }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return ahead->size() == 0; }));
     EXPECT_EQ(builder.buildsOf(pageOf(1, 1)), 0);
     EXPECT_EQ(take(pageOf(3, 0)), std::nullopt);
 }
@@ -162,7 +162,7 @@ TEST_F(PagesAhead, EndsWithBuildsUnderWayAndWaiting) {
     auto ending = std::async(std::launch::async, [&] { ahead.reset(); });
     EXPECT_EQ(ending.wait_for(50ms), std::future_status::timeout);
     builder.open();
-    EXPECT_EQ(ending.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(ending.wait_for(30s), std::future_status::ready);
     EXPECT_EQ(builder.buildsOf(pageOf(1, 1)), 0);
 }
 

@@ -279,10 +279,13 @@ TEST_P(Projects, DuplicatingALargeProjectHoldsUpNoOtherPush) {
     ApiClient bob = signedIn(BOB);
     const QString own = bob.createProject();
 
+    ApiClient copier = visitor();
+    copier.signIn(ADA);
+    std::chrono::milliseconds copyTime{};
     auto copying = std::async(std::launch::async, [&] {
-        ApiClient copier = visitor();
-        copier.signIn(ADA);
-        return copier.post(ApiPaths::DUPLICATE_PROJECT, {{"uuid", project}});
+        ApiReply reply;
+        copyTime = timeOf([&] { reply = copier.post(ApiPaths::DUPLICATE_PROJECT, {{"uuid", project}}); });
+        return reply;
     });
     std::vector<std::chrono::milliseconds> pushes;
     while (copying.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
@@ -290,9 +293,9 @@ TEST_P(Projects, DuplicatingALargeProjectHoldsUpNoOtherPush) {
     const ApiReply copied = copying.get();
     ASSERT_EQ(copied.code(), 0);
     EXPECT_GE(pushes.size(), 5);
-    // The copy commits a megabyte at a time, and a push waits for one such commit at most: 5 to 10 ms here, 200 ms
-    // on a busy machine. One transaction for the whole copy held a push for 700 ms and more.
-    EXPECT_LT(std::ranges::max(pushes), std::chrono::milliseconds(400));
+    // The copy commits a megabyte at a time, so a push waits for one of its 97 commits at most, whatever the speed of
+    // the machine. One transaction for the whole copy held a push for most of the copy's time.
+    EXPECT_LT(std::ranges::max(pushes) * 4, copyTime) << copyTime.count() << " ms for the copy";
 
     const ProjectMeta copy = meta(ada, copied.as<QString>());
     EXPECT_EQ(copy.syncInfoV2.value().commitCount, 97);

@@ -22,6 +22,17 @@ std::optional<std::chrono::seconds> retryTimeOf(const QString& text) {
     return std::chrono::seconds(match.captured(1).toLongLong());
 }
 
+QString describeWait(std::chrono::seconds wait) {
+    const qint64 seconds = std::max<qint64>(wait.count(), 1);
+    if (seconds == 1)
+        return uiText("wait_second_one");
+    if (seconds < 60)
+        return uiText("wait_seconds", seconds);
+    // Minutes to the nearest, as a countdown in seconds would be more than anybody wants to read.
+    const qint64 minutes = (seconds + 30) / 60;
+    return minutes == 1 ? uiText("wait_about_a_minute") : uiText("wait_about_minutes", minutes);
+}
+
 QString describe(qint64 code, const QString& text) {
     if (code == NO_REPLY)
         return uiText("net_error_unreachable");

@@ -32,6 +32,9 @@ bool isSignInPause(qint64 code, const QString& text);
 /// How long the server asked to wait before the next sign-in, when its refusal says so.
 std::optional<std::chrono::seconds> retryTimeOf(const QString& text);
 
+/// A wait for the user to read, as in "40 seconds" or "about 4 minutes".
+QString describeWait(std::chrono::seconds wait);
+
 /// A sentence for the user about any failure of a request.
 QString describe(qint64 code, const QString& text);
 

@@ -4,8 +4,10 @@
 #include "sync/net/Callbacks.h"
 
 #include <QDeadlineTimer>
+#include <QTimer>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace lumetra {
@@ -41,12 +43,25 @@ public:
     /// True until the server's pause of the sign-ins is over.
     bool isPaused() const { return !m_pausedUntil.hasExpired(); }
 
+    /// True while the last silent sign-in found the account's sign-ins paused after failed guesses (from elsewhere,
+    /// since the credentials of this device were not refused), until the pause that the server named is over.
+    bool isPausedByGuesses() const { return m_pausedByGuesses && !m_pauseEnds.hasExpired(); }
+    /// What the server said is left of that pause, when it said so; the server's own figure, which may be longer than
+    /// the wait before the next sign-in.
+    std::optional<std::chrono::seconds> guessPauseLeft() const;
+    /// A sentence for the user about that pause: that sign-ins are paused, why, and for how long; empty while
+    /// `isPausedByGuesses` is false.
+    QString guessPauseText() const;
+
 Q_SIGNALS:
     /// Once, as `areCredentialsRefused` becomes true.
     void credentialsRefused();
+    /// As `isPausedByGuesses` may have changed: when a silent sign-in ends or the pause is over.
+    void pauseChanged();
 
 private:
     void pause(qint64 code, const QString& text);
+    void endPause();
 
     std::vector<Callbacks<>> m_waiting;
     bool m_credentialsRefused = false;
@@ -55,6 +70,11 @@ private:
     qint64 m_pauseCode = 0;
     QString m_pauseText;
     std::chrono::seconds m_nextPause = FIRST_PAUSE;
+    /// The pause is the account's, after failed guesses, and ends as the server said, when it said so.
+    bool m_pausedByGuesses = false;
+    bool m_pauseEndKnown = false;
+    QDeadlineTimer m_pauseEnds{0};
+    QTimer m_pauseOver;
 };
 
 } // namespace lumetra

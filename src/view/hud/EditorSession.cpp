@@ -10,6 +10,7 @@
 #include "sync/PcbNetworkManager.h"
 #include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
+#include "sync/session/AutoLogin.h"
 #include "sync/session/LoginDataHolder.h"
 
 namespace lumetra {
@@ -32,7 +33,19 @@ EditorSession::EditorSession(QObject* parent) : QObject(parent) {
         m_held = false;
         followQueue();
     });
+    connect(this, &EditorSession::waitingEditsChanged, this, &EditorSession::followPause);
+    connect(&AutoLogin::Instance(), &AutoLogin::pauseChanged, this, &EditorSession::followPause);
+    m_countdown.setInterval(std::chrono::seconds(1));
+    connect(&m_countdown, &QTimer::timeout, this, &EditorSession::waitingEditsTextChanged);
     followQueue();
+}
+
+void EditorSession::followPause() {
+    if (m_waitingEdits > 0 && AutoLogin::Instance().isPausedByGuesses())
+        m_countdown.start();
+    else
+        m_countdown.stop();
+    Q_EMIT waitingEditsTextChanged();
 }
 
 /// The edits count as waiting from the moment that the queue is held, because one could not be sent, until the last of
@@ -71,7 +84,10 @@ QVariantList EditorSession::onlineUsers() {
 }
 
 QString EditorSession::waitingEditsText() const {
-    return m_waitingEdits == 1 ? uiText("sync_kept_one") : uiText("sync_kept", m_waitingEdits);
+    const QString kept = m_waitingEdits == 1 ? uiText("sync_kept_one") : uiText("sync_kept", m_waitingEdits);
+    if (const auto& autoLogin = AutoLogin::Instance(); m_waitingEdits > 0 && autoLogin.isPausedByGuesses())
+        return kept + ' ' + autoLogin.guessPauseText() + ' ' + uiText("signin_paused_advice");
+    return kept;
 }
 
 bool EditorSession::isPresenceKnown() {

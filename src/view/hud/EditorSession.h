@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,7 +21,9 @@ class EditorSession : public QObject {
     Q_PROPERTY(bool presenceKnown READ isPresenceKnown NOTIFY presenceKnownChanged)
     /// How many edits of the open project wait on this device because they could not be sent; 0 while nothing does.
     Q_PROPERTY(int waitingEdits READ waitingEdits NOTIFY waitingEditsChanged)
-    Q_PROPERTY(QString waitingEditsText READ waitingEditsText NOTIFY waitingEditsChanged)
+    /// What becomes of them, and while the account's sign-ins are paused, why they wait and for how long; it counts
+    /// down.
+    Q_PROPERTY(QString waitingEditsText READ waitingEditsText NOTIFY waitingEditsTextChanged)
     Q_PROPERTY(bool touchInput READ isTouchInput CONSTANT)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
@@ -47,13 +50,16 @@ Q_SIGNALS:
     void historyChanged();
     void presenceKnownChanged();
     void waitingEditsChanged();
+    void waitingEditsTextChanged();
 
 private:
     void followQueue();
+    void followPause();
 
     /// Some edit of the open project could not be sent, and not all have arrived since.
     bool m_held = false;
     int m_waitingEdits = 0;
+    QTimer m_countdown;
 };
 
 } // namespace lumetra

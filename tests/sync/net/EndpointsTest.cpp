@@ -1,5 +1,6 @@
 #include "NetFixture.h"
 #include "base/Guid.h"
+#include "base/PcbResourceManager.h"
 #include "platform/CredentialStore.h"
 #include "protocol/ApiPaths.h"
 #include "support/ApiClient.h"
@@ -20,6 +21,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -175,6 +177,9 @@ TEST_F(Endpoints, ADeviceWhoseAccountIsPausedByGuessesElsewhereWaitsAndSignsInSi
     EXPECT_TRUE(proxy.exchanges(ApiPaths::LOGIN)[0].reply.value_or("").contains("Too many failed attempts"));
     EXPECT_FALSE(net.autoLogin.areCredentialsRefused());
     EXPECT_TRUE(net.autoLogin.isPaused());
+    // The user is told so, with what the server said is left of the pause.
+    const QRegularExpression told(uiText("signin_paused_for", "[1-4] seconds?"));
+    EXPECT_TRUE(told.match(net.autoLogin.guessPauseText()).hasMatch()) << net.autoLogin.guessPauseText().toStdString();
     EXPECT_NE(errorOf(UserNetworkDataSource::getUserData), std::nullopt);
     EXPECT_EQ(proxy.count(ApiPaths::LOGIN), 1) << "no sign-in within the pause";
 

@@ -1,4 +1,5 @@
 #include "NetFixture.h"
+#include "base/PcbResourceManager.h"
 #include "support/LogCapture.h"
 #include "sync/net/RequestBuilder.h"
 #include "sync/net/endpoints/AccountEndpoints.h"
@@ -12,6 +13,7 @@
 #include "sync/session/Login.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 namespace lumetra::test {
 namespace {
@@ -117,6 +119,70 @@ TEST_F(RequestRoad, APauseOfTheSignInsIsWaitedOutAndThenTheSameCredentialsAreTri
     EXPECT_TRUE(net.autoLogin.areCredentialsRefused());
     EXPECT_FALSE(net.autoLogin.isPaused());
     EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(RequestRoad, APauseOfTheSignInsAfterGuessesIsToldWithTheTimeThatTheServerNamed) {
+    struct Case {
+        int status;
+        const char* message;
+        QString told;
+    };
+    const auto pausedFor = [](const char* wait) { return uiText("signin_paused_for", wait); };
+    for (const auto& [status, message, told] :
+         {Case{200, "Too many failed attempts. Try again in 45 s.", pausedFor("4[0-5] seconds")},
+          Case{200, "Too many failed attempts. Try again in 75 s.", pausedFor("about a minute")},
+          // Longer than the device waits before it asks again: what counts is the server's own figure.
+          Case{200, "Too many failed attempts. Try again in 600 s.", pausedFor("about 10 minutes")},
+          Case{200, "Too many failed attempts.", uiText("signin_paused")},
+          // Too many requests need not be guesses, and other refusals are no pause.
+          Case{429, "", ""}, Case{200, "Email adress is not valid!", ""}}) {
+        server.answer = [status, message](const ScriptedServer::Request& request) {
+            if (request.path != "login")
+                return ScriptedServer::Reply{401, {}};
+            return ScriptedServer::Reply{
+                status, QString(R"({"data": null, "error": {"status": 1032, "message": "%1"}})").arg(message).toUtf8()};
+        };
+        net.loginData.signOut();
+        net.loginData.setCredentials("ada@example.org", "abc");
+        int changes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&net.autoLogin, &AutoLogin::pauseChanged, [&] { ++changes; });
+        EXPECT_EQ(errorOf(getSingle, "p"), 401) << message;
+        EXPECT_EQ(net.autoLogin.isPausedByGuesses(), !told.isEmpty()) << message;
+        EXPECT_TRUE(QRegularExpression('^' + told + '$').match(net.autoLogin.guessPauseText()).hasMatch())
+            << net.autoLogin.guessPauseText().toStdString();
+        EXPECT_EQ(changes, told.isEmpty() ? 0 : 1) << message;
+        QObject::disconnect(counting);
+    }
+
+    // The words end with the pause, and with a sign-in that works before it is over.
+    for (const int seconds : {1, 600}) {
+        server.answer = [seconds, paused = true](const ScriptedServer::Request& request) mutable {
+            if (request.path == "login" && std::exchange(paused, false)) {
+                return ScriptedServer::Reply{200,
+                                             QString(R"({"data": null, "error": {"status": 1032, )"
+                                                     R"("message": "Too many failed attempts. Try again in %1 s."}})")
+                                                 .arg(seconds)
+                                                 .toUtf8()};
+            }
+            return ScriptedServer::Reply{request.path == "login" ? 200 : 401, R"({"data": {}})"};
+        };
+        net.loginData.signOut();
+        net.loginData.setCredentials("ada@example.org", "abc");
+        errorOf(getSingle, "p");
+        ASSERT_TRUE(net.autoLogin.isPausedByGuesses());
+        bool told = false;
+        const QMetaObject::Connection telling =
+            QObject::connect(&net.autoLogin, &AutoLogin::pauseChanged, [&] { told = true; });
+        if (seconds == 1)
+            ASSERT_TRUE(waitUntil([&] { return told; }));
+        else
+            resultOf(Login::doStandardLogin);
+        QObject::disconnect(telling);
+        EXPECT_TRUE(told) << seconds;
+        EXPECT_FALSE(net.autoLogin.isPausedByGuesses()) << seconds;
+        EXPECT_EQ(net.autoLogin.guessPauseText(), "") << seconds;
+    }
 }
 
 TEST_F(RequestRoad, RepeatsWhatMustNotHappenTwiceOnlyAfterStatus401) {

@@ -9,7 +9,10 @@ ToolTip {
     property bool beside: false
 
     objectName: "toolTip"
-    x: beside ? parent.width + Theme.spaceS : Math.round((parent.width - implicitWidth) / 2)
+    // A long text wraps, and the tip stays within the window.
+    width: Math.min(implicitWidth, 360)
+    margins: Theme.spaceS
+    x: beside ? parent.width + Theme.spaceS : Math.round((parent.width - width) / 2)
     y: beside ? Math.round((parent.height - implicitHeight) / 2) : -implicitHeight - Theme.spaceXS
     delay: 600
     horizontalPadding: Theme.spaceS
@@ -20,6 +23,7 @@ ToolTip {
     contentItem: CaptionText {
         text: root.text
         color: Theme.text
+        wrapMode: Text.Wrap
     }
     background: Rectangle {
         color: Theme.surfaceHighest
