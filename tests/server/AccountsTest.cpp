@@ -187,6 +187,21 @@ TEST_P(Accounts, GuessesFromManyAddressesPauseTheAccountButNotTheDevicesSignedIn
     EXPECT_EQ(visitorFrom("127.0.0.99").signIn(ADA, "fresh one").code(), 0);
 }
 
+TEST_P(Accounts, TheOwnersSignInAfterAPauseOfTheAccountDoesNotStartItAgain) {
+    signedIn(ADA);
+    guessFromManyAddresses();
+    EXPECT_TRUE(visitorFrom("127.0.0.99").signIn(ADA).body.contains("Too many failed attempts"));
+    // The pause has run out, as the last guess lies long ago.
+    sql("UPDATE failed_sign_ins SET last_failure = 1");
+
+    // One of the owner's devices signs in, and then another, each anew from an address of its own.
+    EXPECT_EQ(visitorFrom("127.0.0.98").signIn(ADA).code(), 0);
+    EXPECT_EQ(visitorFrom("127.0.0.97").signIn(ADA).code(), 0);
+    // A guess still counts, and pauses the account again.
+    EXPECT_EQ(visitorFrom("127.0.0.96").signIn(ADA, "guess").code(), 401);
+    EXPECT_TRUE(visitorFrom("127.0.0.95").signIn(ADA).body.contains("Too many failed attempts"));
+}
+
 TEST_P(Accounts, GuessesWithTheDeviceIdOfTheOwnerArePausedAsAnyOther) {
     // Anybody may make the owner a reader of a project of theirs, and see the id of the device that comes to it.
     ApiClient ada = signedIn(ADA);

@@ -59,9 +59,9 @@ struct Counter {
     qint64 freeFailures;
 };
 
-/// Counts one failure more on the row, made as it is read or locked (on SQLite, the transaction locks all), so that
-/// no attempt sees a count that another is about to raise. Gives the row as it was.
-Row countFailure(Connection& db, const QString& emailHash, const QString& peer) {
+/// Counts one failure more on the row, stamped `at`, made as it is read or locked (on SQLite, the transaction locks
+/// all), so that no attempt sees a count that another is about to raise. Gives the row as it was.
+Row countFailure(Connection& db, const QString& emailHash, const QString& peer, qint64 at) {
     const QVariantList key{emailHash, peer};
     Row row = db.change("INSERT INTO failed_sign_ins (email_hash, peer, failures, last_failure) "
                         "VALUES (?, ?, 0, 0) ON CONFLICT (email_hash, peer) "
@@ -69,24 +69,38 @@ Row countFailure(Connection& db, const QString& emailHash, const QString& peer) 
                         key)
                   .at(0);
     db.change("UPDATE failed_sign_ins SET failures = failures + 1, last_failure = ? WHERE email_hash = ? AND peer = ?",
-              QVariantList{now()} + key);
+              QVariantList{at} + key);
     return row;
 }
 
+/// What an attempt added to the account's count, so that a success can take it back.
+struct AccountReservation {
+    /// The stamp that the attempt gave the account's row, and the one that it replaced.
+    qint64 stamp = 0;
+    qint64 previousStamp = 0;
+};
+
 /// Counts the attempt as a failure before it is checked, so that parallel attempts cannot all pass the same check: for
 /// the peer, for the session if it has one of the account, and for the account unless that session still has free
-/// failures. Throws the refusal of the first counter whose pause is not over, and then counts nothing. Gives whether
-/// it counted for the account.
-bool reserveAttempt(Call& call, const QString& emailHash, const std::optional<QString>& session) {
+/// failures. Throws the refusal of the first counter whose pause is not over, and then counts nothing. Gives what it
+/// counted for the account, if anything.
+std::optional<AccountReservation> reserveAttempt(Call& call, const QString& emailHash,
+                                                 const std::optional<QString>& session) {
     Transaction transaction(call.db, Durability::Relaxed);
+    const qint64 stamp = now();
     bool countsForAccount = true;
-    if (session)
-        countsForAccount = countFailure(call.db, emailHash, *session).integer("failures") >= FREE_SESSION_FAILURES;
+    if (session) {
+        countsForAccount =
+            countFailure(call.db, emailHash, *session, stamp).integer("failures") >= FREE_SESSION_FAILURES;
+    }
     std::vector<Counter> counters{{call.request.sender, call.settings.freeFailures}};
     if (countsForAccount)
         counters.push_back({ANY_PEER, call.settings.freeAccountFailures});
+    std::optional<AccountReservation> forAccount;
     for (const Counter& counter : counters) {
-        const Row row = countFailure(call.db, emailHash, counter.peer);
+        const Row row = countFailure(call.db, emailHash, counter.peer, stamp);
+        if (counter.peer == ANY_PEER)
+            forAccount = AccountReservation{stamp, row.integer("last_failure")};
         const qint64 excess = row.integer("failures") - counter.freeFailures;
         if (excess >= 0) {
             const qint64 pause =
@@ -99,20 +113,22 @@ bool reserveAttempt(Call& call, const QString& emailHash, const std::optional<QS
         }
     }
     transaction.commit();
-    return countsForAccount;
+    return forAccount;
 }
 
 /// A success was no failure: it clears the counts of the peer and of the session, and takes back what it added to the
-/// account's.
+/// account's, its stamp included unless a later failure has stamped the row since, so that the owner's sign-in does
+/// not start the account's pause anew for the owner's other devices.
 void cancelReservation(Connection& db, const QString& emailHash, const QStringList& ownCounters,
-                       bool countedForAccount) {
+                       const std::optional<AccountReservation>& forAccount) {
     Transaction transaction(db, Durability::Relaxed);
     for (const QString& peer : ownCounters)
         db.change("DELETE FROM failed_sign_ins WHERE email_hash = ? AND peer = ?", {emailHash, peer});
-    if (countedForAccount) {
-        db.change("UPDATE failed_sign_ins SET failures = failures - 1 "
+    if (forAccount) {
+        db.change("UPDATE failed_sign_ins SET failures = failures - 1, "
+                  "last_failure = CASE WHEN last_failure = ? THEN ? ELSE last_failure END "
                   "WHERE email_hash = ? AND peer = ? AND failures > 0",
-                  {emailHash, ANY_PEER});
+                  {forAccount->stamp, forAccount->previousStamp, emailHash, ANY_PEER});
     }
     transaction.commit();
 }
@@ -130,14 +146,14 @@ std::optional<qint64> verify(Call& call, const QString& email) {
     const QString emailKey = Users::keyOf(email);
     const QString emailHash = Secrets::fingerprint(emailKey.toUtf8());
     const std::optional<QString> session = sessionCounterOf(call, emailKey);
-    const bool countsForAccount = reserveAttempt(call, emailHash, session);
+    const std::optional<AccountReservation> forAccount = reserveAttempt(call, emailHash, session);
 
     const auto userId = match(call.db, emailKey, call.bytes("password"), call.settings.passwordHashing);
     if (userId) {
         QStringList ownCounters{call.request.sender};
         if (session)
             ownCounters.append(*session);
-        cancelReservation(call.db, emailHash, ownCounters, countsForAccount);
+        cancelReservation(call.db, emailHash, ownCounters, forAccount);
     }
     return userId;
 }
