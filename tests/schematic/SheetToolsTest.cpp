@@ -1,4 +1,6 @@
 #include "SheetTest.h"
+#include "editor/groups/GroupUtility.h"
+#include "editor/selection/Selector.h"
 #include "editor/undo/UndoRedoManager.h"
 #include "schematic/tools/SchematicWireHelper.h"
 
@@ -107,6 +109,27 @@ TEST_F(SheetSelection, KeysReanchorThePartsOwnWiresOnly) {
 
     sheet.key(Qt::Key_Delete);
     EXPECT_EQ(count(ElementKind::Track), 1);
+}
+
+// The pins go with the group, and the wires on them before it, so that taking the step back brings the group back
+// before the wires that hang on it.
+TEST_F(SheetSelection, UngroupingAPartTakesItsWiresAlongAndUndoBringsThemBack) {
+    drawWire({5, 0}, {15, 10});
+    // What comes back is drawn last.
+    const auto contents = [] {
+        QStringList lines = describeBoard().split('\n');
+        lines.sort();
+        return lines;
+    };
+    const QStringList before = contents();
+    Selector::Instance().AddToSelection(left);
+    GroupUtility::ungroup();
+    EXPECT_EQ(count(ElementKind::Track), 0);
+    EXPECT_EQ(count(ElementKind::ElementGroup), 1);
+
+    ASSERT_TRUE(UndoRedoManager::undo());
+    EXPECT_EQ(contents(), before);
+    EXPECT_TRUE(replayEqualsBoard());
 }
 
 TEST_F(SheetSelection, SkipsWhatCannotBeMovedOrCopied) {

@@ -131,6 +131,76 @@ void PCBElementsHolder::dropNeedlessJunctions() {
     }
 }
 
+namespace {
+
+/// Within the rounding of stored numbers.
+constexpr float PIN_TOLERANCE = 1e-3f;
+
+bool isOnSheet(const Track& wire) {
+    return wire.schematicCoordList.size() >= 2;
+}
+
+bool endsOnItsPin(const std::optional<PinSelectionHolder>& link, MetricCoord end) {
+    const std::optional<MetricCoord> pin = link ? link->getPinPosition() : std::nullopt;
+    return !pin || pin->calculateDistance(end) <= PIN_TOLERANCE;
+}
+
+/// Of a part, that is: a junction that is left with a single wire goes and leaves the wire, as a deletion on any
+/// device does, and between the snippets of a split the wire names the junction that is still to come.
+bool namesMissingPin(const PCBElementsHolder& store, const Track& wire) {
+    for (const auto* link : {&wire.connectedPin1, &wire.connectedPin2}) {
+        if (*link && !(*link)->pinUuid().isEmpty() && !(*link)->namesJunction() &&
+            !store.findOwnerOfPin((*link)->pinUuid()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void PCBElementsHolder::keepWiresOnPins() {
+    ElementIndex::WireDoubts doubts = m_index->takeWireDoubts();
+    if (doubts.isEmpty())
+        return;
+    const Batch batch;
+    const auto doubtful = [&] {
+        QSet<PCBElement*> found;
+        for (const QString& pin : std::as_const(doubts.pins)) {
+            for (PCBElement* wire : m_index->find(ElementIndex::LinkedPin, pin))
+                found.insert(wire);
+        }
+        for (const QString& uuid : std::as_const(doubts.wires)) {
+            for (PCBElement* wire : m_index->find(ElementIndex::OwnUuid, uuid))
+                found.insert(wire);
+        }
+        TrackList wires;
+        for (const ElementPtr& element : inDrawingOrder(found.values())) {
+            if (auto wire = elementCast<Track>(element); wire && !wire->isPartOfTheGroup() && isOnSheet(*wire))
+                wires.push_back(std::move(wire));
+        }
+        return wires;
+    };
+
+    ElementList doomed;
+    for (const std::shared_ptr<Track>& wire : doubtful()) {
+        if (namesMissingPin(*this, *wire))
+            doomed.push_back(wire);
+    }
+    if (!doomed.empty()) {
+        RemoveAllElements(doomed);
+        // Junctions that went with them may have merged other wires.
+        const ElementIndex::WireDoubts more = m_index->takeWireDoubts();
+        doubts.pins.unite(more.pins);
+        doubts.wires.unite(more.wires);
+    }
+    for (const std::shared_ptr<Track>& wire : doubtful()) {
+        if (!endsOnItsPin(wire->connectedPin1, wire->schematicCoordList.front()) ||
+            !endsOnItsPin(wire->connectedPin2, wire->schematicCoordList.back()))
+            wire->refreshConnectedCoords();
+    }
+    std::ignore = m_index->takeWireDoubts();
+}
+
 void PCBElementsHolder::clearElements(bool temporaryListAlso) {
     const Batch batch;
     *m_index = {};

@@ -67,6 +67,13 @@ public:
     /// Also drops a pad's rubber bands.
     void RemoveElementHandleConnections(const ElementPtr& element);
 
+    /// Keeps the sheet's wires whole after others' edits, undos and the like have changed what they hang on: a wire
+    /// that names a pin of a part that is not on the board goes, and one whose end no longer lies on its pin is laid
+    /// anew by `refreshConnectedCoords`. It looks only at wires that came or changed since the last call, or whose
+    /// pins' owners did, in drawing order, so that it gives the same board for the same store wherever it runs, and a
+    /// whole board stays as it is.
+    void keepWiresOnPins();
+
     /// Empties the design. With `temporaryListAlso` the store is as new: without previews and overlays, and with the
     /// board listed. Otherwise even the board is no longer listed. It keeps its values either way.
     void clearElements(bool temporaryListAlso);
