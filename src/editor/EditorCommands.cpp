@@ -21,6 +21,16 @@ void applyToSelection(float param = 0) {
     Action().ApplyForSelection(bounds ? std::optional(bounds->CenterCoord()) : std::nullopt, param);
 }
 
+/// Takes a step back or forth, and says why when that changes nothing.
+void play(UndoRedoManager::Result (*command)(), const char* noStep, const char* nothingLeft) {
+    if (!ActionManager::mayEdit())
+        ToastManager::Instance().show(uiText("editor_read_only"));
+    else if (const UndoRedoManager::Result result = command(); !result)
+        ToastManager::Instance().show(uiText(noStep));
+    else if (!result.changedSomething)
+        ToastManager::Instance().show(uiText(nothingLeft));
+}
+
 } // namespace
 
 void deleteSelection() {
@@ -48,17 +58,11 @@ void mirrorSelectionVertically() {
 }
 
 void undo() {
-    if (!ActionManager::mayEdit())
-        ToastManager::Instance().show(uiText("editor_read_only"));
-    else if (!UndoRedoManager::undo())
-        ToastManager::Instance().show(uiText("no_more_undo_steps"));
+    play(UndoRedoManager::undo, "no_more_undo_steps", "undo_found_nothing");
 }
 
 void redo() {
-    if (!ActionManager::mayEdit())
-        ToastManager::Instance().show(uiText("editor_read_only"));
-    else if (!UndoRedoManager::redo())
-        ToastManager::Instance().show(uiText("no_more_redo_steps"));
+    play(UndoRedoManager::redo, "no_more_redo_steps", "redo_found_nothing");
 }
 
 } // namespace lumetra::EditorCommands

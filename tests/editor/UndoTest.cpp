@@ -94,6 +94,24 @@ TEST_P(UndoAmidOthersEdits, ThenRedoLeavesTheOthersChange) {
 INSTANTIATE_TEST_SUITE_P(Crossings, UndoAmidOthersEdits, testing::ValuesIn(CROSSINGS),
                          [](const auto& info) { return info.param.name; });
 
+using UndoOfWhatIsGone = EditorTest;
+
+/// Pressing undo or redo where a collaborator has removed all that it would change tells the user why nothing
+/// happened; a step that changes something says nothing.
+TEST_F(UndoOfWhatIsGone, SaysThatSomeoneElseRemovedIt) {
+    editor.placePad({0, 0});
+    editor.undo();
+    editor.redo();
+    EXPECT_EQ(client.toasts.lastText(), QString());
+
+    receive({deletionOf(*elements().back())});
+    editor.undo();
+    EXPECT_EQ(client.toasts.lastText(), "Nothing to undo: someone else has removed what it would change");
+    editor.redo();
+    EXPECT_EQ(client.toasts.lastText(), "Nothing to redo: someone else has removed what it would change");
+    EXPECT_THAT(elements(), testing::IsEmpty());
+}
+
 using RestatedChange = EditorTest;
 
 /// A pair that sets a name to the removal marker's own text, where the board holds another, is written as two, so that

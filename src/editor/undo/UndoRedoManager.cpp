@@ -17,53 +17,72 @@ LocalSnippetContainer& container() {
     return SmartProjectManager::Instance().container();
 }
 
-/// What takes `done` back, written against the store as it stands: its before-halves are what the store holds now,
-/// whoever made it so. Its own inverse therefore puts back exactly that, and not what `done` once replaced.
-SnippetPartials takingBack(const Snippet& done) {
-    return SnippetApplier::restate(SnippetGenerator::invert(done.partials()), container().temporaryGroups);
+/// A group command, which reaches members that it does not name, or a run of pairs of elements.
+bool endsPart(const SnippetPartial& next, const SnippetPartial& last) {
+    return isGroupRelatedType(next.getActionType()) || isGroupRelatedType(last.getActionType());
 }
 
-/// Takes the snippets of the last step off `from`, the last first, and applies and pushes for each what takes it back.
-/// That goes onto `to`, so that the other command can take it back in turn. One that would change nothing is kept on
-/// the stack only.
-bool playStep(SnippetList& from, SnippetList& to, bool isUndo) {
+/// Applies what takes `done` back and appends it to `written`. Each part is written against the store as the parts
+/// before it leave it: its before-halves are what the store holds then, whoever made it so. Its own inverse therefore
+/// puts back exactly that, and not what `done` once replaced.
+void takeBack(const Snippet& done, SnippetPartials& written) {
+    SnippetPartials inverse = SnippetGenerator::invert(done.partials());
+    for (auto first = inverse.begin(); first != inverse.end();) {
+        auto last = std::next(first);
+        while (last != inverse.end() && !endsPart(*last, *std::prev(last)))
+            ++last;
+        SnippetPartials part = SnippetApplier::restate({std::make_move_iterator(first), std::make_move_iterator(last)},
+                                                       container().temporaryGroups);
+        first = last;
+        if (part.empty())
+            continue;
+        const SnippetPtr applied = Snippet::createLocal(part);
+        applied->alreadyApplied = false;
+        ProjectDrawer::Instance().applySnippet(*applied);
+        std::ranges::move(part, std::back_inserter(written));
+    }
+}
+
+/// Takes the snippets of the last step off `from`, the last first, and applies what takes each back. That is pushed as
+/// one snippet, so that no other edit can come between its parts on the server, and goes onto `to`, so that the other
+/// command can take it back in turn. One that would change nothing is kept on the stack only.
+Result playStep(SnippetList& from, SnippetList& to, bool isUndo) {
     ActionManager::Instance().finishLiveEdit();
     if (from.empty() || !ActionManager::mayEdit())
-        return false;
+        return {};
 
     const PCBElementsHolder::Batch batch;
-    auto& projects = SmartProjectManager::Instance();
     const quint64 step = from.back()->undoStep;
+    const SnippetPtr newest = from.back();
+    SnippetPartials pairs;
     while (!from.empty() && from.back()->undoStep == step) {
-        const SnippetPtr source = from.back();
+        takeBack(*from.back(), pairs);
         from.pop_back();
-        SnippetPartials pairs = takingBack(*source);
-        const bool changesSomething = !pairs.empty();
-        const SnippetPtr snippet = Snippet::createLocal(std::move(pairs));
-        snippet->alreadyApplied = false;
-        snippet->undoStep = step;
-        if (isUndo)
-            snippet->undoPair = source;
-        to.push_back(snippet);
-        if (!changesSomething)
-            continue;
+    }
+    const bool changesSomething = !pairs.empty();
+    const SnippetPtr snippet = Snippet::createLocal(std::move(pairs));
+    snippet->undoStep = step;
+    if (isUndo)
+        snippet->undoPair = newest;
+    to.push_back(snippet);
+    if (changesSomething) {
+        auto& projects = SmartProjectManager::Instance();
         projects.appendSnippet(snippet);
-        ProjectDrawer::Instance().applySnippet(*snippet);
         PcbLog::d(LOGTAG, " -> passing snippet to SmartProjectManager for handling...");
         projects.saveSnippet(snippet);
     }
     Q_EMIT ActionManager::Instance().historyChanged();
-    return true;
+    return {.stepTaken = true, .changedSomething = changesSomething};
 }
 
 } // namespace
 
-bool undo() {
+Result undo() {
     PcbLog::d(LOGTAG, "performing UNDO action ...");
     return playStep(container().sessionSnippets, container().redoList, true);
 }
 
-bool redo() {
+Result redo() {
     PcbLog::d(LOGTAG, "performing REDO action ...");
     return playStep(container().redoList, container().sessionSnippets, false);
 }

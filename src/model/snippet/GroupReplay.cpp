@@ -3,6 +3,7 @@
 #include "base/Guid.h"
 #include "base/PcbLog.h"
 #include "model/json/PcbDeserializer.h"
+#include "model/json/PcbSerializer.h"
 #include "model/snippet/GroupSnippetUtility.h"
 #include "model/store/PCBElementsHolder.h"
 
@@ -89,6 +90,20 @@ bool changes(ActionType command, const StructureEntry& entry, const TemporaryGro
     }
 }
 
+/// The group that the command names as it stands: in the store for the commands that take it from there, or parked
+/// for an undelete. Null for the commands that make it, whose state is what they will make.
+GroupPtr present(ActionType command, const StructureEntry& entry, const TemporaryGroups& parked) {
+    switch (command) {
+    case ActionType::UNGROUP:
+    case ActionType::GROUP_DELETE:
+        return findTopLevelGroup(entry.groupUuid);
+    case ActionType::GROUP_UNDELETE:
+        return parked.value(entry.groupUuid);
+    default:
+        return nullptr;
+    }
+}
+
 void addToStore(const GroupPtr& group) {
     if (!group || store().FindElementByUuid(group->uuid))
         return;
@@ -157,8 +172,14 @@ std::optional<SnippetPartial> restate(SnippetPartial command, const TemporaryGro
     const ActionType type = command.getActionType();
     json::array kept(structure->get_array().storage());
     for (json::value& item : structure->get_array()) {
-        if (const std::optional<StructureEntry> entry = readEntry(item); entry && changes(type, *entry, parked))
-            kept.push_back(std::move(item));
+        const std::optional<StructureEntry> entry = readEntry(item);
+        if (!entry || !changes(type, *entry, parked))
+            continue;
+        // The part's own place, turn and name are those that it has now, whoever gave them, so that taking the command
+        // back in turn puts them back as they are.
+        if (const GroupPtr group = present(type, *entry, parked))
+            item.get_object()[GROUP_STATE_NODE] = PcbSerializer::serialize(*group);
+        kept.push_back(std::move(item));
     }
     if (kept.empty())
         return std::nullopt;

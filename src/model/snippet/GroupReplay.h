@@ -26,7 +26,9 @@ void undeleteGroup(const SnippetPartial& partial, TemporaryGroups& parked);
 std::shared_ptr<ElementGroup> duplicateGroup(const SnippetPartial& partial, TemporaryGroups& parked);
 
 /// The command with only the groups that it would change in the store as it stands, so that taking it back touches no
-/// group that another edit has made, dissolved or removed meanwhile. Nothing when it would change none.
+/// group that another edit has made, dissolved or removed meanwhile, and with the state of each group that it takes
+/// away as that group stands, in the store or parked, so that taking it back in turn keeps what others changed of it.
+/// Nothing when it would change none.
 std::optional<SnippetPartial> restate(SnippetPartial command, const TemporaryGroups& parked);
 
 } // namespace GroupReplay

@@ -354,8 +354,8 @@ int main(int argc, char** argv) {
         DeleteAction().ApplyForElementList({element});
         return json::value();
     };
-    const auto undo = [](const json::value&) { return json::value(UndoRedoManager::undo()); };
-    const auto redo = [](const json::value&) { return json::value(UndoRedoManager::redo()); };
+    const auto undo = [](const json::value&) { return json::value(bool(UndoRedoManager::undo())); };
+    const auto redo = [](const json::value&) { return json::value(bool(UndoRedoManager::redo())); };
     const auto parts = [](const json::value&) {
         json::object groups;
         collectGroups(PCBElementsHolder::Instance().elementList(), groups);

@@ -263,6 +263,27 @@ TEST_F(Hud, FetchingTheLatestChangesSaysWhatCameOrWhyNothingCould) {
     fetch(uiText("editor_pull_failed", uiText("net_error_unreachable")));
 }
 
+/// Bob removes the pad that Ada placed, and her undo says why it changes nothing.
+TEST_F(Hud, AnUndoOfWhatSomeoneElseRemovedSaysSo) {
+    openNewProject();
+    const ElementPtr pad = add(newPad({20, 20}));
+    ASSERT_TRUE(waitUntil([] { return PushableContainer::Instance().isEmpty(); }));
+    shareProject(project, registerAccount("Bob"), AccessControll::EDITOR);
+    ClientProcess bobsDevice(server().address(), "Bob", project.uuid);
+    bobsDevice.commit({deletionOf(*pad)});
+    bobsDevice.waitUntilSent();
+    ui().tap("settings");
+    ui().tap("pull");
+    ASSERT_TRUE(waitUntil([] { return store().elementList().size() == 1; }));
+
+    auto& toasts = ToastManager::Instance();
+    while (!toasts.text().isEmpty())
+        toasts.dismiss();
+    ui().tap("bt_undo");
+    EXPECT_EQ(toasts.text(), uiText("undo_found_nothing"));
+    ui().screenshotBothSizes("hud-undo-found-nothing");
+}
+
 TEST_F(Hud, TheContextToolbarActsOnTheSelection) {
     openNewProject();
     const auto pad = elementCast<Pad>(add(newPad({20, 20})));
