@@ -19,6 +19,15 @@ PCBElementsHolder::Batch::~Batch() {
     Instance().endBatch();
 }
 
+PCBElementsHolder::WireHold::WireHold() {
+    ++Instance().m_wireHolds;
+}
+
+PCBElementsHolder::WireHold::~WireHold() {
+    if (--Instance().m_wireHolds == 0)
+        Instance().keepWiresOnPins();
+}
+
 PCBElementsHolder::PCBElementsHolder()
     : m_board(std::make_shared<Board>(Board::INSTANCE_UUID, Board::BOARD_DEFAULT_WIDTH, Board::BOARD_DEFAULT_HEIGHT)),
       m_sequence(std::make_unique<ElementSequence>()), m_index(std::make_unique<ElementIndex>()) {
@@ -159,6 +168,8 @@ bool namesMissingPin(const PCBElementsHolder& store, const Track& wire) {
 } // namespace
 
 void PCBElementsHolder::keepWiresOnPins() {
+    if (m_wireHolds > 0)
+        return;
     ElementIndex::WireDoubts doubts = m_index->takeWireDoubts();
     if (doubts.isEmpty())
         return;
@@ -195,8 +206,11 @@ void PCBElementsHolder::keepWiresOnPins() {
     }
     for (const std::shared_ptr<Track>& wire : doubtful()) {
         if (!endsOnItsPin(wire->connectedPin1, wire->schematicCoordList.front()) ||
-            !endsOnItsPin(wire->connectedPin2, wire->schematicCoordList.back()))
+            !endsOnItsPin(wire->connectedPin2, wire->schematicCoordList.back())) {
+            // Which way a bend turned last is kept in memory only, and so may differ from one device to the next.
+            wire->IsBreakpointMirrored = false;
             wire->refreshConnectedCoords();
+        }
     }
     std::ignore = m_index->takeWireDoubts();
 }

@@ -39,6 +39,16 @@ public:
         Batch& operator=(const Batch&) = delete;
     };
 
+    /// Holds back `keepWiresOnPins` until the outermost hold ends, which then runs it: for a step that is applied here
+    /// in parts but replayed elsewhere as one snippet.
+    class [[nodiscard]] WireHold {
+    public:
+        WireHold();
+        ~WireHold();
+        WireHold(const WireHold&) = delete;
+        WireHold& operator=(const WireHold&) = delete;
+    };
+
     PCBElementsHolder();
     ~PCBElementsHolder() override;
 
@@ -180,6 +190,7 @@ private:
     std::unique_ptr<ElementSequence> m_sequence;
     std::unique_ptr<ElementIndex> m_index;
     int m_openBatches = 0;
+    int m_wireHolds = 0;
     bool m_isRenderNeeded = false;
 };
 

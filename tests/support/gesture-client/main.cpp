@@ -134,14 +134,21 @@ bool endsOnJunction(const json::object& wire, const char* end) {
     return type && type->is_string() && toQString(type->as_string()) == JUNCTION;
 }
 
-void collectFaults(const ElementList& elements, json::array& faults) {
-    const PCBElementsHolder& store = PCBElementsHolder::Instance();
+void collectEmptyGroups(const ElementList& elements, json::array& faults) {
     for (const ElementPtr& element : elements) {
         if (const auto* group = element->as<ElementGroup>()) {
             if (group->elements().empty())
                 faults.push_back(toJsonString("part " + group->uuid + " has no members"));
-            collectFaults(group->elements(), faults);
+            collectEmptyGroups(group->elements(), faults);
         }
+    }
+}
+
+/// Of the wires at the top level: one that the user has grouped with other elements follows no part.
+void collectFaults(const ElementList& elements, json::array& faults) {
+    const PCBElementsHolder& store = PCBElementsHolder::Instance();
+    collectEmptyGroups(elements, faults);
+    for (const ElementPtr& element : elements) {
         const auto* wire = element->as<Track>();
         if (!wire || wire->schematicCoordList.size() < 2)
             continue;
