@@ -1,4 +1,5 @@
 #include "SheetTest.h"
+#include "editor/actions/DeleteAction.h"
 #include "editor/groups/GroupUtility.h"
 #include "editor/selection/Selector.h"
 #include "editor/undo/UndoRedoManager.h"
@@ -130,6 +131,21 @@ TEST_F(SheetSelection, UngroupingAPartTakesItsWiresAlongAndUndoBringsThemBack) {
     ASSERT_TRUE(UndoRedoManager::undo());
     EXPECT_EQ(contents(), before);
     EXPECT_TRUE(replayEqualsBoard());
+}
+
+// A junction that is left with a single wire goes, and the wire's other end still follows its part.
+TEST_F(SheetSelection, AWireThatHangsWhereAJunctionWasFollowsItsPart) {
+    const ElementPtr wire = drawWire({5, 0}, {15, 10});
+    sheet.tap(routeOf(wire)[0].getMiddlePoint(routeOf(wire)[1]));
+    ASSERT_EQ(count(ElementKind::Junction), 1);
+    DeleteAction().ApplyForElementList({store.getLastElementByType(ElementKind::Track)});
+    ASSERT_EQ(count(ElementKind::Junction), 0);
+    const MetricCoord hanging = routeOf(wire).back();
+
+    select({0, 1});
+    sheet.key(Qt::Key_Up);
+    EXPECT_THAT(routeOf(wire).front(), IsAt(5, 1));
+    EXPECT_THAT(routeOf(wire).back(), IsAt(hanging.x, hanging.y));
 }
 
 TEST_F(SheetSelection, SkipsWhatCannotBeMovedOrCopied) {
