@@ -56,9 +56,10 @@ QString PinSelectionHolder::macroUuid() const {
 }
 
 bool PinSelectionHolder::namesJunction() const {
+    // Not by the macro element's state: a change that links the end to another pin merges into that state, which may
+    // keep the class of the junction that the end hung on before.
     static const QString JUNCTION = toQString(ElementRegistry::classNameOf(ElementKind::Junction));
-    return (m_connected && m_connected->className == JUNCTION) ||
-           (m_macroState && JsonUtil::getStringValue(*m_macroState, PcbSerializer::CLASS_NAME_TAG) == JUNCTION);
+    return m_connected && m_connected->className == JUNCTION;
 }
 
 ElementPtr PinSelectionHolder::macroElement() const {
