@@ -44,6 +44,8 @@ void apply(Snippet& snippet, std::optional<SnippetPartials> partials, bool inver
         errors = applyPartials(snippet, invert ? SnippetGenerator::invert(std::move(*partials)) : std::move(*partials));
     else
         errors.push_back({ProjectErrorType::ERROR, "unreadable snippet " + snippet.uuid});
+    // What the snippet's author saw is not what the store holds now: the wires take their pins as they are.
+    PCBElementsHolder::Instance().keepWiresOnPins();
 
     if (std::exchange(snippet.alreadyApplied, true))
         return;

@@ -1,4 +1,7 @@
 #include "SheetTest.h"
+#include "editor/actions/DeleteAction.h"
+#include "editor/groups/GroupUtility.h"
+#include "editor/selection/Selector.h"
 #include "editor/undo/UndoRedoManager.h"
 #include "schematic/tools/SchematicWireHelper.h"
 
@@ -107,6 +110,42 @@ TEST_F(SheetSelection, KeysReanchorThePartsOwnWiresOnly) {
 
     sheet.key(Qt::Key_Delete);
     EXPECT_EQ(count(ElementKind::Track), 1);
+}
+
+// The pins go with the group, and the wires on them before it, so that taking the step back brings the group back
+// before the wires that hang on it.
+TEST_F(SheetSelection, UngroupingAPartTakesItsWiresAlongAndUndoBringsThemBack) {
+    drawWire({5, 0}, {15, 10});
+    // What comes back is drawn last.
+    const auto contents = [] {
+        QStringList lines = describeBoard().split('\n');
+        lines.sort();
+        return lines;
+    };
+    const QStringList before = contents();
+    Selector::Instance().AddToSelection(left);
+    GroupUtility::ungroup();
+    EXPECT_EQ(count(ElementKind::Track), 0);
+    EXPECT_EQ(count(ElementKind::ElementGroup), 1);
+
+    ASSERT_TRUE(UndoRedoManager::undo());
+    EXPECT_EQ(contents(), before);
+    EXPECT_TRUE(replayEqualsBoard());
+}
+
+// A junction that is left with a single wire goes, and the wire's other end still follows its part.
+TEST_F(SheetSelection, AWireThatHangsWhereAJunctionWasFollowsItsPart) {
+    const ElementPtr wire = drawWire({5, 0}, {15, 10});
+    sheet.tap(routeOf(wire)[0].getMiddlePoint(routeOf(wire)[1]));
+    ASSERT_EQ(count(ElementKind::Junction), 1);
+    DeleteAction().ApplyForElementList({store.getLastElementByType(ElementKind::Track)});
+    ASSERT_EQ(count(ElementKind::Junction), 0);
+    const MetricCoord hanging = routeOf(wire).back();
+
+    select({0, 1});
+    sheet.key(Qt::Key_Up);
+    EXPECT_THAT(routeOf(wire).front(), IsAt(5, 1));
+    EXPECT_THAT(routeOf(wire).back(), IsAt(hanging.x, hanging.y));
 }
 
 TEST_F(SheetSelection, SkipsWhatCannotBeMovedOrCopied) {

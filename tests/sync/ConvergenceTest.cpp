@@ -1,6 +1,8 @@
 #include "OpenProjectTest.h"
 #include "base/JsonText.h"
+#include "model/json/ElementRegistry.h"
 #include "model/json/PcbSerialDifferencer.h"
+#include "model/json/PcbSerializer.h"
 #include "model/snippet/SnippetGenerator.h"
 #include "support/PlacingPoints.h"
 #include "support/TestPostgres.h"
@@ -313,8 +315,10 @@ protected:
     }
 
     /// Each device's own last state of every element that it edited is on the final board, unless an edit of
-    /// another device took the server later, or raced it by removing the element first.
+    /// another device took the server later, or raced it by removing the element first. A wire follows the parts that
+    /// it hangs on, so one whose parts another edit reached may lie elsewhere.
     void expectOwnLastStates(const json::object& board, const std::vector<StoredEdit>& history) {
+        const std::map<QString, QStringList> owners = ownersOfPins(board);
         std::map<QString, size_t> positions;
         for (size_t index = 0; index < history.size(); ++index)
             positions[history[index].uuid] = index;
@@ -337,6 +341,19 @@ protected:
                 const auto later = history.begin() + std::ptrdiff_t(position) + 1;
                 const json::value* shown = board.if_contains(element.toStdString());
                 if (std::any_of(later, history.end(), [&](const StoredEdit& e) { return e.mayReach(element, shown); }))
+                    continue;
+                const auto movesItsPins = [&](const StoredEdit& e) {
+                    return std::ranges::any_of(pinsNamedBy(state), [&](const QString& pin) {
+                        const auto found = owners.find(pin);
+                        // Without its pin the wire has gone, or it hangs on where a junction was.
+                        return found == owners.end() || std::ranges::any_of(found->second, [&](const QString& owner) {
+                                   return e.mayReach(owner, true);
+                               });
+                    });
+                };
+                if (std::ranges::any_of(history, [&](const StoredEdit& e) {
+                        return (e.author != author || &e > &history[position]) && movesItsPins(e);
+                    }))
                     continue;
                 SCOPED_TRACE("device " + std::to_string(author) + ", element " + element.toStdString());
                 const auto& partials = history[position].partials;
@@ -416,6 +433,45 @@ protected:
                 ++checkedParts;
             }
         }
+    }
+
+    /// The pins that a state's own links name.
+    static QStringList pinsNamedBy(const json::value& state) {
+        QStringList pins;
+        for (const char* end : {"connectedPin1", "connectedPin2"}) {
+            const json::value* link = state.is_object() ? state.as_object().if_contains(end) : nullptr;
+            const json::value* pin = link && link->is_object() ? link->as_object().if_contains("pin") : nullptr;
+            const json::value* uuid = pin && pin->is_object() ? pin->as_object().if_contains("uuid") : nullptr;
+            if (uuid && uuid->is_string())
+                pins << toQString(uuid->as_string());
+        }
+        return pins;
+    }
+
+    /// The elements whose symbols have each pin, and the junctions of theirs.
+    static std::map<QString, QStringList> ownersOfPins(const json::object& board) {
+        static const std::string JUNCTION(ElementRegistry::classNameOf(ElementKind::Junction));
+        std::map<QString, QStringList> owners;
+        const auto addOwner = [&](const json::value& pin, json::string_view owner) {
+            if (const json::value* id = pin.is_object() ? pin.as_object().if_contains("uuid") : nullptr)
+                owners[toQString(id->as_string())] << toQString(owner);
+        };
+        for (const auto& [uuid, value] : board) {
+            const json::object& state = value.as_object();
+            const json::value* symbol = state.if_contains("schSymbol");
+            const json::value* pins = symbol && symbol->is_object() ? symbol->as_object().if_contains("pins") : nullptr;
+            for (const json::value& pin : pins && pins->is_array() ? pins->as_array() : json::array())
+                addOwner(pin, uuid);
+            const json::value* kind = state.if_contains(PcbSerializer::CLASS_NAME_TAG);
+            if (const json::value* pin = state.if_contains("pin"); pin && kind && kind->as_string() == JUNCTION)
+                addOwner(*pin, uuid);
+        }
+        return owners;
+    }
+
+    /// Every wire ends on the pins that it names, none names a pin of a part that is gone, and no part is empty.
+    static void expectWholeSheet(ClientProcess& device) {
+        EXPECT_THAT(device.call("faults").as_array(), testing::IsEmpty()) << device.call("steps").as_string();
     }
 
     /// The last edit that gave a place to any of the members, with those to which it gave one. Nothing when there is
@@ -548,11 +604,13 @@ TEST_P(Convergence, ThreeDevicesEndWithTheHistoryAndTheBoardOfAFreshLoad) {
     const QString expected = fresh.board();
     const QStringList errors = sorted(textsOf(fresh.call("errors")));
     expectOnlyRacedErrors(errors, history);
+    expectWholeSheet(fresh);
     for (ClientProcess& device : devices) {
         SCOPED_TRACE("device " + std::to_string(&device - &devices.front()));
         device.pull();
         EXPECT_EQ(firstDifference(linesOf(device.call("history")), lines), "");
         EXPECT_EQ(device.board(), expected);
+        expectWholeSheet(device);
         EXPECT_EQ(sorted(textsOf(device.call("errors"))), errors);
         device.rebuild();
         EXPECT_EQ(device.board(), expected);

@@ -45,7 +45,7 @@ void PartOnTwoDevices::SetUp() {
     bob.emplace(proxy.url(), "Bob", project.uuid, ClientProcess::Options{.program = "gesture-client"});
 
     part = toQString(ada->call("placePart", json::array{"R1", json::array{20, 20}}).as_string());
-    ada->call("placePart", json::array{"R2", json::array{20, 40}});
+    second = toQString(ada->call("placePart", json::array{"R2", json::array{20, 40}}).as_string());
     ada->call("wire", json::array{json::array{25, 20}, json::array{30, 30}, json::array{25, 40}});
     ada->waitUntilSent();
     bob->beat();

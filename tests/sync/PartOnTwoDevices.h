@@ -33,7 +33,8 @@ CoordList anchorsOf(const json::object& states, const json::array& members, cons
 
 /// Ada and Bob, each on a device of their own, share a project in which Ada has placed R1, a footprint of two pads (one
 /// with its copper off its centre) with their outline and name, and R2, and has drawn a wire on the sheet from R1's
-/// pin to R2. Bob's device has seen all of it.
+/// pin to R2's. Their pins lie 5 mm to the left and right of the parts' places, (20, 20) and (20, 40), and the wire
+/// runs from (25, 20) to (25, 40). Bob's device has seen all of it.
 class PartOnTwoDevices : public OpenProjectTest {
 protected:
     explicit PartOnTwoDevices(Database database = Database::SQLite) : OpenProjectTest(database) {}
@@ -46,7 +47,9 @@ protected:
 
     std::optional<ClientProcess> ada;
     std::optional<ClientProcess> bob;
+    /// R1 and R2.
     QString part;
+    QString second;
     json::array members;
     /// R1's silkscreen outline.
     QString outline;

@@ -5,6 +5,7 @@
 #include "editor/actions/Recording.h"
 #include "editor/actions/SettingsChangeAction.h"
 #include "model/layers/ComplexityManager.h"
+#include "model/store/PCBElementsHolder.h"
 #include "sync/ProjectDrawer.h"
 #include "sync/SmartProjectManager.h"
 #include "sync/SnippetApplier.h"
@@ -36,6 +37,7 @@ bool ActionManager::perform(const SnippetPartial& command) {
     if (!mayEdit())
         return false;
     const Recording recording;
+    PCBElementsHolder::Instance().keepWiresOnPins();
     flush();
     m_journal.setListening(false);
     apply(command);
@@ -61,6 +63,8 @@ void ActionManager::begin(EditorType editorType) {
 void ActionManager::end() {
     if (--m_openRecordings > 0)
         return;
+    // Within the step, so that its snippets carry the wires that followed, and a replay of them does nothing more.
+    PCBElementsHolder::Instance().keepWiresOnPins();
     updateListening();
     flush();
     if (std::exchange(m_stepHasSnippets, false))

@@ -6,6 +6,7 @@
 #include "editor/actions/Recording.h"
 #include "editor/connections/TrackConnectionHandler.h"
 #include "editor/selection/Selector.h"
+#include "model/elements/Track.h"
 #include "model/snippet/GroupSnippetBuilder.h"
 
 namespace lumetra::GroupUtility {
@@ -42,9 +43,21 @@ void ungroup() {
     GroupSnippetBuilder::Groups groups;
     for (const ElementPtr& group : Selector::Instance().getTopLevelGroups())
         groups.push_back(group->as<ElementGroup>());
-    if (groups.empty())
+    if (groups.empty()) {
         PcbLog::d(LOGTAG, "can't explode group -> no groups selected, exiting.");
-    else if (ActionManager::Instance().perform(GroupSnippetBuilder::buildUngroupSnippet(groups)))
+        return;
+    }
+    if (!ActionManager::mayEdit())
+        return;
+    // A part's pins go with its group, and so do the wires on them, first: taking the step back brings the group
+    // back before the wires that hang on it.
+    const Recording recording;
+    ElementList wires;
+    for (const ElementGroup* group : groups)
+        std::ranges::copy(group->getConnectedWires(), std::back_inserter(wires));
+    if (!wires.empty())
+        PCBElementsHolder::Instance().RemoveAllElements(wires);
+    if (ActionManager::Instance().perform(GroupSnippetBuilder::buildUngroupSnippet(groups)))
         PcbLog::d(LOGTAG, "group exploded.");
 }
 

@@ -55,9 +55,13 @@ Result playStep(SnippetList& from, SnippetList& to, bool isUndo) {
     const quint64 step = from.back()->undoStep;
     const SnippetPtr newest = from.back();
     SnippetPartials pairs;
-    while (!from.empty() && from.back()->undoStep == step) {
-        takeBack(*from.back(), pairs);
-        from.pop_back();
+    {
+        // As a replay of the one snippet does, the wires take their pins once the whole step is taken back.
+        const PCBElementsHolder::WireHold hold;
+        while (!from.empty() && from.back()->undoStep == step) {
+            takeBack(*from.back(), pairs);
+            from.pop_back();
+        }
     }
     const bool changesSomething = !pairs.empty();
     const SnippetPtr snippet = Snippet::createLocal(std::move(pairs));

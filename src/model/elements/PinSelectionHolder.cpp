@@ -3,6 +3,7 @@
 #include "base/PcbLog.h"
 #include "model/elements/ElementGroup.h"
 #include "model/elements/Junction.h"
+#include "model/json/ElementRegistry.h"
 #include "model/json/PcbSerializer.h"
 #include "model/json/StoredFields.h"
 #include "model/store/PCBElementsHolder.h"
@@ -52,6 +53,13 @@ PinSelectionHolder::PinSelectionHolder(const PCBElement* macroElement, std::opti
 
 QString PinSelectionHolder::macroUuid() const {
     return m_macroState ? JsonUtil::getStringValue(*m_macroState, "uuid").value_or(QString()) : QString();
+}
+
+bool PinSelectionHolder::namesJunction() const {
+    // Not by the macro element's state: a change that links the end to another pin merges into that state, which may
+    // keep the class of the junction that the end hung on before.
+    static const QString JUNCTION = toQString(ElementRegistry::classNameOf(ElementKind::Junction));
+    return m_connected && m_connected->className == JUNCTION;
 }
 
 ElementPtr PinSelectionHolder::macroElement() const {

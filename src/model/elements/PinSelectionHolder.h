@@ -32,6 +32,8 @@ public:
     /// Also empty for a group, which only the pin tells.
     QString macroUuid() const;
     QString pinUuid() const { return pin ? pin->uuid : QString(); }
+    /// Whether the link was made to a junction, which need not be in the store.
+    bool namesJunction() const;
 
     /// Where the pin is on the sheet; nothing for a link that is not anchored there.
     std::optional<MetricCoord> getPinPosition() const;

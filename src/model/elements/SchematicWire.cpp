@@ -171,8 +171,11 @@ void SchematicWire::refreshConnectedCoords() {
     if (schematicCoordList.size() < 2)
         return;
     reroute(*this, [this](WireRoute& route) {
-        if (!route.startPin || !route.endPin)
+        if (!route.startPin && !route.endPin)
             return;
+        // An end whose pin is gone, as a junction's that was left with this wire alone, stays where it is.
+        route.startPin = route.startPin.value_or(route.points.front());
+        route.endPin = route.endPin.value_or(route.points.back());
         CoordList corners = route.points;
         corners.insert(corners.end(), {*route.startPin, *route.endPin});
         route.reanchor(obstaclesOf(*this, reachOf(corners)));

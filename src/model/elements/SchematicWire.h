@@ -26,7 +26,8 @@ public:
     void addSectionWithBreakpoint(MetricCoord startPoint, MetricCoord endPoint);
     /// Lays a route between two anchored links, if there is none yet.
     void addMissingRoute();
-    /// Takes both ends to where their pins are now. Does nothing without a route and two anchored links.
+    /// Takes both ends to where their pins are now; an end whose link is not anchored stays where it is. Does nothing
+    /// without a route or an anchored link.
     void refreshConnectedCoords();
     /// The route through the points that the user placed, the first on the first link's pin, and then to the second
     /// link's pin by the way that the sheet picks itself: the bend of `IsBreakpointMirrored` if it is clean, else the

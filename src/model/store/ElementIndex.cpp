@@ -32,6 +32,8 @@ void ElementIndex::remove(PCBElement& element) {
 
 void ElementIndex::refresh(PCBElement& element) {
     Keys keys = keysOf(element);
+    // A move changes no uuid, but it takes the pins along.
+    doubtWiresOf(element, keys);
     if (keys == m_keys[&element])
         return;
     unfile(element);
@@ -40,6 +42,15 @@ void ElementIndex::refresh(PCBElement& element) {
 
 QList<PCBElement*> ElementIndex::takeDoubtfulJunctions() {
     return std::exchange(m_doubtfulJunctions, {}).values();
+}
+
+void ElementIndex::doubtWiresOf(const PCBElement& element, const Keys& keys) {
+    for (const auto& [table, uuid] : keys) {
+        if (table == OwnedPin)
+            m_wireDoubts.pins.insert(uuid);
+    }
+    if (element.as<Track>())
+        m_wireDoubts.wires.insert(element.uuid);
 }
 
 ElementIndex::Keys ElementIndex::keysOf(const PCBElement& element) {
@@ -67,6 +78,7 @@ ElementIndex::Keys ElementIndex::keysOf(const PCBElement& element) {
 }
 
 void ElementIndex::file(PCBElement& element, Keys keys) {
+    doubtWiresOf(element, keys);
     for (const auto& [table, uuid] : keys)
         m_tables[table].insert(uuid, &element);
     m_keys[&element] = std::move(keys);
@@ -75,7 +87,9 @@ void ElementIndex::file(PCBElement& element, Keys keys) {
 }
 
 void ElementIndex::unfile(PCBElement& element) {
-    for (const auto& [table, uuid] : m_keys.take(&element)) {
+    const Keys keys = m_keys.take(&element);
+    doubtWiresOf(element, keys);
+    for (const auto& [table, uuid] : keys) {
         m_tables[table].remove(uuid, &element);
         if (table != LinkedPin)
             continue;

@@ -33,17 +33,30 @@ public:
     /// The junctions that are new, or have lost a wire, since the last call.
     QList<PCBElement*> takeDoubtfulJunctions();
 
+    /// What may have moved a wire off its pins since the last call, by uuid.
+    struct WireDoubts {
+        /// Pins whose owner came, went or changed.
+        QSet<QString> pins;
+        /// Wires that came or changed.
+        QSet<QString> wires;
+
+        bool isEmpty() const { return pins.isEmpty() && wires.isEmpty(); }
+    };
+    WireDoubts takeWireDoubts() { return std::exchange(m_wireDoubts, {}); }
+
 private:
     using Keys = std::vector<std::pair<Table, QString>>;
 
     static Keys keysOf(const PCBElement& element);
     void file(PCBElement& element, Keys keys);
     void unfile(PCBElement& element);
+    void doubtWiresOf(const PCBElement& element, const Keys& keys);
 
     std::array<QMultiHash<QString, PCBElement*>, LinkedElement + 1> m_tables;
     /// What each element was filed under, as its fields may have changed since.
     QHash<PCBElement*, Keys> m_keys;
     QSet<PCBElement*> m_doubtfulJunctions;
+    WireDoubts m_wireDoubts;
 };
 
 } // namespace lumetra

@@ -19,6 +19,15 @@ PCBElementsHolder::Batch::~Batch() {
     Instance().endBatch();
 }
 
+PCBElementsHolder::WireHold::WireHold() {
+    ++Instance().m_wireHolds;
+}
+
+PCBElementsHolder::WireHold::~WireHold() {
+    if (--Instance().m_wireHolds == 0)
+        Instance().keepWiresOnPins();
+}
+
 PCBElementsHolder::PCBElementsHolder()
     : m_board(std::make_shared<Board>(Board::INSTANCE_UUID, Board::BOARD_DEFAULT_WIDTH, Board::BOARD_DEFAULT_HEIGHT)),
       m_sequence(std::make_unique<ElementSequence>()), m_index(std::make_unique<ElementIndex>()) {
@@ -129,6 +138,81 @@ void PCBElementsHolder::dropNeedlessJunctions() {
             wires[0]->mergeWithTrack(*wires[1], junction->as<Junction>());
         detachElement(junction);
     }
+}
+
+namespace {
+
+/// Within the rounding of stored numbers.
+constexpr float PIN_TOLERANCE = 1e-3f;
+
+bool isOnSheet(const Track& wire) {
+    return wire.schematicCoordList.size() >= 2;
+}
+
+bool endsOnItsPin(const std::optional<PinSelectionHolder>& link, MetricCoord end) {
+    const std::optional<MetricCoord> pin = link ? link->getPinPosition() : std::nullopt;
+    return !pin || pin->calculateDistance(end) <= PIN_TOLERANCE;
+}
+
+/// Of a part, that is: a junction that is left with a single wire goes and leaves the wire, as a deletion on any
+/// device does, and between the snippets of a split the wire names the junction that is still to come.
+bool namesMissingPin(const PCBElementsHolder& store, const Track& wire) {
+    for (const auto* link : {&wire.connectedPin1, &wire.connectedPin2}) {
+        if (*link && !(*link)->pinUuid().isEmpty() && !(*link)->namesJunction() &&
+            !store.findOwnerOfPin((*link)->pinUuid()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void PCBElementsHolder::keepWiresOnPins() {
+    if (m_wireHolds > 0)
+        return;
+    ElementIndex::WireDoubts doubts = m_index->takeWireDoubts();
+    if (doubts.isEmpty())
+        return;
+    const Batch batch;
+    const auto doubtful = [&] {
+        QSet<PCBElement*> found;
+        for (const QString& pin : std::as_const(doubts.pins)) {
+            for (PCBElement* wire : m_index->find(ElementIndex::LinkedPin, pin))
+                found.insert(wire);
+        }
+        for (const QString& uuid : std::as_const(doubts.wires)) {
+            for (PCBElement* wire : m_index->find(ElementIndex::OwnUuid, uuid))
+                found.insert(wire);
+        }
+        TrackList wires;
+        for (const ElementPtr& element : inDrawingOrder(found.values())) {
+            if (auto wire = elementCast<Track>(element); wire && !wire->isPartOfTheGroup() && isOnSheet(*wire))
+                wires.push_back(std::move(wire));
+        }
+        return wires;
+    };
+
+    ElementList doomed;
+    for (const std::shared_ptr<Track>& wire : doubtful()) {
+        if (namesMissingPin(*this, *wire))
+            doomed.push_back(wire);
+    }
+    if (!doomed.empty()) {
+        RemoveAllElements(doomed);
+        // Junctions that went with them may have merged other wires.
+        const ElementIndex::WireDoubts more = m_index->takeWireDoubts();
+        doubts.pins.unite(more.pins);
+        doubts.wires.unite(more.wires);
+    }
+    for (const std::shared_ptr<Track>& wire : doubtful()) {
+        if (!endsOnItsPin(wire->connectedPin1, wire->schematicCoordList.front()) ||
+            !endsOnItsPin(wire->connectedPin2, wire->schematicCoordList.back())) {
+            // Which way a bend turned last is kept in memory only, and so may differ from one device to the next.
+            wire->IsBreakpointMirrored = false;
+            wire->refreshConnectedCoords();
+        }
+    }
+    std::ignore = m_index->takeWireDoubts();
 }
 
 void PCBElementsHolder::clearElements(bool temporaryListAlso) {

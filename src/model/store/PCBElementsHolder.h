@@ -39,6 +39,16 @@ public:
         Batch& operator=(const Batch&) = delete;
     };
 
+    /// Holds back `keepWiresOnPins` until the outermost hold ends, which then runs it: for a step that is applied here
+    /// in parts but replayed elsewhere as one snippet.
+    class [[nodiscard]] WireHold {
+    public:
+        WireHold();
+        ~WireHold();
+        WireHold(const WireHold&) = delete;
+        WireHold& operator=(const WireHold&) = delete;
+    };
+
     PCBElementsHolder();
     ~PCBElementsHolder() override;
 
@@ -66,6 +76,13 @@ public:
     void RemoveAllElements(const ElementList& elements);
     /// Also drops a pad's rubber bands.
     void RemoveElementHandleConnections(const ElementPtr& element);
+
+    /// Keeps the sheet's wires whole after others' edits, undos and the like have changed what they hang on: a wire
+    /// that names a pin of a part that is not on the board goes, and one whose end no longer lies on its pin is laid
+    /// anew by `refreshConnectedCoords`. It looks only at wires that came or changed since the last call, or whose
+    /// pins' owners did, in drawing order, so that it gives the same board for the same store wherever it runs, and a
+    /// whole board stays as it is.
+    void keepWiresOnPins();
 
     /// Empties the design. With `temporaryListAlso` the store is as new: without previews and overlays, and with the
     /// board listed. Otherwise even the board is no longer listed. It keeps its values either way.
@@ -173,6 +190,7 @@ private:
     std::unique_ptr<ElementSequence> m_sequence;
     std::unique_ptr<ElementIndex> m_index;
     int m_openBatches = 0;
+    int m_wireHolds = 0;
     bool m_isRenderNeeded = false;
 };
 

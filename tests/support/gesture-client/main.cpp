@@ -26,6 +26,8 @@
 //   ["delete", uuid]          deletes the element, a part with its wires, as the editor's delete command does
 //   ["undo", null], ["redo", null]
 //   ["parts", null]           {uuid: [member uuids]}: every group on its board
+//   ["faults", null]          ["...", ...]: what is broken on its sheet: a wire end that lies off the pin that it
+//                             names, a wire that names a pin of a part that is not on the board, a part without members
 
 #include "base/PcbEnumParser.h"
 #include "editor/actions/ActionManager.h"
@@ -38,6 +40,7 @@
 #include "model/elements/ElementGroup.h"
 #include "model/elements/Text.h"
 #include "model/elements/Track.h"
+#include "model/json/ElementRegistry.h"
 #include "model/json/PcbSerializer.h"
 #include "model/store/PCBElementsHolder.h"
 #include "schematic/SchematicEditorInputHandler.h"
@@ -117,6 +120,56 @@ void collectGroups(const ElementList& elements, json::object& groups) {
             members.push_back(toJsonString(member->uuid));
         groups[element->uuid.toStdString()] = std::move(members);
         collectGroups(group->elements(), groups);
+    }
+}
+
+/// Whether the wire's end hangs on a junction. A junction that is left with a single wire goes, and the wire stays.
+bool endsOnJunction(const json::object& wire, const char* end) {
+    static const QString JUNCTION = toQString(ElementRegistry::classNameOf(ElementKind::Junction));
+    const json::value* link = wire.if_contains(end);
+    const json::value* connected =
+        link && link->is_object() ? link->as_object().if_contains("_connectedElement") : nullptr;
+    const json::value* type =
+        connected && connected->is_object() ? connected->as_object().if_contains(PcbSerializer::TAG_REF_TYPE) : nullptr;
+    return type && type->is_string() && toQString(type->as_string()) == JUNCTION;
+}
+
+void collectEmptyGroups(const ElementList& elements, json::array& faults) {
+    for (const ElementPtr& element : elements) {
+        if (const auto* group = element->as<ElementGroup>()) {
+            if (group->elements().empty())
+                faults.push_back(toJsonString("part " + group->uuid + " has no members"));
+            collectEmptyGroups(group->elements(), faults);
+        }
+    }
+}
+
+/// Of the wires at the top level: one that the user has grouped with other elements follows no part.
+void collectFaults(const ElementList& elements, json::array& faults) {
+    const PCBElementsHolder& store = PCBElementsHolder::Instance();
+    collectEmptyGroups(elements, faults);
+    for (const ElementPtr& element : elements) {
+        const auto* wire = element->as<Track>();
+        if (!wire || wire->schematicCoordList.size() < 2)
+            continue;
+        for (const bool first : {true, false}) {
+            const std::optional<PinSelectionHolder>& link = first ? wire->connectedPin1 : wire->connectedPin2;
+            if (!link || link->pinUuid().isEmpty())
+                continue;
+            const MetricCoord end = first ? wire->schematicCoordList.front() : wire->schematicCoordList.back();
+            const std::optional<MetricCoord> pin = link->getPinPosition();
+            if (!store.findOwnerOfPin(link->pinUuid()) &&
+                !endsOnJunction(PcbSerializer::serialize(*wire), first ? "connectedPin1" : "connectedPin2"))
+                faults.push_back(toJsonString("wire " + wire->uuid + " names pin " + link->pinUuid() +
+                                              ", which is not on the board"));
+            else if (pin && pin->calculateDistance(end) > 1e-3f)
+                faults.push_back(toJsonString(QString("wire %1 ends at (%2, %3), off its pin at (%4, %5)")
+                                                  .arg(wire->uuid)
+                                                  .arg(end.x)
+                                                  .arg(end.y)
+                                                  .arg(pin->x)
+                                                  .arg(pin->y)));
+        }
     }
 }
 
@@ -315,7 +368,13 @@ int main(int argc, char** argv) {
         collectGroups(PCBElementsHolder::Instance().elementList(), groups);
         return json::value(groups);
     };
+    const auto faults = [](const json::value&) {
+        json::array found;
+        collectFaults(PCBElementsHolder::Instance().elementList(), found);
+        return json::value(found);
+    };
     return client.serve({{"startGestures", startGestures},
+                         {"faults", faults},
                          {"placePart", placePart},
                          {"wire", wire},
                          {"transform", transform},
