@@ -118,6 +118,22 @@ const Interleaving INTERLEAVINGS[] = {
          EXPECT_FALSE(states.contains(on.second.toStdString()));
          expectNoWire(states, on);
      }},
+    // Ada's redo takes R2 away again, and with it the wire that Bob has drawn to it since; her undo brings both back.
+    {"ARedoneDeletionAgainstAWireToThePart",
+     [](Parties& on) {
+         on.ada.call("delete", toJsonString(on.second));
+         ASSERT_TRUE(on.ada.call("undo").as_bool());
+         inTurn(on.ada, on.bob);
+         drawSecondWire(on.bob);
+         inTurn(on.bob, on.ada);
+         ASSERT_TRUE(on.ada.call("redo").as_bool());
+         ASSERT_TRUE(on.ada.call("undo").as_bool());
+     },
+     [](const json::object& states, const Parties& on) {
+         expectSheetPlace(states, on.first, {20, 20});
+         expectSheetPlace(states, on.second, {20, 40});
+         EXPECT_EQ(wiresIn(states).size(), 2);
+     }},
     // Each lays the wire anew at the end of the part that they move; the route is one value, and yet both ends follow.
     {"TwoMovesOnTheSheetAtOnce",
      [](Parties& on) {

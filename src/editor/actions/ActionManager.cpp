@@ -51,6 +51,21 @@ void ActionManager::finishLiveEdit() {
         m_liveEdit->finish();
 }
 
+SnippetPartials ActionManager::changesOf(const std::function<void()>& work) {
+    m_journal.clear();
+    m_journal.setListening(true);
+    work();
+    std::optional<ChangeJournal::Changes> changes = m_journal.settle();
+    m_journal.clear();
+    updateListening();
+    SnippetPartials pairs;
+    if (changes) {
+        for (SnippetPartials* part : {&changes->changed, &changes->deleted, &changes->created})
+            std::ranges::move(*part, std::back_inserter(pairs));
+    }
+    return pairs;
+}
+
 void ActionManager::begin(EditorType editorType) {
     finishLiveEdit();
     if (m_openRecordings++ > 0)

@@ -4,6 +4,8 @@
 #include "base/Service.h"
 #include "editor/actions/ChangeJournal.h"
 
+#include <functional>
+
 namespace lumetra {
 
 class LiveEdit;
@@ -27,6 +29,9 @@ public:
     bool perform(const SnippetPartial& command);
     /// Records a running drag as far as it has come.
     void finishLiveEdit();
+    /// What `work` does to the store, as the pairs that a snippet applies in order, for a step that is written by hand
+    /// rather than recorded; nothing else is recorded meanwhile.
+    SnippetPartials changesOf(const std::function<void()>& work);
 
 Q_SIGNALS:
     /// An edit, an undo or a redo was recorded.

@@ -8,6 +8,8 @@
 #include "sync/SmartProjectManager.h"
 #include "sync/SnippetApplier.h"
 
+#include <optional>
+
 namespace lumetra::UndoRedoManager {
 namespace {
 
@@ -55,14 +57,15 @@ Result playStep(SnippetList& from, SnippetList& to, bool isUndo) {
     const quint64 step = from.back()->undoStep;
     const SnippetPtr newest = from.back();
     SnippetPartials pairs;
-    {
-        // As a replay of the one snippet does, the wires take their pins once the whole step is taken back.
-        const PCBElementsHolder::WireHold hold;
-        while (!from.empty() && from.back()->undoStep == step) {
-            takeBack(*from.back(), pairs);
-            from.pop_back();
-        }
+    // As a replay of the one snippet does, the wires take their pins once the whole step is taken back.
+    std::optional<PCBElementsHolder::WireHold> hold(std::in_place);
+    while (!from.empty() && from.back()->undoStep == step) {
+        takeBack(*from.back(), pairs);
+        from.pop_back();
     }
+    // What that does to the wires goes into the snippet too: a wire that a collaborator drew to a part that the step
+    // takes away goes with it, and taking the step back in turn brings that wire back.
+    std::ranges::move(ActionManager::Instance().changesOf([&] { hold.reset(); }), std::back_inserter(pairs));
     const bool changesSomething = !pairs.empty();
     const SnippetPtr snippet = Snippet::createLocal(std::move(pairs));
     snippet->undoStep = step;
