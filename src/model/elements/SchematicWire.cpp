@@ -103,6 +103,47 @@ ContainerRectangle reachOf(const CoordList& points) {
                                                                                      2 * RouteObstacles::PIN_CLEARANCE);
 }
 
+/// All that the sheet draws, and the margin about it in which a search for a clean route may go.
+ContainerRectangle sheetArea() {
+    CoordList points;
+    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList()) {
+        if (const auto* junction = element->as<Junction>()) {
+            points.push_back(junction->sheetPosition());
+        } else if (element->schSymbol) {
+            const MetricCoord at = element->sheetPosition();
+            for (const SchematicRenderLine& line : element->schSymbol->schematicRenderLines)
+                points.insert(points.end(), {line.start.add(at), line.end.add(at)});
+            for (const Pin& pin : element->schSymbol->pins)
+                points.push_back(pin.getAbsolutePosition(*element));
+        }
+        if (const auto* wire = element->as<Track>())
+            points.insert(points.end(), wire->schematicCoordList.begin(), wire->schematicCoordList.end());
+    }
+    return ContainerRectangle::createContainerRectangleFromVertexArray(points)
+        .value_or(ContainerRectangle())
+        .grow(RouteObstacles::SEARCH_MARGIN);
+}
+
+/// Lays the ends of the route anew among what lies near it, and where nothing near is clean, among all that the sheet
+/// holds, searching round it. The route also keeps off `ownLegs`.
+void reanchorAmong(const SchematicWire& wire, WireRoute& route, const std::vector<RouteObstacles::Leg>& ownLegs = {}) {
+    CoordList corners = route.points;
+    corners.insert(corners.end(), {*route.startPin, *route.endPin});
+    const WireRoute original = route;
+    RouteObstacles near = obstaclesOf(wire, reachOf(corners));
+    near.ownLegs.insert(near.ownLegs.end(), ownLegs.begin(), ownLegs.end());
+    route.reanchor(near);
+    // Whatever it would find among more obstacles lies farther away than the ways that were tried.
+    if (RouteObstacles::isClean(near.costOf(route.points)))
+        return;
+    const ContainerRectangle area = sheetArea();
+    RouteObstacles all = obstaclesOf(wire, area);
+    all.ownLegs.insert(all.ownLegs.end(), ownLegs.begin(), ownLegs.end());
+    all.area = area;
+    route = original;
+    route.reanchor(all);
+}
+
 /// For each leg that passes nearer to the point than `distance`, the index of its second point.
 std::vector<size_t> legsNear(const CoordList& route, MetricCoord point, float distance) {
     std::vector<size_t> legs;
@@ -173,9 +214,7 @@ void SchematicWire::refreshConnectedCoords() {
     reroute(*this, [this](WireRoute& route) {
         if (!route.startPin || !route.endPin)
             return;
-        CoordList corners = route.points;
-        corners.insert(corners.end(), {*route.startPin, *route.endPin});
-        route.reanchor(obstaclesOf(*this, reachOf(corners)));
+        reanchorAmong(*this, route);
     });
 }
 
@@ -186,11 +225,11 @@ void SchematicWire::layBendToEnd(const CoordList& placed) {
     reroute(*this, [&](WireRoute& route) {
         const MetricCoord from = placed.back();
         WireRoute section{{from, route.corner(from, *end), *end}, route.isBendMirrored, from, *end};
-        RouteObstacles obstacles = obstaclesOf(*this, reachOf(section.points));
         // Doubling back along its own legs, the wire would hide where it runs.
+        std::vector<RouteObstacles::Leg> legs;
         for (size_t i = 1; i < placed.size(); ++i)
-            obstacles.ownLegs.emplace_back(placed[i - 1], placed[i]);
-        section.reanchor(obstacles);
+            legs.emplace_back(placed[i - 1], placed[i]);
+        reanchorAmong(*this, section, legs);
         route.points = placed;
         route.points.insert(route.points.end(), section.points.begin() + 1, section.points.end());
     });
