@@ -11,6 +11,10 @@ namespace lumetra {
 namespace {
 
 constexpr float SAME_LINE = 0.01f;
+/// A step that runs this near a body, where it would seem to lie on the outline, counts as `BESIDE_BODY_COST` times
+/// its length, so that a route keeps a raster step off a body where it can.
+constexpr float NEAR_BODY = 0.75f;
+constexpr int64_t BESIDE_BODY_COST = 3;
 
 /// The lines of the raster through `a` and through `b` from `low` to `high`, each once; where the two rasters meet, a
 /// line through `a` or `b` itself is the one kept.
@@ -99,7 +103,7 @@ public:
                 if (!next || !isClean(at, way))
                     continue;
                 const size_t after = state(*next, way);
-                const Reached better{here.length + micrometres(pointOf(at).calculateDistance(pointOf(*next))),
+                const Reached better{here.length + costOf(at, way, *next),
                                      here.bends + (wayIn != NO_WAY && way != wayIn ? 1 : 0), current};
                 if (std::tie(better.length, better.bends) < std::tie(reached[after].length, reached[after].bends)) {
                     reached[after] = better;
@@ -151,6 +155,16 @@ private:
             known = beside.isClean(pointOf(from), pointOf(to), m_start, m_end) ? 1 : 0;
         }
         return known == 1;
+    }
+
+    int64_t costOf(size_t from, int way, size_t to) const {
+        const MetricCoord a = pointOf(from);
+        const MetricCoord b = pointOf(to);
+        const ContainerRectangle step(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y));
+        const RouteObstacles& beside = way < 2 ? m_level[from % m_ys.size()] : m_upright[from / m_ys.size()];
+        const bool isNearBody = std::ranges::any_of(
+            beside.bodies, [&](const ContainerRectangle& body) { return body.grow(NEAR_BODY).doesOverlap(step); });
+        return micrometres(a.calculateDistance(b)) * (isNearBody ? BESIDE_BODY_COST : 1);
     }
 
     template <typename Reached>
