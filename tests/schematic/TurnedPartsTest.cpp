@@ -66,7 +66,7 @@ protected:
             const MetricCoord way =
                 isLevel ? MetricCoord{out.x > 0 ? 1.0f : -1.0f, 0} : MetricCoord{0, out.y > 0 ? 1.0f : -1.0f};
             const MetricCoord from = pin.getAbsolutePosition(*part);
-            float distance = 14;
+            float distance = 20;
             for (; distance < 100; distance += 7) {
                 const MetricCoord middle = from.add(way.multiply(distance + 5));
                 const ContainerRectangle wire =

@@ -37,6 +37,36 @@ std::vector<float> rasterLines(float a, float b, float low, float high) {
     return unique;
 }
 
+/// For each of the lines, across which `across` stays the same, what a step along it may meet: the pins and bodies
+/// within clearance of it, and the legs that may run along it. A leg across the lines never runs along one.
+std::vector<RouteObstacles> besideEach(const std::vector<float>& lines, float MetricCoord::*across,
+                                       const RouteObstacles& obstacles) {
+    constexpr float NEAR = std::max(RouteObstacles::DISTANCE, RouteObstacles::PIN_CLEARANCE);
+    std::vector<RouteObstacles> beside(lines.size());
+    const auto eachLine = [&](float one, float other, const auto& add) {
+        const auto first = std::ranges::lower_bound(lines, std::min(one, other) - NEAR);
+        const auto last = std::ranges::upper_bound(lines, std::max(one, other) + NEAR);
+        for (auto line = first; line < last; ++line)
+            add(beside[size_t(line - lines.begin())]);
+    };
+    for (const MetricCoord pin : obstacles.pins)
+        eachLine(pin.*across, pin.*across, [&](RouteObstacles& near) { near.pins.push_back(pin); });
+    for (const ContainerRectangle& body : obstacles.bodies) {
+        eachLine(body.Topleft().*across, body.BottomRight().*across,
+                 [&](RouteObstacles& near) { near.bodies.push_back(body); });
+    }
+    const auto addLegs = [&](const std::vector<RouteObstacles::Leg>& legs, auto RouteObstacles::*into) {
+        for (const RouteObstacles::Leg& leg : legs) {
+            if (std::abs(leg.first.*across - leg.second.*across) < SAME_LINE)
+                eachLine(leg.first.*across, leg.first.*across,
+                         [&](RouteObstacles& near) { (near.*into).push_back(leg); });
+        }
+    };
+    addLegs(obstacles.legs, &RouteObstacles::legs);
+    addLegs(obstacles.ownLegs, &RouteObstacles::ownLegs);
+    return beside;
+}
+
 size_t indexOf(const std::vector<float>& lines, float at) {
     return size_t(std::ranges::min_element(lines, {}, [at](float line) { return std::abs(line - at); }) -
                   lines.begin());
@@ -59,40 +89,37 @@ public:
         const ContainerRectangle area = *obstacles.area;
         m_xs = rasterLines(from.x, to.x, area.left(), area.right());
         m_ys = rasterLines(from.y, to.y, area.bottom(), area.top());
-        const float left = m_xs.front(), right = m_xs.back(), bottom = m_ys.front(), top = m_ys.back();
         // What lies on or beside each line, so that a step looks only at that.
-        for (const float x : m_xs)
-            m_upright.push_back(obstacles.near({x, x, bottom, top}));
-        for (const float y : m_ys)
-            m_level.push_back(obstacles.near({left, right, y, y}));
+        m_upright = besideEach(m_xs, &MetricCoord::x, obstacles);
+        m_level = besideEach(m_ys, &MetricCoord::y, obstacles);
         m_from = node(indexOf(m_xs, from.x), indexOf(m_ys, from.y));
         m_to = node(indexOf(m_xs, to.x), indexOf(m_ys, to.y));
         m_fromPoint = from;
         m_toPoint = to;
-        m_clean.assign(m_xs.size() * m_ys.size() * WAYS, UNKNOWN);
+        m_costs.assign(m_xs.size() * m_ys.size() * WAYS, UNKNOWN);
     }
 
     std::optional<CoordList> run() {
-        // A* over (node, way in) with the length and then the bends as the cost; the length still to go is at least
-        // the distance along the raster, which is what leads it.
+        // A* over (node, way in). A bend costs a micrometre, less than any step, so that of routes as long the one of
+        // the fewest bends costs least. The length still to go is at least the distance along the raster; of places
+        // that promise as much, the one nearer the end goes first, so that the search heads there.
         struct Reached {
-            int64_t length = std::numeric_limits<int64_t>::max();
-            int bends = std::numeric_limits<int>::max();
+            int64_t cost = std::numeric_limits<int64_t>::max();
             size_t previous = 0;
         };
-        using Open = std::tuple<int64_t, int, size_t>;
+        using Open = std::tuple<int64_t, int64_t, size_t>;
         std::vector<Reached> reached(m_xs.size() * m_ys.size() * (WAYS + 1));
         std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
         const size_t first = state(m_from, NO_WAY);
-        reached[first] = {0, 0, first};
-        open.emplace(guess(m_from), 0, first);
+        reached[first] = {0, first};
+        open.emplace(guess(m_from), guess(m_from), first);
         while (!open.empty()) {
-            const auto [estimate, bends, current] = open.top();
+            const auto [estimate, toGo, current] = open.top();
             open.pop();
             const size_t at = current / (WAYS + 1);
             const int wayIn = int(current % (WAYS + 1));
             const Reached here = reached[current];
-            if (estimate != here.length + guess(at) || bends != here.bends)
+            if (estimate != here.cost + toGo)
                 continue;
             if (at == m_to)
                 return routeTo(current, reached);
@@ -100,14 +127,14 @@ public:
                 if (wayIn != NO_WAY && way == (wayIn ^ 1))
                     continue;
                 const std::optional<size_t> next = step(at, way);
-                if (!next || !isClean(at, way))
+                const std::optional<int64_t> cost = next ? stepCost(at, way) : std::nullopt;
+                if (!cost)
                     continue;
                 const size_t after = state(*next, way);
-                const Reached better{here.length + costOf(at, way, *next),
-                                     here.bends + (wayIn != NO_WAY && way != wayIn ? 1 : 0), current};
-                if (std::tie(better.length, better.bends) < std::tie(reached[after].length, reached[after].bends)) {
-                    reached[after] = better;
-                    open.emplace(better.length + guess(*next), better.bends, after);
+                const int64_t better = here.cost + *cost + (wayIn != NO_WAY && way != wayIn ? 1 : 0);
+                if (better < reached[after].cost) {
+                    reached[after] = {better, current};
+                    open.emplace(better + guess(*next), guess(*next), after);
                 }
             }
         }
@@ -115,7 +142,8 @@ public:
     }
 
 private:
-    static constexpr int8_t UNKNOWN = -1;
+    static constexpr int32_t UNKNOWN = -1;
+    static constexpr int32_t BLOCKED = -2;
 
     size_t node(size_t x, size_t y) const { return x * m_ys.size() + y; }
     static size_t state(size_t node, int wayIn) { return node * (WAYS + 1) + size_t(wayIn); }
@@ -147,24 +175,23 @@ private:
         }
     }
 
-    bool isClean(size_t from, int way) {
-        int8_t& known = m_clean[from * WAYS + size_t(way)];
+    /// What the step from a node in a way adds to a route's length, or none if it is not clean; found as it is first
+    /// taken.
+    std::optional<int64_t> stepCost(size_t from, int way) {
+        int32_t& known = m_costs[from * WAYS + size_t(way)];
         if (known == UNKNOWN) {
-            const size_t to = *step(from, way);
+            const MetricCoord a = pointOf(from);
+            const MetricCoord b = pointOf(*step(from, way));
             const RouteObstacles& beside = way < 2 ? m_level[from % m_ys.size()] : m_upright[from / m_ys.size()];
-            known = beside.isClean(pointOf(from), pointOf(to), m_start, m_end) ? 1 : 0;
+            const ContainerRectangle leg(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
+                                         std::max(a.y, b.y));
+            const bool isNearBody = std::ranges::any_of(
+                beside.bodies, [&](const ContainerRectangle& body) { return body.grow(NEAR_BODY).doesOverlap(leg); });
+            known = !beside.isClean(a, b, m_start, m_end)
+                        ? BLOCKED
+                        : int32_t(micrometres(a.calculateDistance(b)) * (isNearBody ? BESIDE_BODY_COST : 1));
         }
-        return known == 1;
-    }
-
-    int64_t costOf(size_t from, int way, size_t to) const {
-        const MetricCoord a = pointOf(from);
-        const MetricCoord b = pointOf(to);
-        const ContainerRectangle step(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y));
-        const RouteObstacles& beside = way < 2 ? m_level[from % m_ys.size()] : m_upright[from / m_ys.size()];
-        const bool isNearBody = std::ranges::any_of(
-            beside.bodies, [&](const ContainerRectangle& body) { return body.grow(NEAR_BODY).doesOverlap(step); });
-        return micrometres(a.calculateDistance(b)) * (isNearBody ? BESIDE_BODY_COST : 1);
+        return known == BLOCKED ? std::nullopt : std::optional<int64_t>(known);
     }
 
     template <typename Reached>
@@ -200,11 +227,16 @@ private:
     std::vector<RouteObstacles> m_level;
     size_t m_from = 0;
     size_t m_to = 0;
-    /// Whether the step from a node in a way is clean, found as it is first taken.
-    std::vector<int8_t> m_clean;
+    std::vector<int32_t> m_costs;
 };
 
 } // namespace
+
+bool canLeave(MetricCoord point, MetricCoord start, MetricCoord end, const RouteObstacles& obstacles) {
+    const CoordList steps{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    return std::ranges::any_of(steps,
+                               [&](MetricCoord step) { return obstacles.isClean(point, point.add(step), start, end); });
+}
 
 std::optional<CoordList> searchCleanRoute(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end,
                                           const RouteObstacles& obstacles) {
@@ -212,6 +244,9 @@ std::optional<CoordList> searchCleanRoute(MetricCoord from, MetricCoord to, Metr
         return std::nullopt;
     if (from.isEqual(to))
         return CoordList{from, to};
+    // Most often there is no way because an end lies in a body or by another pin; that is soon seen.
+    if (!canLeave(from, start, end, obstacles) || !canLeave(to, start, end, obstacles))
+        return std::nullopt;
     return RasterSearch(from, to, start, end, obstacles).run();
 }
 

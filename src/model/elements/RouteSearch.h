@@ -14,4 +14,7 @@ namespace lumetra {
 std::optional<CoordList> searchCleanRoute(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end,
                                           const RouteObstacles& obstacles);
 
+/// Whether a route from `start` to `end` can take a clean raster step from the point in any way.
+bool canLeave(MetricCoord point, MetricCoord start, MetricCoord end, const RouteObstacles& obstacles);
+
 } // namespace lumetra

@@ -2,6 +2,7 @@
 
 #include "base/PcbLog.h"
 #include "model/elements/Junction.h"
+#include "model/elements/RouteSearch.h"
 #include "model/elements/Track.h"
 #include "model/elements/WireRoute.h"
 #include "model/geometry/SegmentGeometricHelper.h"
@@ -124,24 +125,41 @@ ContainerRectangle sheetArea() {
         .grow(RouteObstacles::SEARCH_MARGIN);
 }
 
-/// Lays the ends of the route anew among what lies near it, and where nothing near is clean, among all that the sheet
-/// holds, searching round it. The route also keeps off `ownLegs`.
+/// What the route must keep off within `reach`, besides `ownLegs`, and there it may be searched for if `isSearched`.
+RouteObstacles obstaclesWithin(const SchematicWire& wire, const ContainerRectangle& reach,
+                               const std::vector<RouteObstacles::Leg>& ownLegs, bool isSearched) {
+    RouteObstacles obstacles = obstaclesOf(wire, reach);
+    obstacles.ownLegs.insert(obstacles.ownLegs.end(), ownLegs.begin(), ownLegs.end());
+    if (isSearched)
+        obstacles.area = reach;
+    return obstacles;
+}
+
+/// Lays the ends of the route anew among what lies near it. Where nothing near is clean, it searches round what lies
+/// within a margin of the route's points, and where that finds nothing clean either, round all that the sheet holds.
+/// The route also keeps off `ownLegs`.
 void reanchorAmong(const SchematicWire& wire, WireRoute& route, const std::vector<RouteObstacles::Leg>& ownLegs = {}) {
     CoordList corners = route.points;
     corners.insert(corners.end(), {*route.startPin, *route.endPin});
     const WireRoute original = route;
-    RouteObstacles near = obstaclesOf(wire, reachOf(corners));
-    near.ownLegs.insert(near.ownLegs.end(), ownLegs.begin(), ownLegs.end());
-    route.reanchor(near);
+    const auto layAmong = [&](const RouteObstacles& obstacles) {
+        route = original;
+        route.reanchor(obstacles);
+        return RouteObstacles::isClean(obstacles.costOf(route.points));
+    };
     // Whatever it would find among more obstacles lies farther away than the ways that were tried.
-    if (RouteObstacles::isClean(near.costOf(route.points)))
+    if (layAmong(obstaclesWithin(wire, reachOf(corners), ownLegs, false)))
         return;
-    const ContainerRectangle area = sheetArea();
-    RouteObstacles all = obstaclesOf(wire, area);
-    all.ownLegs.insert(all.ownLegs.end(), ownLegs.begin(), ownLegs.end());
-    all.area = area;
-    route = original;
-    route.reanchor(all);
+    const RouteObstacles nearby = obstaclesWithin(
+        wire, ContainerRectangle::createContainerRectangleFromVertexArray(corners)->grow(RouteObstacles::SEARCH_MARGIN),
+        ownLegs, true);
+    if (layAmong(nearby))
+        return;
+    // Where an end cannot even leave its pin, nothing on the sheet is clean.
+    const auto canLeavePin = [&](MetricCoord pin) { return canLeave(pin, *route.startPin, *route.endPin, nearby); };
+    const ContainerRectangle sheet = sheetArea();
+    if (!sheet.isInside(*nearby.area) && canLeavePin(*original.startPin) && canLeavePin(*original.endPin))
+        layAmong(obstaclesWithin(wire, sheet, ownLegs, true));
 }
 
 /// For each leg that passes nearer to the point than `distance`, the index of its second point.

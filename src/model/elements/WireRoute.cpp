@@ -138,21 +138,6 @@ bool RouteObstacles::isClean(MetricCoord from, MetricCoord to, MetricCoord start
            std::ranges::none_of(legs, isAlong) && std::ranges::none_of(ownLegs, isAlong);
 }
 
-RouteObstacles RouteObstacles::near(const ContainerRectangle& box) const {
-    const ContainerRectangle reach = box.grow(std::max(DISTANCE, PIN_CLEARANCE));
-    const auto isWithin = [&](MetricCoord a, MetricCoord b) {
-        return reach.doesOverlap({std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)});
-    };
-    RouteObstacles found{.area = area};
-    std::ranges::copy_if(pins, std::back_inserter(found.pins), [&](MetricCoord pin) { return isWithin(pin, pin); });
-    std::ranges::copy_if(bodies, std::back_inserter(found.bodies),
-                         [&](const ContainerRectangle& body) { return isWithin(body.Topleft(), body.BottomRight()); });
-    const auto isLegWithin = [&](const Leg& leg) { return isWithin(leg.first, leg.second); };
-    std::ranges::copy_if(legs, std::back_inserter(found.legs), isLegWithin);
-    std::ranges::copy_if(ownLegs, std::back_inserter(found.ownLegs), isLegWithin);
-    return found;
-}
-
 MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {
     return isBendMirrored ? MetricCoord{end.x, start.y} : MetricCoord{start.x, end.y};
 }

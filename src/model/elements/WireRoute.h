@@ -24,7 +24,7 @@ struct RouteObstacles {
     /// How far a route keeps from a pin that it is not linked to: beyond the pin's drawn ring, and off the raster line
     /// beside it, where the ring would seem to join the two.
     static constexpr float PIN_CLEARANCE = 1.2f;
-    /// How far beyond the sheet's drawing a search for a clean route may go.
+    /// How far beyond the route's points, or beyond the sheet's drawing, a search for a clean route may go.
     static constexpr float SEARCH_MARGIN = 10;
 
     CoordList pins;
@@ -32,8 +32,8 @@ struct RouteObstacles {
     std::vector<ContainerRectangle> bodies;
     std::vector<Leg> legs;
     std::vector<Leg> ownLegs;
-    /// Where a route may be searched for when no bend or short detour is clean: the sheet's drawing and
-    /// `SEARCH_MARGIN` about it, so all of the obstacles must be given. Without it, there is no search.
+    /// Where a route may be searched for when no bend or short detour is clean, such as the sheet's drawing and
+    /// `SEARCH_MARGIN` about it; all of the obstacles within it must be given. Without it, there is no search.
     std::optional<ContainerRectangle> area;
 
     /// It stops short when the route passes over more pins than `mostPins`.
@@ -41,8 +41,6 @@ struct RouteObstacles {
     static bool isClean(const Cost& cost);
     /// Whether a leg of a route from `start` to `end` is clean: as `isClean` of the route's cost, a leg at a time.
     bool isClean(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end) const;
-    /// Those that lie within the box, or within clearance of it.
-    RouteObstacles near(const ContainerRectangle& box) const;
 };
 
 /// A route of horizontal and vertical legs while it is being worked on, apart from the wire that it belongs to.
