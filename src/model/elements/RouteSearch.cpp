@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <queue>
+#include <stdexcept>
 
 namespace lumetra {
 namespace {
@@ -37,29 +38,54 @@ std::vector<float> rasterLines(float a, float b, float low, float high) {
     return unique;
 }
 
+/// A step along a line meets only what lies within this of it along the line: a pin within clearance, a body that it
+/// touches or runs beside, a leg that it runs along.
+constexpr float ALONG_REACH = 2;
+/// Each line is cut into pieces of this length, and a step looks only at what lies beside the piece that it starts in.
+constexpr float PIECE = 8;
+
+/// What a step along one line may meet, by the piece of the line that the step starts in.
+struct Beside {
+    float origin = 0;
+    std::vector<RouteObstacles> pieces;
+
+    const RouteObstacles& at(float along) const {
+        const auto piece = int64_t(std::floor((along - origin) / PIECE));
+        return pieces[size_t(std::clamp<int64_t>(piece, 0, int64_t(pieces.size()) - 1))];
+    }
+};
+
 /// For each of the lines, across which `across` stays the same, what a step along it may meet: the pins and bodies
-/// within clearance of it, and the legs that may run along it. A leg across the lines never runs along one.
-std::vector<RouteObstacles> besideEach(const std::vector<float>& lines, float MetricCoord::*across,
-                                       const RouteObstacles& obstacles) {
+/// within clearance of it, and the legs that may run along it, by the pieces of the line as long as `others` reach. A
+/// leg across the lines never runs along one.
+std::vector<Beside> besideEach(const std::vector<float>& lines, const std::vector<float>& others,
+                               float MetricCoord::*across, float MetricCoord::*along, const RouteObstacles& obstacles) {
     constexpr float NEAR = std::max(RouteObstacles::DISTANCE, RouteObstacles::PIN_CLEARANCE);
-    std::vector<RouteObstacles> beside(lines.size());
-    const auto eachLine = [&](float one, float other, const auto& add) {
-        const auto first = std::ranges::lower_bound(lines, std::min(one, other) - NEAR);
-        const auto last = std::ranges::upper_bound(lines, std::max(one, other) + NEAR);
-        for (auto line = first; line < last; ++line)
-            add(beside[size_t(line - lines.begin())]);
+    const float origin = others.front();
+    const size_t pieceCount = size_t((others.back() - origin) / PIECE) + 1;
+    std::vector<Beside> beside(lines.size(), Beside{origin, std::vector<RouteObstacles>(pieceCount)});
+    // A step of at most a raster step from a piece reaches beyond it by that and by what it may meet, with room.
+    constexpr float REACH = ALONG_REACH + 2;
+    const auto eachPiece = [&](MetricCoord one, MetricCoord other, const auto& add) {
+        const auto first = std::ranges::lower_bound(lines, std::min(one.*across, other.*across) - NEAR);
+        const auto last = std::ranges::upper_bound(lines, std::max(one.*across, other.*across) + NEAR);
+        if (first >= last)
+            return;
+        const auto low = int64_t(std::floor((std::min(one.*along, other.*along) - REACH - origin) / PIECE));
+        const auto high = int64_t(std::floor((std::max(one.*along, other.*along) + REACH - origin) / PIECE));
+        for (auto line = first; line < last; ++line) {
+            for (int64_t piece = std::max<int64_t>(low, 0); piece <= std::min(high, int64_t(pieceCount) - 1); ++piece)
+                add(beside[size_t(line - lines.begin())].pieces[size_t(piece)]);
+        }
     };
     for (const MetricCoord pin : obstacles.pins)
-        eachLine(pin.*across, pin.*across, [&](RouteObstacles& near) { near.pins.push_back(pin); });
-    for (const ContainerRectangle& body : obstacles.bodies) {
-        eachLine(body.Topleft().*across, body.BottomRight().*across,
-                 [&](RouteObstacles& near) { near.bodies.push_back(body); });
-    }
+        eachPiece(pin, pin, [&](RouteObstacles& near) { near.pins.push_back(pin); });
+    for (const ContainerRectangle& body : obstacles.bodies)
+        eachPiece(body.Topleft(), body.BottomRight(), [&](RouteObstacles& near) { near.bodies.push_back(body); });
     const auto addLegs = [&](const std::vector<RouteObstacles::Leg>& legs, auto RouteObstacles::*into) {
         for (const RouteObstacles::Leg& leg : legs) {
             if (std::abs(leg.first.*across - leg.second.*across) < SAME_LINE)
-                eachLine(leg.first.*across, leg.first.*across,
-                         [&](RouteObstacles& near) { (near.*into).push_back(leg); });
+                eachPiece(leg.first, leg.second, [&](RouteObstacles& near) { (near.*into).push_back(leg); });
         }
     };
     addLegs(obstacles.legs, &RouteObstacles::legs);
@@ -82,6 +108,48 @@ constexpr int WAYS = 4;
 /// The way of the first node, which has come from nowhere.
 constexpr int NO_WAY = WAYS;
 
+/// What a search has reached and the steps that it has costed, kept from one search to the next on the same thread, so
+/// that a search over a large area need not first clear as much memory. An entry counts only in the round that wrote
+/// it.
+struct Workspace {
+    struct Reached {
+        int64_t cost = 0;
+        uint32_t previous = 0;
+        uint32_t round = 0;
+    };
+    struct Step {
+        int32_t cost = 0;
+        uint32_t round = 0;
+    };
+    /// Beyond this many states, as for a search round a whole large sheet, the memory goes back after the search.
+    static constexpr size_t KEPT_STATES = size_t(1) << 20;
+
+    std::vector<Reached> reached;
+    std::vector<Step> steps;
+    uint32_t round = 0;
+
+    void begin(size_t states, size_t stepCount) {
+        if (++round == 0) {
+            std::ranges::fill(reached, Reached{});
+            std::ranges::fill(steps, Step{});
+            round = 1;
+        }
+        if (reached.size() < states)
+            reached.resize(states);
+        if (steps.size() < stepCount)
+            steps.resize(stepCount);
+    }
+
+    void end() {
+        if (reached.size() > KEPT_STATES) {
+            reached = {};
+            steps = {};
+        }
+    }
+};
+
+thread_local Workspace workspace;
+
 class RasterSearch {
 public:
     RasterSearch(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end, const RouteObstacles& obstacles)
@@ -90,35 +158,42 @@ public:
         m_xs = rasterLines(from.x, to.x, area.left(), area.right());
         m_ys = rasterLines(from.y, to.y, area.bottom(), area.top());
         // What lies on or beside each line, so that a step looks only at that.
-        m_upright = besideEach(m_xs, &MetricCoord::x, obstacles);
-        m_level = besideEach(m_ys, &MetricCoord::y, obstacles);
+        m_upright = besideEach(m_xs, m_ys, &MetricCoord::x, &MetricCoord::y, obstacles);
+        m_level = besideEach(m_ys, m_xs, &MetricCoord::y, &MetricCoord::x, obstacles);
         m_from = node(indexOf(m_xs, from.x), indexOf(m_ys, from.y));
         m_to = node(indexOf(m_xs, to.x), indexOf(m_ys, to.y));
         m_fromPoint = from;
         m_toPoint = to;
-        m_costs.assign(m_xs.size() * m_ys.size() * WAYS, UNKNOWN);
+        const size_t nodes = m_xs.size() * m_ys.size();
+        if (nodes * (WAYS + 1) > std::numeric_limits<uint32_t>::max())
+            throw std::length_error("The area of a route search is too large");
+        workspace.begin(nodes * (WAYS + 1), nodes * WAYS);
     }
+
+    ~RasterSearch() { workspace.end(); }
+    RasterSearch(const RasterSearch&) = delete;
+    RasterSearch& operator=(const RasterSearch&) = delete;
 
     std::optional<CoordList> run() {
         // A* over (node, way in). A bend costs a micrometre, less than any step, so that of routes as long the one of
         // the fewest bends costs least. The length still to go is at least the distance along the raster; of places
         // that promise as much, the one nearer the end goes first, so that the search heads there.
-        struct Reached {
-            int64_t cost = std::numeric_limits<int64_t>::max();
-            size_t previous = 0;
-        };
         using Open = std::tuple<int64_t, int64_t, size_t>;
-        std::vector<Reached> reached(m_xs.size() * m_ys.size() * (WAYS + 1));
+        std::vector<Workspace::Reached>& reached = workspace.reached;
+        const uint32_t round = workspace.round;
+        const auto costTo = [&](size_t state) {
+            return reached[state].round == round ? reached[state].cost : std::numeric_limits<int64_t>::max();
+        };
         std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
         const size_t first = state(m_from, NO_WAY);
-        reached[first] = {0, first};
+        reached[first] = {0, uint32_t(first), round};
         open.emplace(guess(m_from), guess(m_from), first);
         while (!open.empty()) {
             const auto [estimate, toGo, current] = open.top();
             open.pop();
             const size_t at = current / (WAYS + 1);
             const int wayIn = int(current % (WAYS + 1));
-            const Reached here = reached[current];
+            const Workspace::Reached here = reached[current];
             if (estimate != here.cost + toGo)
                 continue;
             if (at == m_to)
@@ -132,8 +207,8 @@ public:
                     continue;
                 const size_t after = state(*next, way);
                 const int64_t better = here.cost + *cost + (wayIn != NO_WAY && way != wayIn ? 1 : 0);
-                if (better < reached[after].cost) {
-                    reached[after] = {better, current};
+                if (better < costTo(after)) {
+                    reached[after] = {better, uint32_t(current), round};
                     open.emplace(better + guess(*next), guess(*next), after);
                 }
             }
@@ -142,8 +217,7 @@ public:
     }
 
 private:
-    static constexpr int32_t UNKNOWN = -1;
-    static constexpr int32_t BLOCKED = -2;
+    static constexpr int32_t BLOCKED = -1;
 
     size_t node(size_t x, size_t y) const { return x * m_ys.size() + y; }
     static size_t state(size_t node, int wayIn) { return node * (WAYS + 1) + size_t(wayIn); }
@@ -178,24 +252,25 @@ private:
     /// What the step from a node in a way adds to a route's length, or none if it is not clean; found as it is first
     /// taken.
     std::optional<int64_t> stepCost(size_t from, int way) {
-        int32_t& known = m_costs[from * WAYS + size_t(way)];
-        if (known == UNKNOWN) {
+        Workspace::Step& known = workspace.steps[from * WAYS + size_t(way)];
+        if (known.round != workspace.round) {
+            known.round = workspace.round;
             const MetricCoord a = pointOf(from);
             const MetricCoord b = pointOf(*step(from, way));
-            const RouteObstacles& beside = way < 2 ? m_level[from % m_ys.size()] : m_upright[from / m_ys.size()];
+            const RouteObstacles& beside =
+                way < 2 ? m_level[from % m_ys.size()].at(a.x) : m_upright[from / m_ys.size()].at(a.y);
             const ContainerRectangle leg(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
                                          std::max(a.y, b.y));
             const bool isNearBody = std::ranges::any_of(
                 beside.bodies, [&](const ContainerRectangle& body) { return body.grow(NEAR_BODY).doesOverlap(leg); });
-            known = !beside.isClean(a, b, m_start, m_end)
-                        ? BLOCKED
-                        : int32_t(micrometres(a.calculateDistance(b)) * (isNearBody ? BESIDE_BODY_COST : 1));
+            known.cost = !beside.isClean(a, b, m_start, m_end)
+                             ? BLOCKED
+                             : int32_t(micrometres(a.calculateDistance(b)) * (isNearBody ? BESIDE_BODY_COST : 1));
         }
-        return known == BLOCKED ? std::nullopt : std::optional<int64_t>(known);
+        return known.cost == BLOCKED ? std::nullopt : std::optional<int64_t>(known.cost);
     }
 
-    template <typename Reached>
-    CoordList routeTo(size_t last, const std::vector<Reached>& reached) const {
+    CoordList routeTo(size_t last, const std::vector<Workspace::Reached>& reached) const {
         CoordList route;
         for (size_t at = last;; at = reached[at].previous) {
             route.push_back(pointOf(at / (WAYS + 1)));
@@ -223,11 +298,10 @@ private:
     std::vector<float> m_xs;
     std::vector<float> m_ys;
     /// The obstacles beside each upright and each level line.
-    std::vector<RouteObstacles> m_upright;
-    std::vector<RouteObstacles> m_level;
+    std::vector<Beside> m_upright;
+    std::vector<Beside> m_level;
     size_t m_from = 0;
     size_t m_to = 0;
-    std::vector<int32_t> m_costs;
 };
 
 } // namespace

@@ -157,8 +157,10 @@ void reanchorAmong(const SchematicWire& wire, WireRoute& route, const std::vecto
         return;
     // Where an end cannot even leave its pin, nothing on the sheet is clean.
     const auto canLeavePin = [&](MetricCoord pin) { return canLeave(pin, *route.startPin, *route.endPin, nearby); };
-    const ContainerRectangle sheet = sheetArea();
-    if (!sheet.isInside(*nearby.area) && canLeavePin(*original.startPin) && canLeavePin(*original.endPin))
+    if (!canLeavePin(*original.startPin) || !canLeavePin(*original.endPin))
+        return;
+    // Finding the sheet's bounds takes a walk through the whole store.
+    if (const ContainerRectangle sheet = sheetArea(); !sheet.isInside(*nearby.area))
         layAmong(obstaclesWithin(wire, sheet, ownLegs, true));
 }
 
