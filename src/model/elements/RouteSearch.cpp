@@ -110,7 +110,7 @@ constexpr int NO_WAY = WAYS;
 
 /// What a search has reached and the steps that it has costed, kept from one search to the next on the same thread, so
 /// that a search over a large area need not first clear as much memory. An entry counts only in the round that wrote
-/// it.
+/// it. What a node holds lies together, as a search reads it together.
 struct Workspace {
     struct Reached {
         int64_t cost = 0;
@@ -121,31 +121,32 @@ struct Workspace {
         int32_t cost = 0;
         uint32_t round = 0;
     };
-    /// Beyond this many states, as for a search round a whole large sheet, the memory goes back after the search.
-    static constexpr size_t KEPT_STATES = size_t(1) << 20;
+    struct Node {
+        std::array<Reached, WAYS + 1> reached;
+        std::array<Step, WAYS> steps;
+    };
+    /// Beyond this many nodes, as for a search round a whole large sheet, the memory goes back after the search.
+    static constexpr size_t KEPT_NODES = size_t(1) << 18;
 
-    std::vector<Reached> reached;
-    std::vector<Step> steps;
+    std::vector<Node> nodes;
     uint32_t round = 0;
 
-    void begin(size_t states, size_t stepCount) {
+    void begin(size_t count) {
         if (++round == 0) {
-            std::ranges::fill(reached, Reached{});
-            std::ranges::fill(steps, Step{});
+            std::ranges::fill(nodes, Node{});
             round = 1;
         }
-        if (reached.size() < states)
-            reached.resize(states);
-        if (steps.size() < stepCount)
-            steps.resize(stepCount);
+        if (nodes.size() < count)
+            nodes.resize(count);
     }
 
     void end() {
-        if (reached.size() > KEPT_STATES) {
-            reached = {};
-            steps = {};
-        }
+        if (nodes.size() > KEPT_NODES)
+            nodes = {};
     }
+
+    Reached& reached(size_t state) { return nodes[state / (WAYS + 1)].reached[state % (WAYS + 1)]; }
+    const Reached& reached(size_t state) const { return nodes[state / (WAYS + 1)].reached[state % (WAYS + 1)]; }
 };
 
 thread_local Workspace workspace;
@@ -167,7 +168,7 @@ public:
         const size_t nodes = m_xs.size() * m_ys.size();
         if (nodes * (WAYS + 1) > std::numeric_limits<uint32_t>::max())
             throw std::length_error("The area of a route search is too large");
-        workspace.begin(nodes * (WAYS + 1), nodes * WAYS);
+        workspace.begin(nodes);
     }
 
     ~RasterSearch() { workspace.end(); }
@@ -179,25 +180,25 @@ public:
         // the fewest bends costs least. The length still to go is at least the distance along the raster; of places
         // that promise as much, the one nearer the end goes first, so that the search heads there.
         using Open = std::tuple<int64_t, int64_t, size_t>;
-        std::vector<Workspace::Reached>& reached = workspace.reached;
         const uint32_t round = workspace.round;
         const auto costTo = [&](size_t state) {
-            return reached[state].round == round ? reached[state].cost : std::numeric_limits<int64_t>::max();
+            const Workspace::Reached& reached = workspace.reached(state);
+            return reached.round == round ? reached.cost : std::numeric_limits<int64_t>::max();
         };
         std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
         const size_t first = state(m_from, NO_WAY);
-        reached[first] = {0, uint32_t(first), round};
+        workspace.reached(first) = {0, uint32_t(first), round};
         open.emplace(guess(m_from), guess(m_from), first);
         while (!open.empty()) {
             const auto [estimate, toGo, current] = open.top();
             open.pop();
             const size_t at = current / (WAYS + 1);
             const int wayIn = int(current % (WAYS + 1));
-            const Workspace::Reached here = reached[current];
+            const Workspace::Reached here = workspace.reached(current);
             if (estimate != here.cost + toGo)
                 continue;
             if (at == m_to)
-                return routeTo(current, reached);
+                return routeTo(current);
             for (int way = 0; way < WAYS; ++way) {
                 if (wayIn != NO_WAY && way == (wayIn ^ 1))
                     continue;
@@ -208,7 +209,7 @@ public:
                 const size_t after = state(*next, way);
                 const int64_t better = here.cost + *cost + (wayIn != NO_WAY && way != wayIn ? 1 : 0);
                 if (better < costTo(after)) {
-                    reached[after] = {better, uint32_t(current), round};
+                    workspace.reached(after) = {better, uint32_t(current), round};
                     open.emplace(better + guess(*next), guess(*next), after);
                 }
             }
@@ -252,7 +253,7 @@ private:
     /// What the step from a node in a way adds to a route's length, or none if it is not clean; found as it is first
     /// taken.
     std::optional<int64_t> stepCost(size_t from, int way) {
-        Workspace::Step& known = workspace.steps[from * WAYS + size_t(way)];
+        Workspace::Step& known = workspace.nodes[from].steps[size_t(way)];
         if (known.round != workspace.round) {
             known.round = workspace.round;
             const MetricCoord a = pointOf(from);
@@ -270,11 +271,11 @@ private:
         return known.cost == BLOCKED ? std::nullopt : std::optional<int64_t>(known.cost);
     }
 
-    CoordList routeTo(size_t last, const std::vector<Workspace::Reached>& reached) const {
+    CoordList routeTo(size_t last) const {
         CoordList route;
-        for (size_t at = last;; at = reached[at].previous) {
+        for (size_t at = last;; at = workspace.reached(at).previous) {
             route.push_back(pointOf(at / (WAYS + 1)));
-            if (reached[at].previous == at)
+            if (workspace.reached(at).previous == at)
                 break;
         }
         std::ranges::reverse(route);
