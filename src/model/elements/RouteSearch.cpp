@@ -165,6 +165,11 @@ public:
         m_to = node(indexOf(m_xs, to.x), indexOf(m_ys, to.y));
         m_fromPoint = from;
         m_toPoint = to;
+        // How far each line lies from the end, which every guess adds up.
+        for (const float x : m_xs)
+            m_toGoAcross.push_back(micrometres(std::abs(x - to.x)));
+        for (const float y : m_ys)
+            m_toGoUp.push_back(micrometres(std::abs(y - to.y)));
         const size_t nodes = m_xs.size() * m_ys.size();
         if (nodes * (WAYS + 1) > std::numeric_limits<uint32_t>::max())
             throw std::length_error("The area of a route search is too large");
@@ -210,7 +215,8 @@ public:
                 const int64_t better = here.cost + *cost + (wayIn != NO_WAY && way != wayIn ? 1 : 0);
                 if (better < costTo(after)) {
                     workspace.reached(after) = {better, uint32_t(current), round};
-                    open.emplace(better + guess(*next), guess(*next), after);
+                    const int64_t toGoNext = guess(*next);
+                    open.emplace(better + toGoNext, toGoNext, after);
                 }
             }
         }
@@ -231,8 +237,11 @@ private:
     }
 
     int64_t guess(size_t node) const {
-        const MetricCoord point = pointOf(node);
-        return micrometres(std::abs(point.x - m_toPoint.x)) + micrometres(std::abs(point.y - m_toPoint.y));
+        if (node == m_from || node == m_to) {
+            const MetricCoord point = pointOf(node);
+            return micrometres(std::abs(point.x - m_toPoint.x)) + micrometres(std::abs(point.y - m_toPoint.y));
+        }
+        return m_toGoAcross[node / m_ys.size()] + m_toGoUp[node % m_ys.size()];
     }
 
     std::optional<size_t> step(size_t from, int way) const {
@@ -303,6 +312,8 @@ private:
     std::vector<Beside> m_level;
     size_t m_from = 0;
     size_t m_to = 0;
+    std::vector<int64_t> m_toGoAcross;
+    std::vector<int64_t> m_toGoUp;
 };
 
 } // namespace
