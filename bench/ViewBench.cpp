@@ -1,5 +1,7 @@
 #include "Figures.h"
 #include "main/Application.h"
+#include "schematic/macros/SchematicElementBuilder.h"
+#include "support/Paths.h"
 #include "support/ReferenceBoard.h"
 #include "support/TestPlatform.h"
 #include "support/TwoPinPart.h"
@@ -57,6 +59,51 @@ ElementList fillSheet() {
     return parts;
 }
 
+/// The 555 blinker, each wire laid by the sheet between two pins, as two clicks of the wire tool lay it.
+std::shared_ptr<ElementGroup> fillSheetWithTheBlinker() {
+    struct Placed {
+        const char* file;
+        MetricCoord at;
+        /// M mirrors it, R turns it by a quarter.
+        const char* keys;
+    };
+    const Placed parts[]{{"ICs/timer-ne555-dip-8", {0, 0}, ""},
+                         {"Connectors/pin-header-1x2-2-54-mm", {-46, -4}, ""},
+                         {"Resistors/resistor-axial-0207", {-26, 12}, "MR"},
+                         {"Resistors/resistor-axial-0207", {-26, -4}, "MR"},
+                         {"Resistors/resistor-axial-0207", {25, 0}, "M"},
+                         {"Capacitors/electrolytic-capacitor-radial-6-3-mm", {-26, -20}, "MR"},
+                         {"Capacitors/capacitor-disc-5-mm", {18, -14}, "R"},
+                         {"Diodes/led-round-5-mm", {34, -14}, "MR"}};
+    const std::pair<MetricCoord, MetricCoord> wires[]{
+        {{-38, -2}, {-26, 17}},  {{-26, 17}, {12, 8}},    {{12, 8}, {12, 4}},    {{-26, 7}, {-26, 1}},
+        {{-12, 4}, {-26, 1}},    {{-26, -9}, {-26, -15}}, {{-12, 0}, {-12, -4}}, {{-12, -4}, {-26, -15}},
+        {{12, 0}, {20, 0}},      {{30, 0}, {34, -9}},     {{12, -4}, {18, -9}},  {{-38, -6}, {-26, -25}},
+        {{-26, -25}, {-12, -8}}, {{-12, -8}, {18, -19}},  {{18, -19}, {34, -19}}};
+    auto& store = PCBElementsHolder::Instance();
+    std::shared_ptr<ElementGroup> timer;
+    for (const auto& [file, at, keys] : parts) {
+        const QString path = test::sourcePath(QString("resources/parts/%1.lbr").arg(file));
+        auto part = SchematicElementBuilder({.xml = test::readFile(path), .isSwitched = true}).build();
+        for (const char* key = keys; *key; ++key)
+            *key == 'M' ? part->mirrorElement() : part->rotateElementAroundCenterPoint(90);
+        part->schPosition = at;
+        store.AddElement(part);
+        if (!timer)
+            timer = part;
+    }
+    for (const auto& [from, to] : wires) {
+        const auto wire = Track::createFromPrototype();
+        wire->connectedPin1 = store.getPinUnderCoordinate(from);
+        wire->connectedPin2 = store.getPinUnderCoordinate(to);
+        if (!wire->connectedPin1 || !wire->connectedPin2)
+            qFatal("No pin at an end of a wire of the blinker");
+        wire->layBendToEnd({from});
+        store.AddElement(wire);
+    }
+    return timer;
+}
+
 /// A whole editor in a window, worked by mouse events.
 class Editor {
 public:
@@ -100,6 +147,22 @@ public:
     }
 
     /// A step of dragging one part, with its four wires, over a full sheet.
+    /// Turning the timer of the blinker a quarter or mirroring it, which lays its wires anew round the parts.
+    double blinkerTurnMs() {
+        clear();
+        const std::shared_ptr<ElementGroup> timer = fillSheetWithTheBlinker();
+        std::vector<double> samples;
+        for (int run = 0; run < OPENINGS; ++run) {
+            for (const bool isMirror : {false, false, false, false, true, true}) {
+                QElapsedTimer clock;
+                clock.start();
+                isMirror ? timer->mirrorElement() : timer->rotateElementAroundCenterPoint(90);
+                samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+            }
+        }
+        return bench::percentile(samples, 0.5);
+    }
+
     double schematicFrameMs() {
         clear();
         const ElementList parts = fillSheet();
@@ -193,4 +256,5 @@ int main(int argc, char** argv) {
     bench::report("edit_frame_growth", editMs / editor.editFrameMs(), 2);
 
     bench::report("schematic_frame_ms", editor.schematicFrameMs(), 8);
+    bench::report("blinker_turn_ms", editor.blinkerTurnMs(), 20);
 }

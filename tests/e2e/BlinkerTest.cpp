@@ -603,6 +603,64 @@ protected:
         }
     }
 
+    /// The wires that the sheet has laid anew since `drawn` lie along no other net, over no other pin nor within the
+    /// clearance of one, and through no body, and the nets are as drawn.
+    void expectWiresClearOfOtherNetsPinsAndBodies(const std::map<QString, CoordList>& drawn, const std::string& what) {
+        const auto isRelaid = [&](const Track& wire) {
+            const auto found = drawn.find(wire.uuid);
+            return found == drawn.end() || found->second != wire.schematicCoordList;
+        };
+        EXPECT_THAT(netsBy(wiredNetOf), UnorderedElementsAreArray(NETS)) << what;
+        EXPECT_THAT(wiresAlongOtherNets(), IsEmpty()) << what;
+        EXPECT_THAT(pinsThatWiresPassOver(isRelaid, RouteObstacles::PIN_CLEARANCE), IsEmpty()) << what;
+        EXPECT_THAT(wiresThroughBodies(isRelaid), IsEmpty()) << what;
+        EXPECT_THAT(danglingJunctions(), IsEmpty()) << what;
+    }
+
+    /// By keys on the large window and by the buttons under the selection on the small one, as each is at hand; then
+    /// all of it undone and redone.
+    void turnAndMirrorTheTimer(const QString& size) {
+        const bool byButtons = size == "phone";
+        const QString timer = parts().at(0)->uuid;
+        const std::map<QString, CoordList> drawn = routes();
+        ui().tap(at(gripOf(*PCBElementsHolder::Instance().FindElementByUuid(timer))));
+        ASSERT_TRUE(parts().at(0)->isSelected());
+        const std::pair<const char*, bool> steps[]{{"turned by 90", false},  {"turned by 180", false},
+                                                   {"turned by 270", false}, {"turned back", false},
+                                                   {"mirrored", true},       {"mirrored and turned by 90", false}};
+        const auto pinsOfTimer = [&] {
+            const ElementPtr part = PCBElementsHolder::Instance().FindElementByUuid(timer);
+            CoordList pins;
+            for (const Pin& pin : part->schSymbol->pins)
+                pins.push_back(pin.getAbsolutePosition(*part));
+            return pins;
+        };
+        for (const auto& [what, isMirror] : steps) {
+            const CoordList before = pinsOfTimer();
+            if (byButtons)
+                ui().tap(isMirror ? "bt_mirror" : "bt_rotate");
+            else
+                ui().key(isMirror ? Qt::Key_M : Qt::Key_R);
+            const std::string step = what + (" on the " + size).toStdString();
+            ASSERT_NE(pinsOfTimer(), before) << step;
+            expectWiresClearOfOtherNetsPinsAndBodies(drawn, step);
+            EXPECT_TRUE(replayEqualsBoard()) << step;
+            if (std::string_view(what) == "turned by 180" || std::string_view(what) == "mirrored")
+                ui().screenshot(QString("blinker-timer-%1-%2").arg(what).replace(' ', '-').arg(size));
+        }
+        const std::map<QString, CoordList> turned = routes();
+        for (size_t step = 0; step < std::size(steps); ++step)
+            ui().tap("bt_undo");
+        EXPECT_EQ(routes(), drawn) << "undone on the " << size.toStdString();
+        for (size_t step = 0; step < std::size(steps); ++step)
+            ui().tap("bt_redo");
+        EXPECT_EQ(routes(), turned) << "redone on the " << size.toStdString();
+        expectWiresClearOfOtherNetsPinsAndBodies(drawn, "redone on the " + size.toStdString());
+        for (size_t step = 0; step < std::size(steps); ++step)
+            ui().tap("bt_undo");
+        ui().tap("bt_deselect");
+    }
+
     const QString OHM = "\u2126";
 };
 
@@ -681,6 +739,15 @@ TEST_F(Blinker, LaysTheBendsOfWiresOfTwoClicksAroundThePartsAndOffOtherPinsWhere
     photograph("blinker-two-click-wires", WindowDriver::TABLET);
     photograph("blinker-two-click-wires-phone", WindowDriver::PHONE);
     ASSERT_NO_FATAL_FAILURE(moveEveryPartByOneAndTwoSteps(false));
+}
+
+TEST_F(Blinker, KeepsTheWiresOfTheTimerOutOfItsBodyAndOffOtherPinsAsItTurnsAndIsMirrored) {
+    drawSheetOfANewProject(TWO_CLICK_WIRES);
+    for (const auto& [size, name] : {std::pair(WindowDriver::TABLET, "tablet"), {WindowDriver::PHONE, "phone"}}) {
+        ui().resize(size);
+        zoomOutTo({-50, 50, -30, 30});
+        ASSERT_NO_FATAL_FAILURE(turnAndMirrorTheTimer(name));
+    }
 }
 
 TEST_F(Blinker, KeepsEveryWireToItsOwnNetWhereverAPartIsMoved) {

@@ -159,11 +159,11 @@ TEST_F(Sheet, AMovedPartsWiresTurnTheirBendsToKeepOffOtherPinsAndWires) {
     routed->refreshConnectedCoords();
     EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}})) << "not along the other wire";
 
-    // Each way with one bend passes over one of its pins, so it takes one more bend, as near as it can while it
-    // keeps clear of the pin at (15, 10).
+    // Each way with one bend passes over one of its pins, and each with two either over a pin or along the other
+    // wire, so it goes round, clear of the pin at (15, 10) and below the other wire.
     add(partAt({10, 5}));
     routed->refreshConnectedCoords();
-    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {13, 0}, {13, 20}, {15, 20}}));
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {13, 0}, {13, 19}, {15, 19}, {15, 20}}));
 }
 
 TEST(WireRoutes, KeepOutOfABodyOnEverySideOfTheirBend) {
@@ -202,6 +202,38 @@ TEST(WireRoutes, KeepOutOfABodyOnEverySideOfTheirBend) {
     EXPECT_LT(obstacles.costOf(sidewaysFirst), obstacles.costOf(upFirst));
     obstacles = {.bodies = {bodyAt(10, 5)}, .legs = {{{0, 2}, {0, 8}}}};
     EXPECT_LT(obstacles.costOf(upFirst), obstacles.costOf(sidewaysFirst));
+}
+
+TEST(WireRoutes, GoRoundWhatNoBendOrShortDetourClearsOnTheShortestCleanWay) {
+    // Between two pins on either side of a body that reaches further down than up.
+    WireRoute route{{{0, 0}, {30, 0}}, false, MetricCoord{0, 0}, MetricCoord{30, 0}};
+    RouteObstacles obstacles{.bodies = {ContainerRectangle(5, 25, -12, 10)}};
+    WireRoute harm = route;
+    harm.reanchor(obstacles);
+    EXPECT_EQ(std::get<1>(obstacles.costOf(harm.points)), 1) << "without the sheet's bounds, only the ways near it";
+
+    obstacles.area = ContainerRectangle(-10, 40, -20, 20);
+    const auto relaid = [&] {
+        WireRoute laid = route;
+        laid.reanchor(obstacles);
+        return laid.points;
+    };
+    // Along the top edge it would touch the body.
+    EXPECT_THAT(relaid(), HasPoints({{0, 0}, {0, 11}, {30, 11}, {30, 0}}));
+    // A pin that it does not join takes it past the raster line beside it; below is as long, and it has no pin.
+    obstacles.pins = {{15, 11}, {15, -14}};
+    EXPECT_THAT(relaid(), HasPoints({{0, 0}, {0, 13}, {30, 13}, {30, 0}}));
+    // Along another net's wire it would seem joined to it, so it crosses that wire and runs beside it.
+    obstacles.legs = {{{-5, 13}, {35, 13}}};
+    EXPECT_THAT(relaid(), HasPoints({{0, 0}, {0, 14}, {30, 14}, {30, 0}}));
+    // Closed in above and below, it finds no clean way and goes the way of least harm, as without the bounds.
+    obstacles.bodies.emplace_back(-10, 40, 14, 15);
+    obstacles.bodies.emplace_back(-10, 40, -17, -16);
+    obstacles.area = ContainerRectangle(-10, 40, -17, 15);
+    const CoordList closedIn = relaid();
+    EXPECT_FALSE(RouteObstacles::isClean(obstacles.costOf(closedIn)));
+    obstacles.area.reset();
+    EXPECT_EQ(relaid(), closedIn);
 }
 
 TEST_F(Sheet, AMovedPartsWiresKeepOutOfEveryBodyTheirOwnIncluded) {

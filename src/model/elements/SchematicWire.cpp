@@ -2,6 +2,7 @@
 
 #include "base/PcbLog.h"
 #include "model/elements/Junction.h"
+#include "model/elements/RouteSearch.h"
 #include "model/elements/Track.h"
 #include "model/elements/WireRoute.h"
 #include "model/geometry/SegmentGeometricHelper.h"
@@ -103,6 +104,66 @@ ContainerRectangle reachOf(const CoordList& points) {
                                                                                      2 * RouteObstacles::PIN_CLEARANCE);
 }
 
+/// All that the sheet draws, and the margin about it in which a search for a clean route may go.
+ContainerRectangle sheetArea() {
+    CoordList points;
+    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList()) {
+        if (const auto* junction = element->as<Junction>()) {
+            points.push_back(junction->sheetPosition());
+        } else if (element->schSymbol) {
+            const MetricCoord at = element->sheetPosition();
+            for (const SchematicRenderLine& line : element->schSymbol->schematicRenderLines)
+                points.insert(points.end(), {line.start.add(at), line.end.add(at)});
+            for (const Pin& pin : element->schSymbol->pins)
+                points.push_back(pin.getAbsolutePosition(*element));
+        }
+        if (const auto* wire = element->as<Track>())
+            points.insert(points.end(), wire->schematicCoordList.begin(), wire->schematicCoordList.end());
+    }
+    return ContainerRectangle::createContainerRectangleFromVertexArray(points)
+        .value_or(ContainerRectangle())
+        .grow(RouteObstacles::SEARCH_MARGIN);
+}
+
+/// What the route must keep off within `reach`, besides `ownLegs`, and there it may be searched for if `isSearched`.
+RouteObstacles obstaclesWithin(const SchematicWire& wire, const ContainerRectangle& reach,
+                               const std::vector<RouteObstacles::Leg>& ownLegs, bool isSearched) {
+    RouteObstacles obstacles = obstaclesOf(wire, reach);
+    obstacles.ownLegs.insert(obstacles.ownLegs.end(), ownLegs.begin(), ownLegs.end());
+    if (isSearched)
+        obstacles.area = reach;
+    return obstacles;
+}
+
+/// Lays the ends of the route anew among what lies near it. Where nothing near is clean, it searches round what lies
+/// within a margin of the route's points, and where that finds nothing clean either, round all that the sheet holds.
+/// The route also keeps off `ownLegs`.
+void reanchorAmong(const SchematicWire& wire, WireRoute& route, const std::vector<RouteObstacles::Leg>& ownLegs = {}) {
+    CoordList corners = route.points;
+    corners.insert(corners.end(), {*route.startPin, *route.endPin});
+    const WireRoute original = route;
+    const auto layAmong = [&](const RouteObstacles& obstacles) {
+        route = original;
+        route.reanchor(obstacles);
+        return RouteObstacles::isClean(obstacles.costOf(route.points));
+    };
+    // Whatever it would find among more obstacles lies farther away than the ways that were tried.
+    if (layAmong(obstaclesWithin(wire, reachOf(corners), ownLegs, false)))
+        return;
+    const RouteObstacles nearby = obstaclesWithin(
+        wire, ContainerRectangle::createContainerRectangleFromVertexArray(corners)->grow(RouteObstacles::SEARCH_MARGIN),
+        ownLegs, true);
+    if (layAmong(nearby))
+        return;
+    // Where an end cannot even leave its pin, nothing on the sheet is clean.
+    const auto canLeavePin = [&](MetricCoord pin) { return canLeave(pin, *route.startPin, *route.endPin, nearby); };
+    if (!canLeavePin(*original.startPin) || !canLeavePin(*original.endPin))
+        return;
+    // Finding the sheet's bounds takes a walk through the whole store.
+    if (const ContainerRectangle sheet = sheetArea(); !sheet.isInside(*nearby.area))
+        layAmong(obstaclesWithin(wire, sheet, ownLegs, true));
+}
+
 /// For each leg that passes nearer to the point than `distance`, the index of its second point.
 std::vector<size_t> legsNear(const CoordList& route, MetricCoord point, float distance) {
     std::vector<size_t> legs;
@@ -176,9 +237,7 @@ void SchematicWire::refreshConnectedCoords() {
         // An end whose pin is gone, as a junction's that was left with this wire alone, stays where it is.
         route.startPin = route.startPin.value_or(route.points.front());
         route.endPin = route.endPin.value_or(route.points.back());
-        CoordList corners = route.points;
-        corners.insert(corners.end(), {*route.startPin, *route.endPin});
-        route.reanchor(obstaclesOf(*this, reachOf(corners)));
+        reanchorAmong(*this, route);
     });
 }
 
@@ -189,11 +248,11 @@ void SchematicWire::layBendToEnd(const CoordList& placed) {
     reroute(*this, [&](WireRoute& route) {
         const MetricCoord from = placed.back();
         WireRoute section{{from, route.corner(from, *end), *end}, route.isBendMirrored, from, *end};
-        RouteObstacles obstacles = obstaclesOf(*this, reachOf(section.points));
         // Doubling back along its own legs, the wire would hide where it runs.
+        std::vector<RouteObstacles::Leg> legs;
         for (size_t i = 1; i < placed.size(); ++i)
-            obstacles.ownLegs.emplace_back(placed[i - 1], placed[i]);
-        section.reanchor(obstacles);
+            legs.emplace_back(placed[i - 1], placed[i]);
+        reanchorAmong(*this, section, legs);
         route.points = placed;
         route.points.insert(route.points.end(), section.points.begin() + 1, section.points.end());
     });

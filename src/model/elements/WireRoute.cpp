@@ -1,5 +1,6 @@
 #include "model/elements/WireRoute.h"
 
+#include "model/elements/RouteSearch.h"
 #include "model/geometry/SegmentGeometricHelper.h"
 
 #include <algorithm>
@@ -30,39 +31,48 @@ float overlapOf(MetricCoord a, MetricCoord b, MetricCoord c, MetricCoord d) {
     return along(&MetricCoord::y, &MetricCoord::x) + along(&MetricCoord::x, &MetricCoord::y);
 }
 
-/// Whether the route touches the box, edges included, anywhere but at its own ends.
-bool crosses(const CoordList& route, const ContainerRectangle& box) {
+/// Whether the leg from a to b of a route from `start` to `end` touches the box, edges included, anywhere but at the
+/// route's own ends.
+bool crosses(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const ContainerRectangle& box) {
     constexpr float TOLERANCE = 0.001f;
     const ContainerRectangle edged = box.grow(TOLERANCE);
+    // The part of the leg within the box, edges included, is a + t (b - a) for `from` <= t <= `to`.
+    const MetricCoord step = b.minus(a);
+    float from = 0;
+    float to = 1;
+    const auto keepWithin = [&](float towards, float room) {
+        if (std::abs(towards) < TOLERANCE * TOLERANCE)
+            return room >= 0;
+        if (towards < 0)
+            from = std::max(from, room / towards);
+        else
+            to = std::min(to, room / towards);
+        return from <= to;
+    };
+    if (!keepWithin(-step.x, a.x - edged.left()) || !keepWithin(step.x, edged.right() - a.x) ||
+        !keepWithin(-step.y, a.y - edged.bottom()) || !keepWithin(step.y, edged.top() - a.y))
+        return false;
+    const MetricCoord first = a.add(step.multiply(from));
+    const MetricCoord last = a.add(step.multiply(to));
+    const auto isEnd = [&](MetricCoord point) {
+        return point.calculateDistance(start) < 10 * TOLERANCE || point.calculateDistance(end) < 10 * TOLERANCE;
+    };
+    return first.calculateDistance(last) >= 10 * TOLERANCE || !isEnd(first);
+}
+
+bool crosses(const CoordList& route, const ContainerRectangle& box) {
     for (size_t i = 1; i < route.size(); ++i) {
-        // The part of the leg from a to b within the box, edges included, is a + t (b - a) for `from` <= t <= `to`.
-        const MetricCoord a = route[i - 1];
-        const MetricCoord step = route[i].minus(a);
-        float from = 0;
-        float to = 1;
-        const auto keepWithin = [&](float towards, float room) {
-            if (std::abs(towards) < TOLERANCE * TOLERANCE)
-                return room >= 0;
-            if (towards < 0)
-                from = std::max(from, room / towards);
-            else
-                to = std::min(to, room / towards);
-            return from <= to;
-        };
-        if (!keepWithin(-step.x, a.x - edged.left()) || !keepWithin(step.x, edged.right() - a.x) ||
-            !keepWithin(-step.y, a.y - edged.bottom()) || !keepWithin(step.y, edged.top() - a.y))
-            continue;
-        const MetricCoord first = a.add(step.multiply(from));
-        const MetricCoord last = a.add(step.multiply(to));
-        const auto isEnd = [&](MetricCoord point) {
-            return point.calculateDistance(route.front()) < 10 * TOLERANCE ||
-                   point.calculateDistance(route.back()) < 10 * TOLERANCE;
-        };
-        if (first.calculateDistance(last) >= 10 * TOLERANCE || !isEnd(first))
+        if (crosses(route[i - 1], route[i], route.front(), route.back(), box))
             return true;
     }
     return false;
 }
+
+bool isPassedBy(MetricCoord pin, MetricCoord a, MetricCoord b) {
+    return SegmentGeometricHelper::getDistanceToSegment(pin, a, b) < RouteObstacles::PIN_CLEARANCE;
+}
+
+constexpr float NO_OVERLAP = 0.001f;
 
 float lengthOf(const CoordList& route) {
     float length = 0;
@@ -91,7 +101,7 @@ RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optiona
         if (isBeside(pin, pin))
             continue;
         for (size_t i = 1; i < route.size(); ++i) {
-            if (SegmentGeometricHelper::getDistanceToSegment(pin, route[i - 1], route[i]) < PIN_CLEARANCE) {
+            if (isPassedBy(pin, route[i - 1], route[i])) {
                 ++pinsPassed;
                 break;
             }
@@ -116,9 +126,16 @@ RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optiona
 }
 
 bool RouteObstacles::isClean(const Cost& cost) {
-    constexpr float NO_OVERLAP = 0.001f;
     return std::get<0>(cost) == 0 && std::get<1>(cost) == 0 && std::get<2>(cost) < NO_OVERLAP &&
            std::get<3>(cost) < NO_OVERLAP;
+}
+
+bool RouteObstacles::isClean(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end) const {
+    const auto isAlong = [&](const Leg& leg) { return overlapOf(from, to, leg.first, leg.second) >= NO_OVERLAP; };
+    return std::ranges::none_of(pins, [&](MetricCoord pin) { return isPassedBy(pin, from, to); }) &&
+           std::ranges::none_of(bodies,
+                                [&](const ContainerRectangle& body) { return crosses(from, to, start, end, body); }) &&
+           std::ranges::none_of(legs, isAlong) && std::ranges::none_of(ownLegs, isAlong);
 }
 
 MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {
@@ -158,6 +175,41 @@ void WireRoute::reanchor(const RouteObstacles& obstacles) {
                 return;
         }
     }
+    if (std::optional<CoordList> route = original.searched(obstacles))
+        points = std::move(*route);
+}
+
+std::optional<CoordList> WireRoute::searched(const RouteObstacles& obstacles) const {
+    if (!obstacles.area)
+        return std::nullopt;
+    const MetricCoord start = *startPin;
+    const MetricCoord end = *endPin;
+    // Laying the ends anew keeps the points from the third to the third from last.
+    const CoordList kept = points.size() < 5 ? CoordList() : CoordList(points.begin() + 2, points.end() - 2);
+    if (!kept.empty()) {
+        RouteObstacles around = obstacles;
+        const auto keepOff = [&](const CoordList& route) {
+            for (size_t i = 1; i < route.size(); ++i)
+                around.ownLegs.emplace_back(route[i - 1], route[i]);
+        };
+        keepOff(kept);
+        if (const std::optional<CoordList> first = searchCleanRoute(start, kept.front(), start, end, around)) {
+            keepOff(*first);
+            if (const std::optional<CoordList> last = searchCleanRoute(kept.back(), end, start, end, around)) {
+                WireRoute joined{*first};
+                joined.points.insert(joined.points.end(), kept.begin() + 1, kept.end());
+                joined.points.insert(joined.points.end(), last->begin() + 1, last->end());
+                for (size_t count = 0; count != joined.points.size();) {
+                    count = joined.points.size();
+                    joined.removeStraightPoints();
+                }
+                // The legs between the kept points may themselves have come to cross something.
+                if (RouteObstacles::isClean(obstacles.costOf(joined.points)))
+                    return joined.points;
+            }
+        }
+    }
+    return searchCleanRoute(start, end, start, end, obstacles);
 }
 
 std::vector<CoordList> WireRoute::detoursOf(const std::vector<WireRoute>& routes) {

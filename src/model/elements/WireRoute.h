@@ -24,16 +24,23 @@ struct RouteObstacles {
     /// How far a route keeps from a pin that it is not linked to: beyond the pin's drawn ring, and off the raster line
     /// beside it, where the ring would seem to join the two.
     static constexpr float PIN_CLEARANCE = 1.2f;
+    /// How far beyond the route's points, or beyond the sheet's drawing, a search for a clean route may go.
+    static constexpr float SEARCH_MARGIN = 10;
 
     CoordList pins;
     /// A route crosses one that it touches anywhere but at its own ends, which may lie on the edge, as a pin may.
     std::vector<ContainerRectangle> bodies;
     std::vector<Leg> legs;
     std::vector<Leg> ownLegs;
+    /// Where a route may be searched for when no bend or short detour is clean, such as the sheet's drawing and
+    /// `SEARCH_MARGIN` about it; all of the obstacles within it must be given. Without it, there is no search.
+    std::optional<ContainerRectangle> area;
 
     /// It stops short when the route passes over more pins than `mostPins`.
     Cost costOf(const CoordList& route, std::optional<int> mostPins = std::nullopt) const;
     static bool isClean(const Cost& cost);
+    /// Whether a leg of a route from `start` to `end` is clean: as `isClean` of the route's cost, a leg at a time.
+    bool isClean(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end) const;
 };
 
 /// A route of horizontal and vertical legs while it is being worked on, apart from the wire that it belongs to.
@@ -53,7 +60,10 @@ struct WireRoute {
 
     /// Lays the first and the last bend anew. Needs two points and both pins. Of the ways that the two bends can
     /// turn, it takes the first of the least cost, trying the way of `isBendMirrored` first. When none of them is
-    /// clean, one end takes one more bend: the shortest such detour of the least cost, if that is less.
+    /// clean, one end takes one more bend: the shortest such detour of the least cost, if that is less. When none of
+    /// those is clean either and the obstacles have an `area`, the ends take the shortest clean routes on the raster
+    /// to the points between the first and the last bend, which stay; where those have none, the whole route is
+    /// searched for. Only where that finds none either does the route go the way of least harm.
     void reanchor(const RouteObstacles& obstacles = {});
 
     void simplify();
@@ -63,6 +73,8 @@ struct WireRoute {
 
 private:
     void layEnds(bool firstBendMirrored, bool lastBendMirrored);
+    /// The route of `reanchor`'s search, if any is clean.
+    std::optional<CoordList> searched(const RouteObstacles& obstacles) const;
     /// Those of both ends of the routes, each once, the shortest first.
     static std::vector<CoordList> detoursOf(const std::vector<WireRoute>& routes);
     /// Routes from the first of two or more points to the second corner after it, by three legs instead of two.
