@@ -60,7 +60,7 @@ ElementPtr processCreateAction(const SnippetPartial& partial, QStringList* repai
 void processDeleteAction(const SnippetPartial& partial) {
     if (const ElementPtr element = findEditable(partial.uuid)) {
         PCBElementsHolder::Instance().removeAllRelatedConnections(*element);
-        PCBElementsHolder::Instance().detachElement(element);
+        GroupReplay::removeElement(element);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "support/HeadlessClient.h"
 #include "support/Printers.h"
 #include "sync/ReplayDecoder.h"
+#include "sync/SnippetApplier.h"
 
 #include <QThreadPool>
 
@@ -337,6 +338,98 @@ TEST_F(Replay, AnUndeletedGroupDoesNotDoubleAMemberThatIsBackAlready) {
     replay({buildDeleteGroupSnippet({part.get()}), creationOf(*pad), buildUnDeleteGroupSnippet({part.get()})});
     EXPECT_EQ(describeBoard().count(pad->uuid), 1);
     EXPECT_TRUE(stored<Track>(track));
+}
+
+/// Every group at any depth, with the number of its members.
+std::map<QString, size_t> groupsIn(const ElementList& elements) {
+    std::map<QString, size_t> groups;
+    for (const ElementPtr& element : elements) {
+        if (const auto* group = element->as<ElementGroup>()) {
+            groups[group->uuid] = group->elements().size();
+            groups.merge(groupsIn(group->elements()));
+        }
+    }
+    return groups;
+}
+
+/// A collaborator's edits that reach the part of `replayPart`, [[track, pad], second pad], which they saw other than
+/// the server's order leaves it.
+struct Crossing {
+    const char* name;
+    std::function<SnippetPartials(const ElementGroup& part)> edits;
+    /// Or is it gone with every member; the inner group is gone either way.
+    bool partKeepsTheSecondPad;
+};
+
+void PrintTo(const Crossing& crossing, std::ostream* out) {
+    *out << crossing.name;
+}
+
+const ElementGroup& innerOf(const ElementGroup& part) {
+    return *part.elements().front()->as<ElementGroup>();
+}
+
+const PCBElement& secondPadOf(const ElementGroup& part) {
+    return *part.elements().back();
+}
+
+const Crossing CROSSINGS[] = {
+    // Deleted by one who saw them loose, after another had grouped them.
+    {"DeletingTheMembersOfTheInnerGroup",
+     [](const ElementGroup& part) {
+         return SnippetPartials{deletionOf(*innerOf(part).elements().front()),
+                                deletionOf(*innerOf(part).elements().back())};
+     },
+     true},
+    {"DeletingEveryMember",
+     [](const ElementGroup& part) {
+         return SnippetPartials{deletionOf(*innerOf(part).elements().front()),
+                                deletionOf(*innerOf(part).elements().back()), deletionOf(secondPadOf(part))};
+     },
+     false},
+    // A collaborator's undo brings members back loose while the part is deleted, and then the part is undeleted.
+    {"UndeletingOnceTheInnerMembersAreBack",
+     [](const ElementGroup& part) {
+         return SnippetPartials{buildDeleteGroupSnippet({&part}), creationOf(*innerOf(part).elements().front()),
+                                creationOf(*innerOf(part).elements().back()), buildUnDeleteGroupSnippet({&part})};
+     },
+     true},
+    {"UndeletingOnceEveryMemberIsBack",
+     [](const ElementGroup& part) {
+         return SnippetPartials{buildDeleteGroupSnippet({&part}), creationOf(*innerOf(part).elements().front()),
+                                creationOf(*innerOf(part).elements().back()), creationOf(secondPadOf(part)),
+                                buildUnDeleteGroupSnippet({&part})};
+     },
+     false},
+};
+
+class ReplayCrossing : public Replay, public testing::WithParamInterface<Crossing> {};
+
+/// A group whose members a crossing edit has all taken away is gone with them; one that keeps some stays.
+TEST_P(ReplayCrossing, LeavesNoGroupWithoutMembers) {
+    const auto part = replayPart();
+    replay(GetParam().edits(*part));
+
+    const auto left =
+        GetParam().partKeepsTheSecondPad ? std::map<QString, size_t>{{part->uuid, 1}} : std::map<QString, size_t>{};
+    EXPECT_EQ(groupsIn(store.elementList()), left);
+    const QString board = describeBoard();
+    EXPECT_EQ(rebuiltBoard(), board);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crossings, ReplayCrossing, testing::ValuesIn(CROSSINGS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Replay, TakingBackADeletionChangesNothingOnceEveryMemberIsBack) {
+    const auto part = replayPart();
+    const SnippetPartial deletion = buildDeleteGroupSnippet({part.get()});
+    SnippetPartial undeletion = buildUnDeleteGroupSnippet({part.get()});
+    replay({deletion});
+    const TemporaryGroups& parked = client.sync.projects.container().temporaryGroups;
+    EXPECT_EQ(SnippetApplier::restate({undeletion}, parked).size(), 1);
+
+    replay({creationOf(*pad), creationOf(*track), creationOf(*part->elements().back())});
+    EXPECT_EQ(SnippetApplier::restate({undeletion}, parked).size(), 0);
 }
 
 TEST_F(Replay, OvertakingEditsOfOtherElementsNeedNoRebuildButTakeTheServersOrder) {

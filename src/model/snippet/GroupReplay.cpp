@@ -64,12 +64,22 @@ GroupPtr copySource(const SnippetPartial& partial, const StructureEntry& entry) 
     return source->CreateCopyOfGroup(wantedUuids);
 }
 
-/// A collaborator's undo may have brought back a member while its group was away, and a uuid must not occur twice.
+/// Whether the group would keep a member once those that are in the store are dropped.
+bool keepsAMember(const ElementGroup& group) {
+    return std::ranges::any_of(group.elements(), [](const ElementPtr& member) {
+        const auto* subgroup = member->as<ElementGroup>();
+        return !store().FindElementByUuid(member->uuid) && (!subgroup || keepsAMember(*subgroup));
+    });
+}
+
+/// A collaborator's undo may have brought back a member while its group was away, and a uuid must not occur twice. A
+/// subgroup that is left without members goes too.
 void dropMembersThatAreInStore(ElementGroup& group) {
     for (const ElementPtr& member : ElementList(group.elements())) {
-        if (store().FindElementByUuid(member->uuid))
+        auto* subgroup = member->as<ElementGroup>();
+        if (store().FindElementByUuid(member->uuid) || (subgroup && !keepsAMember(*subgroup)))
             group.removeElement(*member);
-        else if (auto* subgroup = member->as<ElementGroup>())
+        else if (subgroup)
             dropMembersThatAreInStore(*subgroup);
     }
 }
@@ -83,8 +93,10 @@ bool changes(ActionType command, const StructureEntry& entry, const TemporaryGro
     case ActionType::UNGROUP:
     case ActionType::GROUP_DELETE:
         return findTopLevelGroup(entry.groupUuid) != nullptr;
-    case ActionType::GROUP_UNDELETE:
-        return parked.contains(entry.groupUuid) && !store().FindElementByUuid(entry.groupUuid);
+    case ActionType::GROUP_UNDELETE: {
+        const GroupPtr group = parked.value(entry.groupUuid);
+        return group && !store().FindElementByUuid(entry.groupUuid) && keepsAMember(*group);
+    }
     default:
         return true;
     }
@@ -104,8 +116,9 @@ GroupPtr present(ActionType command, const StructureEntry& entry, const Temporar
     }
 }
 
+/// A group that would have no members is no group: a part whose whole footprint is back elsewhere is no part.
 void addToStore(const GroupPtr& group) {
-    if (!group || store().FindElementByUuid(group->uuid))
+    if (!group || store().FindElementByUuid(group->uuid) || !keepsAMember(*group))
         return;
     dropMembersThatAreInStore(*group);
     store().AddElement(group);
@@ -163,6 +176,16 @@ std::shared_ptr<ElementGroup> duplicateGroup(const SnippetPartial& partial, Temp
     parked.remove(entry.groupUuid);
     addToStore(entry.content ? createFromContent(entry) : copySource(partial, entry));
     return findTopLevelGroup(entry.groupUuid);
+}
+
+void removeElement(const ElementPtr& element) {
+    ElementGroup* group = element->parent();
+    store().detachElement(element);
+    while (group && group->elements().empty()) {
+        const ElementPtr emptied = group->shared_from_this();
+        group = group->parent();
+        store().detachElement(emptied);
+    }
 }
 
 std::optional<SnippetPartial> restate(SnippetPartial command, const TemporaryGroups& parked) {
