@@ -57,4 +57,21 @@ protected:
     json::object placed;
 };
 
+/// Each row of a table of interleavings on both databases, as the parameters of a test.
+template <typename Row, size_t N>
+auto onBothDatabases(const Row (&rows)[N]) {
+    return testing::Combine(testing::ValuesIn(rows),
+                            testing::Values(OpenProjectTest::Database::SQLite, OpenProjectTest::Database::PostgreSQL));
+}
+
+/// Names a case of such a table after its row and its database.
+struct RowOnDatabase {
+    template <typename Row>
+    std::string operator()(const testing::TestParamInfo<std::tuple<Row, OpenProjectTest::Database>>& info) const {
+        return std::string(std::get<Row>(info.param).name) +
+               (std::get<OpenProjectTest::Database>(info.param) == OpenProjectTest::Database::SQLite ? "OnSQLite"
+                                                                                                     : "OnPostgreSQL");
+    }
+};
+
 } // namespace lumetra::test

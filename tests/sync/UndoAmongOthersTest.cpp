@@ -204,13 +204,7 @@ TEST_P(UndoAmongOthers, LeavesWhatTheOtherChanged) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Interleavings, UndoAmongOthers,
-                         testing::Combine(testing::ValuesIn(INTERLEAVINGS),
-                                          testing::Values(Database::SQLite, Database::PostgreSQL)),
-                         [](const auto& info) {
-                             return std::string(std::get<Interleaving>(info.param).name) +
-                                    (std::get<Database>(info.param) == Database::SQLite ? "OnSQLite" : "OnPostgreSQL");
-                         });
+INSTANTIATE_TEST_SUITE_P(Interleavings, UndoAmongOthers, onBothDatabases(INTERLEAVINGS), RowOnDatabase());
 
 } // namespace
 } // namespace lumetra::test

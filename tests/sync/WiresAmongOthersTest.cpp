@@ -180,13 +180,7 @@ TEST_P(WiresAmongOthers, StayOnTheirPins) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Interleavings, WiresAmongOthers,
-                         testing::Combine(testing::ValuesIn(INTERLEAVINGS),
-                                          testing::Values(Database::SQLite, Database::PostgreSQL)),
-                         [](const auto& info) {
-                             return std::string(std::get<Interleaving>(info.param).name) +
-                                    (std::get<Database>(info.param) == Database::SQLite ? "OnSQLite" : "OnPostgreSQL");
-                         });
+INSTANTIATE_TEST_SUITE_P(Interleavings, WiresAmongOthers, onBothDatabases(INTERLEAVINGS), RowOnDatabase());
 
 } // namespace
 } // namespace lumetra::test
