@@ -58,20 +58,39 @@ void expectNoWire(const json::object& states, const Parties&) {
     EXPECT_THAT(wiresIn(states), testing::IsEmpty());
 }
 
+/// R1 stays where it was, and R2 is gone with every wire.
+void expectR2GoneWithItsWires(const json::object& states, const Parties& on) {
+    expectSheetPlace(states, on.first, {20, 20});
+    EXPECT_FALSE(states.contains(on.second.toStdString()));
+    expectNoWire(states, on);
+}
+
 /// Bob draws a wire from R1's other pin to R2's.
 void drawSecondWire(ClientProcess& device) {
     device.call("wire", json::array{json::array{15, 20}, json::array{10, 30}, json::array{15, 40}});
+}
+
+/// Ada deletes R2 and presses `adasFirst`; Bob, who has seen that, makes his edit; then Ada, who has seen his, presses
+/// `adasThen`.
+void aroundBobsEdit(Parties& on, const std::vector<const char*>& adasFirst,
+                    const std::function<void(Parties&)>& bobsEdit, const std::vector<const char*>& adasThen) {
+    const auto press = [&](const std::vector<const char*>& commands) {
+        for (const char* command : commands)
+            ASSERT_TRUE(on.ada.call(command).as_bool()) << command;
+    };
+    on.ada.call("delete", toJsonString(on.second));
+    ASSERT_NO_FATAL_FAILURE(press(adasFirst));
+    inTurn(on.ada, on.bob);
+    bobsEdit(on);
+    inTurn(on.bob, on.ada);
+    press(adasThen);
 }
 
 const Interleaving INTERLEAVINGS[] = {
     // The wire that Ada's undo brings back follows R1 to where Bob has put it since.
     {"AnUndoneDeletionAgainstAMoveOnTheSheet",
      [](Parties& on) {
-         on.ada.call("delete", toJsonString(on.second));
-         inTurn(on.ada, on.bob);
-         on.bob.call("transform", move(on.first, 0, 5, true));
-         inTurn(on.bob, on.ada);
-         ASSERT_TRUE(on.ada.call("undo").as_bool());
+         aroundBobsEdit(on, {}, [](Parties& on) { on.bob.call("transform", move(on.first, 0, 5, true)); }, {"undo"});
      },
      [](const json::object& states, const Parties& on) {
          expectSheetPlace(states, on.first, {20, 25});
@@ -81,11 +100,7 @@ const Interleaving INTERLEAVINGS[] = {
     // Ada's undo brings R2 back, but not the wire to R1, which Bob has deleted meanwhile.
     {"AnUndoneDeletionAgainstADeletion",
      [](Parties& on) {
-         on.ada.call("delete", toJsonString(on.second));
-         inTurn(on.ada, on.bob);
-         on.bob.call("delete", toJsonString(on.first));
-         inTurn(on.bob, on.ada);
-         ASSERT_TRUE(on.ada.call("undo").as_bool());
+         aroundBobsEdit(on, {}, [](Parties& on) { on.bob.call("delete", toJsonString(on.first)); }, {"undo"});
      },
      [](const json::object& states, const Parties& on) {
          EXPECT_FALSE(states.contains(on.first.toStdString()));
@@ -100,11 +115,7 @@ const Interleaving INTERLEAVINGS[] = {
          on.ada.waitUntilSent();
          on.bob.waitUntilSent();
      },
-     [](const json::object& states, const Parties& on) {
-         expectSheetPlace(states, on.first, {20, 20});
-         EXPECT_FALSE(states.contains(on.second.toStdString()));
-         expectNoWire(states, on);
-     }},
+     expectR2GoneWithItsWires},
     // The same, with Bob's wire on the server first: Ada's deletion does not name it.
     {"AWireToAPartThatIsDeletedLater",
      [](Parties& on) {
@@ -113,21 +124,11 @@ const Interleaving INTERLEAVINGS[] = {
          on.ada.call("delete", toJsonString(on.second));
          on.ada.waitUntilSent();
      },
-     [](const json::object& states, const Parties& on) {
-         expectSheetPlace(states, on.first, {20, 20});
-         EXPECT_FALSE(states.contains(on.second.toStdString()));
-         expectNoWire(states, on);
-     }},
+     expectR2GoneWithItsWires},
     // Ada's redo takes R2 away again, and with it the wire that Bob has drawn to it since; her undo brings both back.
     {"ARedoneDeletionAgainstAWireToThePart",
      [](Parties& on) {
-         on.ada.call("delete", toJsonString(on.second));
-         ASSERT_TRUE(on.ada.call("undo").as_bool());
-         inTurn(on.ada, on.bob);
-         drawSecondWire(on.bob);
-         inTurn(on.bob, on.ada);
-         ASSERT_TRUE(on.ada.call("redo").as_bool());
-         ASSERT_TRUE(on.ada.call("undo").as_bool());
+         aroundBobsEdit(on, {"undo"}, [](Parties& on) { drawSecondWire(on.bob); }, {"redo", "undo"});
      },
      [](const json::object& states, const Parties& on) {
          expectSheetPlace(states, on.first, {20, 20});
