@@ -503,7 +503,8 @@ TEST_P(Accounts, AGoogleTokenSignsInAndLeavesAFurtherCredential) {
     signedIn(ADA);
     google.setBehaviour({.email = ADA});
     EXPECT_EQ(signInWithToken(google.issueToken(), "random 3").code(), 0);
-    EXPECT_EQ(visitor().signIn(ADA).code(), 0);
+    // Without a mail server nobody had confirmed the address, so the password that its registration set is gone.
+    EXPECT_EQ(visitor().signIn(ADA).code(), 401);
     EXPECT_EQ(visitor().signIn(ADA, "random 3").code(), 0);
     EXPECT_EQ(visitor().signIn(ADA, "random 1").code(), 401);
 
@@ -521,6 +522,73 @@ TEST_P(Accounts, AGoogleSignInDiscardsAnUnverifiedRegistration) {
     EXPECT_EQ(signInWithToken(google.issueToken(), "random").code(), 0);
     EXPECT_EQ(visitor().get(linkIn(mail)).status, 404);
     EXPECT_EQ(visitor().signIn("grace@example.org", "impostor").code(), 401);
+}
+
+TEST_P(Accounts, AGoogleSignInTakesAnAccountWhoseAddressNobodyConfirmedWholeForTheOwnerOfTheAddress) {
+    GoogleStandIn google;
+    server.restart(google.serverSettings());
+    // Without a mail server, an impostor registers the address of somebody who has never signed in, or changes the
+    // address of an account of their own to it.
+    const std::vector<std::pair<QString, std::function<void(ApiClient&, const QString&)>>> ways{
+        {"registered", [](ApiClient& impostor,
+                          const QString& email) { EXPECT_EQ(impostor.registerAs(email, "impostor").code(), 0); }},
+        {"changed to",
+         [](ApiClient& impostor, const QString& email) {
+             EXPECT_EQ(impostor.registerAs("impostor@example.org", "impostor").code(), 0);
+             EXPECT_EQ(impostor.signIn("impostor@example.org", "impostor").code(), 0);
+             EXPECT_EQ(change(impostor, {{"email", email}}, "impostor").code(), 0);
+         }},
+    };
+    for (const auto& [way, takeAddress] : ways) {
+        SCOPED_TRACE(way.toStdString());
+        const QString email = "grace." + way.section(' ', 0, 0) + "@example.org";
+        ApiClient impostor = visitorFrom("127.0.0.9");
+        takeAddress(impostor, email);
+        ASSERT_EQ(impostor.signIn(email, "impostor").code(), 0);
+        const QString planted = impostor.createProject("Planted");
+
+        google.setBehaviour({.email = email});
+        ApiClient grace = visitor();
+        const ApiReply signIn = grace.signIn("", "first device", {{"accessToken", google.issueToken()}});
+        ASSERT_EQ(signIn.code(), 0);
+        EXPECT_FALSE(signIn.as<LoginObject>().didRegisterAfterGoogleSignin);
+        const QString board = grace.createProject("Grace's board");
+        EXPECT_EQ(grace.push(board, "grace's snippet").code(), 0);
+
+        // The impostor's session and password open nothing any more, and so reach none of Grace's projects.
+        EXPECT_EQ(impostor.get(ApiPaths::GET_USER_DATA).code(), 401);
+        EXPECT_EQ(impostor.get(ApiPaths::GET_META, {{"uuid", board}}).code(), 401);
+        EXPECT_EQ(impostor.signIn(email, "impostor").code(), 401);
+        EXPECT_EQ(impostor.push(board, "impostor's snippet").code(), 401);
+
+        // Grace has the account with all it holds, and a later Google sign-in, of an address now confirmed, keeps
+        // her devices signed in.
+        EXPECT_THAT(each(grace.get(ApiPaths::GET_PROJECT_LIST, {{"state", "NORMAL"}}).as<std::vector<ProjectMeta>>(),
+                         &ProjectMeta::uuid),
+                    ElementsAre(board, planted));
+        EXPECT_THAT(grace.history(board), SizeIs(2));
+        EXPECT_EQ(visitor().signIn("", "second device", {{"accessToken", google.issueToken()}}).code(), 0);
+        EXPECT_EQ(grace.get(ApiPaths::GET_USER_DATA).as<PcbUser>().email, email);
+        EXPECT_EQ(visitor().signIn(email, "first device").code(), 0);
+        EXPECT_EQ(visitor().signIn(email, "second device").code(), 0);
+    }
+}
+
+TEST_P(Accounts, AGoogleSignInKeepsWhatTheOwnerOfAConfirmedAddressSet) {
+    GoogleStandIn google;
+    SmtpStandIn smtp;
+    auto settings = google.serverSettings();
+    settings["mail.smtp"] = smtp.url();
+    server.restart(settings);
+    const QString mail = smtp.receive([&] { return visitor().registerAs("grace@example.org"); });
+    ASSERT_EQ(visitor().get(linkIn(mail)).status, 200);
+    ApiClient laptop = visitor();
+    ASSERT_EQ(laptop.signIn("grace@example.org").code(), 0);
+
+    EXPECT_EQ(signInWithToken(google.issueToken(), "phone").code(), 0);
+    EXPECT_EQ(laptop.get(ApiPaths::GET_USER_DATA).code(), 0);
+    EXPECT_EQ(visitor().signIn("grace@example.org").code(), 0);
+    EXPECT_EQ(visitor().signIn("grace@example.org", "phone").code(), 0);
 }
 
 } // namespace

@@ -166,12 +166,21 @@ void addFurther(Connection& db, qint64 userId, const QString& hash) {
 }
 
 void replacePassword(Connection& db, qint64 userId, const QString& hash) {
-    db.change("UPDATE users SET password_hash = ?, modified = ? WHERE id = ?", {hash, now(), userId});
+    db.change("UPDATE users SET password_hash = ?, modified = ?, email_confirmed = 1 WHERE id = ?",
+              {hash, now(), userId});
     db.change("DELETE FROM further_credentials WHERE user_id = ?", {userId});
     db.change("DELETE FROM sessions WHERE user_id = ?", {userId});
     db.change("DELETE FROM mailed_links WHERE user_id = ?", {userId});
     db.change("DELETE FROM failed_sign_ins WHERE email_hash = ?",
               {Secrets::fingerprint(Users::keyOf(Users::get(db, userId).email).toUtf8())});
+}
+
+void takeForOwner(Call& call, qint64 userId) {
+    if (!Users::confirmAddress(call.db, userId))
+        return;
+    replacePassword(call.db, userId, {});
+    if (call.session && call.session->userId == userId)
+        call.session.reset();
 }
 
 } // namespace lumetra::server::Credentials

@@ -13,7 +13,12 @@ QString hashOfPassword(const Call& call);
 std::optional<qint64> verify(Call& call, const QString& email);
 
 void addFurther(Connection& db, qint64 userId, const QString& hash);
-/// Also ends the user's sessions and drops the further credentials.
+/// Also ends the user's sessions and drops the further credentials. A new password comes only from the owner of the
+/// address, so it counts as confirmed from then on.
 void replacePassword(Connection& db, qint64 userId, const QString& hash);
+/// For a sign-in by the owner of the user's address, as Google tells: where nobody has confirmed that address before,
+/// whoever registered it may have been somebody else, so the password, further credentials and sessions go, the
+/// request's own session among them.
+void takeForOwner(Call& call, qint64 userId);
 
 } // namespace lumetra::server::Credentials

@@ -39,10 +39,11 @@ Admission admitByToken(Call& call) {
     const QString credential = Credentials::hashOfPassword(call);
 
     Transaction transaction(call.db);
-    const bool isNew = Users::create(call.db, identity.name, identity.email, {}).has_value();
+    const bool isNew = Users::create(call.db, identity.name, identity.email, {}, Users::Address::Confirmed).has_value();
     const qint64 userId = Users::findByEmail(call.db, identity.email).value().id;
     // Anybody can have asked for that registration, with a password of their own.
     MailedLink::discardRegistrations(call.db, identity.email);
+    Credentials::takeForOwner(call, userId);
     Credentials::addFurther(call.db, userId, credential);
     transaction.commit();
     return {userId, isNew};

@@ -122,6 +122,12 @@ constexpr std::array STEPS{
     CREATE TABLE unfinished_copies (
         project_id BIGINT PRIMARY KEY REFERENCES projects ON DELETE CASCADE, touched BIGINT NOT NULL);
     )",
+
+    // 1 once the address is known to be its owner's: its mailed link was opened, Google vouched for it, or a password
+    // was chosen through a link mailed to it. An account made before this counts as unconfirmed.
+    R"(
+    ALTER TABLE users ADD COLUMN email_confirmed BIGINT NOT NULL DEFAULT 0;
+    )",
 };
 
 } // namespace
