@@ -301,6 +301,33 @@ TEST_P(Accounts, AWrongPasswordTakesAsLongWhetherOrNotTheAddressIsKnown) {
     EXPECT_GT(unknown[2] * 2, known[2]) << unknown[2].count() << " ms and " << known[2].count() << " ms";
 }
 
+TEST_P(Accounts, AWrongPasswordTakesNoLongerForAnAccountWithEightCredentialsThanForAMadeUpAddress) {
+    GoogleStandIn google;
+    auto settings = google.serverSettings();
+    settings["accounts.password_hashing"] = "normal";
+    settings["accounts.free_failures"] = "100";
+    settings["accounts.free_account_failures"] = "100";
+    server.restart(settings);
+    for (int device = 0; device < 8; ++device)
+        ASSERT_EQ(signInWithToken(google.issueToken(), "device " + QString::number(device)).code(), 0);
+    ASSERT_THAT(sql("SELECT id FROM further_credentials"), SizeIs(8));
+
+    std::vector<std::chrono::milliseconds> known;
+    std::vector<std::chrono::milliseconds> unknown;
+    for (int attempt = 0; attempt < 9; ++attempt) {
+        known.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn("grace@example.org", "guess").code(), 401); }));
+        unknown.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn("nobody@example.org", "guess").code(), 401); }));
+    }
+    std::ranges::sort(known);
+    std::ranges::sort(unknown);
+    // One hash for each credential would make it eight times as long.
+    EXPECT_LT(known[4], unknown[4] * 2) << known[4].count() << " ms and " << unknown[4].count() << " ms";
+    EXPECT_LT(unknown[4], known[4] * 2) << unknown[4].count() << " ms and " << known[4].count() << " ms";
+    // Each credential still opens the account.
+    for (int device = 0; device < 8; ++device)
+        EXPECT_EQ(visitor().signIn("grace@example.org", "device " + QString::number(device)).code(), 0) << device;
+}
+
 TEST_P(Accounts, ARegistrationFloodLeavesTheSignInOfOthersQuick) {
     server.restart({{"accounts.password_hashing", "normal"}, {"accounts.registrations_per_hour", "4"}});
     ApiClient ada = signedIn(ADA);

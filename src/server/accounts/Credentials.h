@@ -7,11 +7,14 @@ namespace lumetra::server::Credentials {
 
 /// What is stored for the request's "password". Slow, so call it outside a transaction.
 QString hashOfPassword(const Call& call);
+/// What is stored for the request's "password" as a further credential of that user. As slow.
+QString hashOfFurther(const Call& call, const QString& userUuid);
 
 /// The user whom `email` and the request's "password" name. After several failures from one peer this throws a
 /// `Refusal` without looking, for a time that doubles with each further failure.
 std::optional<qint64> verify(Call& call, const QString& email);
 
+/// `hash` is of `hashOfFurther`.
 void addFurther(Connection& db, qint64 userId, const QString& hash);
 /// Also ends the user's sessions and drops the further credentials. A new password comes only from the owner of the
 /// address, so it counts as confirmed from then on.

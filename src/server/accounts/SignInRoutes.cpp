@@ -36,17 +36,17 @@ Google::Identity identityOfToken(const Call& call) try {
 
 Admission admitByToken(Call& call) {
     const Google::Identity identity = identityOfToken(call);
-    const QString credential = Credentials::hashOfPassword(call);
+    const bool isNew = Users::create(call.db, identity.name, identity.email, {}, Users::Address::Confirmed).has_value();
+    const PcbUser user = Users::findByEmail(call.db, identity.email).value();
+    const QString credential = Credentials::hashOfFurther(call, user.uuid);
 
     Transaction transaction(call.db);
-    const bool isNew = Users::create(call.db, identity.name, identity.email, {}, Users::Address::Confirmed).has_value();
-    const qint64 userId = Users::findByEmail(call.db, identity.email).value().id;
     // Anybody can have asked for that registration, with a password of their own.
     MailedLink::discardRegistrations(call.db, identity.email);
-    Credentials::takeForOwner(call, userId);
-    Credentials::addFurther(call.db, userId, credential);
+    Credentials::takeForOwner(call, user.id);
+    Credentials::addFurther(call.db, user.id, credential);
     transaction.commit();
-    return {userId, isNew};
+    return {user.id, isNew};
 }
 
 Device deviceOf(const Call& call) {

@@ -128,6 +128,13 @@ constexpr std::array STEPS{
     R"(
     ALTER TABLE users ADD COLUMN email_confirmed BIGINT NOT NULL DEFAULT 0;
     )",
+
+    // Further credentials are now all salted alike for each user, so that a wrong password costs one hash for all of
+    // them. Those from before, each salted apart, would cost one each: a device that has them signs in with Google
+    // once more.
+    R"(
+    DELETE FROM further_credentials;
+    )",
 };
 
 } // namespace
