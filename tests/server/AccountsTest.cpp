@@ -601,6 +601,36 @@ TEST_P(Accounts, AGoogleSignInTakesAnAccountWhoseAddressNobodyConfirmedWholeForT
     }
 }
 
+TEST_P(Accounts, AnImpostorWhoSignsInAgainAndAgainKeepsNoSessionPastTheGoogleSignInOfTheOwner) {
+    GoogleStandIn google;
+    auto settings = google.serverSettings();
+    settings["accounts.password_hashing"] = "normal";
+    server.restart(settings);
+    ASSERT_EQ(visitor().registerAs("grace@example.org", "impostor").code(), 0);
+
+    // Password checks of the impostor are under way whenever the owner comes.
+    std::atomic_bool isOver = false;
+    auto impostors = std::async(std::launch::async, [&] {
+        return inParallel(3, [&](int index) {
+            std::vector<ApiClient> signedIn;
+            while (!isOver) {
+                ApiClient impostor = visitorFrom("127.0.0." + QString::number(20 + index));
+                if (impostor.signIn("grace@example.org", "impostor").code() == 0)
+                    signedIn.push_back(std::move(impostor));
+            }
+            EXPECT_THAT(signedIn, testing::Not(IsEmpty()));
+            return std::ranges::count_if(
+                signedIn, [](ApiClient& impostor) { return impostor.get(ApiPaths::GET_USER_DATA).code() == 0; });
+        });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(signInWithToken(google.issueToken(), "phone").code(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    isOver = true;
+    EXPECT_THAT(impostors.get(), testing::Each(0));
+    EXPECT_EQ(visitor().signIn("grace@example.org", "phone").code(), 0);
+}
+
 TEST_P(Accounts, AGoogleSignInKeepsWhatTheOwnerOfAConfirmedAddressSet) {
     GoogleStandIn google;
     SmtpStandIn smtp;

@@ -34,11 +34,11 @@ QByteArray saltSourceOf(const QString& userUuid) {
 
 /// A wrong password costs two hashes whatever the address: one for the password, or a dummy where there is none, and
 /// one for all further credentials together, of which there may be none. Only a right one may cost less.
-std::optional<qint64> match(Connection& db, const QString& emailKey, const QByteArray& digest, Secrets::Effort effort) {
+std::optional<Match> match(Connection& db, const QString& emailKey, const QByteArray& digest, Secrets::Effort effort) {
     const auto user = db.selectOne("SELECT id, uuid, password_hash FROM users WHERE email_key = ?", {emailKey});
     const QString password = user ? user->text("password_hash") : QString();
     if (Secrets::matchesPassword(password.isEmpty() ? dummyHash(effort) : password, digest) && !password.isEmpty())
-        return user->integer("id");
+        return Match{user->integer("id"), password};
 
     const QString further =
         Secrets::hashPasswordSaltedBy(digest, user ? saltSourceOf(user->text("uuid")) : emailKey.toUtf8(), effort);
@@ -48,7 +48,7 @@ std::optional<qint64> match(Connection& db, const QString& emailKey, const QByte
     for (const Row& row :
          db.select("SELECT password_hash FROM further_credentials WHERE user_id = ?", {user->integer("id")}))
         matches = Secrets::areEqual(row.text("password_hash").toLatin1(), further.toLatin1()) || matches;
-    return matches ? std::optional(user->integer("id")) : std::nullopt;
+    return matches ? std::optional(Match{user->integer("id"), password}) : std::nullopt;
 }
 
 /// The failures that a live session of the account may have without counting for the account. A device on which the
@@ -157,19 +157,33 @@ QString hashOfFurther(const Call& call, const QString& userUuid) {
 }
 
 std::optional<qint64> verify(Call& call, const QString& email) {
+    const auto matched = check(call, email);
+    return matched ? std::optional(matched->userId) : std::nullopt;
+}
+
+std::optional<Match> check(Call& call, const QString& email) {
     const QString emailKey = Users::keyOf(email);
     const QString emailHash = Secrets::fingerprint(emailKey.toUtf8());
     const std::optional<QString> session = sessionCounterOf(call, emailKey);
     const std::optional<AccountReservation> forAccount = reserveAttempt(call, emailHash, session);
 
-    const auto userId = match(call.db, emailKey, call.bytes("password"), call.settings.passwordHashing);
-    if (userId) {
+    auto matched = match(call.db, emailKey, call.bytes("password"), call.settings.passwordHashing);
+    if (matched) {
         QStringList ownCounters{call.request.sender};
         if (session)
             ownCounters.append(*session);
         cancelReservation(call.db, emailHash, ownCounters, forAccount);
     }
-    return userId;
+    return matched;
+}
+
+bool stampSignIn(Connection& db, qint64 userId, const std::optional<Match>& match) {
+    // The row is locked by its update, after a replacement under way, whose hash it then compares.
+    if (!match)
+        return !db.change("UPDATE users SET last_sign_in = ? WHERE id = ? RETURNING id", {now(), userId}).empty();
+    return !db.change("UPDATE users SET last_sign_in = ? WHERE id = ? AND password_hash = ? RETURNING id",
+                      {now(), userId, match->passwordHash})
+                .empty();
 }
 
 void addFurther(Connection& db, qint64 userId, const QString& hash) {

@@ -14,6 +14,18 @@ QString hashOfFurther(const Call& call, const QString& userUuid);
 /// `Refusal` without looking, for a time that doubles with each further failure.
 std::optional<qint64> verify(Call& call, const QString& email);
 
+/// Whom a password opened, and what the account's own password hash was as it was checked.
+struct Match {
+    qint64 userId = 0;
+    QString passwordHash;
+};
+/// As `verify`.
+std::optional<Match> check(Call& call, const QString& email);
+/// Stamps the sign-in of the user in the transaction that opens its session. False, with nothing stamped, when the
+/// password that `match` was checked beside has been replaced since, together with the sessions: by a reset, or by a
+/// Google sign-in that took the account for the owner of its address. A check under way then must not open one again.
+bool stampSignIn(Connection& db, qint64 userId, const std::optional<Match>& match);
+
 /// `hash` is of `hashOfFurther`.
 void addFurther(Connection& db, qint64 userId, const QString& hash);
 /// Also ends the user's sessions and drops the further credentials. A new password comes only from the owner of the

@@ -17,11 +17,13 @@ namespace {
 struct Admission {
     qint64 userId;
     bool isNewAccount = false;
+    /// Of a password.
+    std::optional<Credentials::Match> match;
 };
 
 Admission admitByPassword(Call& call) {
-    if (const auto userId = Credentials::verify(call, call.text("email")))
-        return {*userId};
+    if (const auto match = Credentials::check(call, call.text("email")))
+        return {match->userId, false, match};
     throw Unauthorized();
 }
 
@@ -80,7 +82,8 @@ HttpResponse signIn(Call& call) {
     const Admission admission = call.bytes("accessToken").isEmpty() ? admitByPassword(call) : admitByToken(call);
 
     Transaction transaction(call.db, Durability::Relaxed);
-    call.db.change("UPDATE users SET last_sign_in = ? WHERE id = ?", {now(), admission.userId});
+    if (!Credentials::stampSignIn(call.db, admission.userId, admission.match))
+        throw Unauthorized();
     const QByteArray token = sessionTokenFor(call, admission.userId, JsonUtil::serialize(toJson(device)));
     transaction.commit();
 
