@@ -82,6 +82,27 @@ struct Accounts : ServerTest {
         return visitor().signIn("", password, {{"accessToken", token}});
     }
 
+    /// Restarts the server with the stand-in Google, and `more`.
+    void restartWith(const GoogleStandIn& google, const TestServer::Settings& more = {}) {
+        TestServer::Settings settings = google.serverSettings();
+        settings.insert(more);
+        server.restart(settings);
+    }
+
+    /// The medians of the times of wrong passwords at `email` and at an address that nobody has, taken in turns.
+    std::pair<std::chrono::milliseconds, std::chrono::milliseconds> wrongPasswordTimes(const QString& email,
+                                                                                       int attempts) const {
+        std::vector<std::chrono::milliseconds> known;
+        std::vector<std::chrono::milliseconds> unknown;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            known.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn(email, "guess").code(), 401); }));
+            unknown.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn("nobody@example.org", "guess").code(), 401); }));
+        }
+        std::ranges::sort(known);
+        std::ranges::sort(unknown);
+        return {known[size_t(attempts / 2)], unknown[size_t(attempts / 2)]};
+    }
+
     /// Guesses at Ada's password from many addresses at once: `each` from each of `addresses`, sent by clients that
     /// `prepare` has made ready. Gives how many were checked.
     qint64 guessFromManyAddresses(int addresses = 20, int each = 5,
@@ -290,39 +311,23 @@ TEST_P(Accounts, EveryLimitPerAddressCountsAnIpv6HostByItsSlash64) {
 TEST_P(Accounts, AWrongPasswordTakesAsLongWhetherOrNotTheAddressIsKnown) {
     server.restart({{"accounts.password_hashing", "normal"}});
     signedIn(ADA);
-    std::vector<std::chrono::milliseconds> known;
-    std::vector<std::chrono::milliseconds> unknown;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        known.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn(ADA, "guess").code(), 401); }));
-        unknown.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn("nobody@example.org", "guess").code(), 401); }));
-    }
-    std::ranges::sort(known);
-    std::ranges::sort(unknown);
-    EXPECT_GT(unknown[2] * 2, known[2]) << unknown[2].count() << " ms and " << known[2].count() << " ms";
+    const auto [known, unknown] = wrongPasswordTimes(ADA, 5);
+    EXPECT_GT(unknown * 2, known) << unknown.count() << " ms and " << known.count() << " ms";
 }
 
 TEST_P(Accounts, AWrongPasswordTakesNoLongerForAnAccountWithEightCredentialsThanForAMadeUpAddress) {
     GoogleStandIn google;
-    auto settings = google.serverSettings();
-    settings["accounts.password_hashing"] = "normal";
-    settings["accounts.free_failures"] = "100";
-    settings["accounts.free_account_failures"] = "100";
-    server.restart(settings);
+    restartWith(google, {{"accounts.password_hashing", "normal"},
+                         {"accounts.free_failures", "100"},
+                         {"accounts.free_account_failures", "100"}});
     for (int device = 0; device < 8; ++device)
         ASSERT_EQ(signInWithToken(google.issueToken(), "device " + QString::number(device)).code(), 0);
     ASSERT_THAT(sql("SELECT id FROM further_credentials"), SizeIs(8));
 
-    std::vector<std::chrono::milliseconds> known;
-    std::vector<std::chrono::milliseconds> unknown;
-    for (int attempt = 0; attempt < 9; ++attempt) {
-        known.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn("grace@example.org", "guess").code(), 401); }));
-        unknown.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn("nobody@example.org", "guess").code(), 401); }));
-    }
-    std::ranges::sort(known);
-    std::ranges::sort(unknown);
+    const auto [known, unknown] = wrongPasswordTimes("grace@example.org", 9);
     // One hash for each credential would make it eight times as long.
-    EXPECT_LT(known[4], unknown[4] * 2) << known[4].count() << " ms and " << unknown[4].count() << " ms";
-    EXPECT_LT(unknown[4], known[4] * 2) << unknown[4].count() << " ms and " << known[4].count() << " ms";
+    EXPECT_LT(known, unknown * 2) << known.count() << " ms and " << unknown.count() << " ms";
+    EXPECT_LT(unknown, known * 2) << unknown.count() << " ms and " << known.count() << " ms";
     // Each credential still opens the account.
     for (int device = 0; device < 8; ++device)
         EXPECT_EQ(visitor().signIn("grace@example.org", "device " + QString::number(device)).code(), 0) << device;
@@ -542,9 +547,7 @@ TEST_P(Accounts, AGoogleTokenSignsInAndLeavesAFurtherCredential) {
 TEST_P(Accounts, AGoogleSignInDiscardsAnUnverifiedRegistration) {
     GoogleStandIn google;
     SmtpStandIn smtp;
-    auto settings = google.serverSettings();
-    settings["mail.smtp"] = smtp.url();
-    server.restart(settings);
+    restartWith(google, {{"mail.smtp", smtp.url()}});
     const QString mail = smtp.receive([&] { return visitor().registerAs("grace@example.org", "impostor"); });
     EXPECT_EQ(signInWithToken(google.issueToken(), "random").code(), 0);
     EXPECT_EQ(visitor().get(linkIn(mail)).status, 404);
@@ -603,9 +606,7 @@ TEST_P(Accounts, AGoogleSignInTakesAnAccountWhoseAddressNobodyConfirmedWholeForT
 
 TEST_P(Accounts, AnImpostorWhoSignsInAgainAndAgainKeepsNoSessionPastTheGoogleSignInOfTheOwner) {
     GoogleStandIn google;
-    auto settings = google.serverSettings();
-    settings["accounts.password_hashing"] = "normal";
-    server.restart(settings);
+    restartWith(google, {{"accounts.password_hashing", "normal"}});
     ASSERT_EQ(visitor().registerAs("grace@example.org", "impostor").code(), 0);
 
     // Password checks of the impostor are under way whenever the owner comes.
@@ -634,9 +635,7 @@ TEST_P(Accounts, AnImpostorWhoSignsInAgainAndAgainKeepsNoSessionPastTheGoogleSig
 TEST_P(Accounts, AGoogleSignInKeepsWhatTheOwnerOfAConfirmedAddressSet) {
     GoogleStandIn google;
     SmtpStandIn smtp;
-    auto settings = google.serverSettings();
-    settings["mail.smtp"] = smtp.url();
-    server.restart(settings);
+    restartWith(google, {{"mail.smtp", smtp.url()}});
     const QString mail = smtp.receive([&] { return visitor().registerAs("grace@example.org"); });
     ASSERT_EQ(visitor().get(linkIn(mail)).status, 200);
     ApiClient laptop = visitor();
