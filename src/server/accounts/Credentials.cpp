@@ -178,7 +178,8 @@ std::optional<Match> check(Call& call, const QString& email) {
 }
 
 bool stampSignIn(Connection& db, qint64 userId, const std::optional<Match>& match) {
-    // The row is locked by its update, after a replacement under way, whose hash it then compares.
+    // On PostgreSQL the update waits for a replacement under way and then compares the hash that it left; on SQLite
+    // the two transactions take turns anyway.
     if (!match)
         return !db.change("UPDATE users SET last_sign_in = ? WHERE id = ? RETURNING id", {now(), userId}).empty();
     return !db.change("UPDATE users SET last_sign_in = ? WHERE id = ? AND password_hash = ? RETURNING id",
