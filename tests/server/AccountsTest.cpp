@@ -82,6 +82,27 @@ struct Accounts : ServerTest {
         return visitor().signIn("", password, {{"accessToken", token}});
     }
 
+    /// Restarts the server with the stand-in Google, and `more`.
+    void restartWith(const GoogleStandIn& google, const TestServer::Settings& more = {}) {
+        TestServer::Settings settings = google.serverSettings();
+        settings.insert(more);
+        server.restart(settings);
+    }
+
+    /// The medians of the times of wrong passwords at `email` and at an address that nobody has, taken in turns.
+    std::pair<std::chrono::milliseconds, std::chrono::milliseconds> wrongPasswordTimes(const QString& email,
+                                                                                       int attempts) const {
+        std::vector<std::chrono::milliseconds> known;
+        std::vector<std::chrono::milliseconds> unknown;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            known.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn(email, "guess").code(), 401); }));
+            unknown.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn("nobody@example.org", "guess").code(), 401); }));
+        }
+        std::ranges::sort(known);
+        std::ranges::sort(unknown);
+        return {known[size_t(attempts / 2)], unknown[size_t(attempts / 2)]};
+    }
+
     /// Guesses at Ada's password from many addresses at once: `each` from each of `addresses`, sent by clients that
     /// `prepare` has made ready. Gives how many were checked.
     qint64 guessFromManyAddresses(int addresses = 20, int each = 5,
@@ -290,15 +311,26 @@ TEST_P(Accounts, EveryLimitPerAddressCountsAnIpv6HostByItsSlash64) {
 TEST_P(Accounts, AWrongPasswordTakesAsLongWhetherOrNotTheAddressIsKnown) {
     server.restart({{"accounts.password_hashing", "normal"}});
     signedIn(ADA);
-    std::vector<std::chrono::milliseconds> known;
-    std::vector<std::chrono::milliseconds> unknown;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        known.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn(ADA, "guess").code(), 401); }));
-        unknown.push_back(timeOf([&] { EXPECT_EQ(visitor().signIn("nobody@example.org", "guess").code(), 401); }));
-    }
-    std::ranges::sort(known);
-    std::ranges::sort(unknown);
-    EXPECT_GT(unknown[2] * 2, known[2]) << unknown[2].count() << " ms and " << known[2].count() << " ms";
+    const auto [known, unknown] = wrongPasswordTimes(ADA, 5);
+    EXPECT_GT(unknown * 2, known) << unknown.count() << " ms and " << known.count() << " ms";
+}
+
+TEST_P(Accounts, AWrongPasswordTakesNoLongerForAnAccountWithEightCredentialsThanForAMadeUpAddress) {
+    GoogleStandIn google;
+    restartWith(google, {{"accounts.password_hashing", "normal"},
+                         {"accounts.free_failures", "100"},
+                         {"accounts.free_account_failures", "100"}});
+    for (int device = 0; device < 8; ++device)
+        ASSERT_EQ(signInWithToken(google.issueToken(), "device " + QString::number(device)).code(), 0);
+    ASSERT_THAT(sql("SELECT id FROM further_credentials"), SizeIs(8));
+
+    const auto [known, unknown] = wrongPasswordTimes("grace@example.org", 9);
+    // One hash for each credential would make it eight times as long.
+    EXPECT_LT(known, unknown * 2) << known.count() << " ms and " << unknown.count() << " ms";
+    EXPECT_LT(unknown, known * 2) << unknown.count() << " ms and " << known.count() << " ms";
+    // Each credential still opens the account.
+    for (int device = 0; device < 8; ++device)
+        EXPECT_EQ(visitor().signIn("grace@example.org", "device " + QString::number(device)).code(), 0) << device;
 }
 
 TEST_P(Accounts, ARegistrationFloodLeavesTheSignInOfOthersQuick) {
@@ -503,7 +535,8 @@ TEST_P(Accounts, AGoogleTokenSignsInAndLeavesAFurtherCredential) {
     signedIn(ADA);
     google.setBehaviour({.email = ADA});
     EXPECT_EQ(signInWithToken(google.issueToken(), "random 3").code(), 0);
-    EXPECT_EQ(visitor().signIn(ADA).code(), 0);
+    // Without a mail server nobody had confirmed the address, so the password that its registration set is gone.
+    EXPECT_EQ(visitor().signIn(ADA).code(), 401);
     EXPECT_EQ(visitor().signIn(ADA, "random 3").code(), 0);
     EXPECT_EQ(visitor().signIn(ADA, "random 1").code(), 401);
 
@@ -514,13 +547,104 @@ TEST_P(Accounts, AGoogleTokenSignsInAndLeavesAFurtherCredential) {
 TEST_P(Accounts, AGoogleSignInDiscardsAnUnverifiedRegistration) {
     GoogleStandIn google;
     SmtpStandIn smtp;
-    auto settings = google.serverSettings();
-    settings["mail.smtp"] = smtp.url();
-    server.restart(settings);
+    restartWith(google, {{"mail.smtp", smtp.url()}});
     const QString mail = smtp.receive([&] { return visitor().registerAs("grace@example.org", "impostor"); });
     EXPECT_EQ(signInWithToken(google.issueToken(), "random").code(), 0);
     EXPECT_EQ(visitor().get(linkIn(mail)).status, 404);
     EXPECT_EQ(visitor().signIn("grace@example.org", "impostor").code(), 401);
+}
+
+TEST_P(Accounts, AGoogleSignInTakesAnAccountWhoseAddressNobodyConfirmedWholeForTheOwnerOfTheAddress) {
+    GoogleStandIn google;
+    server.restart(google.serverSettings());
+    // Without a mail server, an impostor registers the address of somebody who has never signed in, or changes the
+    // address of an account of their own to it.
+    const std::vector<std::pair<QString, std::function<void(ApiClient&, const QString&)>>> ways{
+        {"registered", [](ApiClient& impostor,
+                          const QString& email) { EXPECT_EQ(impostor.registerAs(email, "impostor").code(), 0); }},
+        {"changed to",
+         [](ApiClient& impostor, const QString& email) {
+             EXPECT_EQ(impostor.registerAs("impostor@example.org", "impostor").code(), 0);
+             EXPECT_EQ(impostor.signIn("impostor@example.org", "impostor").code(), 0);
+             EXPECT_EQ(change(impostor, {{"email", email}}, "impostor").code(), 0);
+         }},
+    };
+    for (const auto& [way, takeAddress] : ways) {
+        SCOPED_TRACE(way.toStdString());
+        const QString email = "grace." + way.section(' ', 0, 0) + "@example.org";
+        ApiClient impostor = visitorFrom("127.0.0.9");
+        takeAddress(impostor, email);
+        ASSERT_EQ(impostor.signIn(email, "impostor").code(), 0);
+        const QString planted = impostor.createProject("Planted");
+
+        google.setBehaviour({.email = email});
+        ApiClient grace = visitor();
+        const ApiReply signIn = grace.signIn("", "first device", {{"accessToken", google.issueToken()}});
+        ASSERT_EQ(signIn.code(), 0);
+        EXPECT_FALSE(signIn.as<LoginObject>().didRegisterAfterGoogleSignin);
+        const QString board = grace.createProject("Grace's board");
+        EXPECT_EQ(grace.push(board, "grace's snippet").code(), 0);
+
+        // The impostor's session and password open nothing any more, and so reach none of Grace's projects.
+        EXPECT_EQ(impostor.get(ApiPaths::GET_USER_DATA).code(), 401);
+        EXPECT_EQ(impostor.get(ApiPaths::GET_META, {{"uuid", board}}).code(), 401);
+        EXPECT_EQ(impostor.signIn(email, "impostor").code(), 401);
+        EXPECT_EQ(impostor.push(board, "impostor's snippet").code(), 401);
+
+        // Grace has the account with all it holds, and a later Google sign-in, of an address now confirmed, keeps
+        // her devices signed in.
+        EXPECT_THAT(each(grace.get(ApiPaths::GET_PROJECT_LIST, {{"state", "NORMAL"}}).as<std::vector<ProjectMeta>>(),
+                         &ProjectMeta::uuid),
+                    ElementsAre(board, planted));
+        EXPECT_THAT(grace.history(board), SizeIs(2));
+        EXPECT_EQ(visitor().signIn("", "second device", {{"accessToken", google.issueToken()}}).code(), 0);
+        EXPECT_EQ(grace.get(ApiPaths::GET_USER_DATA).as<PcbUser>().email, email);
+        EXPECT_EQ(visitor().signIn(email, "first device").code(), 0);
+        EXPECT_EQ(visitor().signIn(email, "second device").code(), 0);
+    }
+}
+
+TEST_P(Accounts, AnImpostorWhoSignsInAgainAndAgainKeepsNoSessionPastTheGoogleSignInOfTheOwner) {
+    GoogleStandIn google;
+    restartWith(google, {{"accounts.password_hashing", "normal"}});
+    ASSERT_EQ(visitor().registerAs("grace@example.org", "impostor").code(), 0);
+
+    // Password checks of the impostor are under way whenever the owner comes.
+    std::atomic_bool isOver = false;
+    auto impostors = std::async(std::launch::async, [&] {
+        return inParallel(3, [&](int index) {
+            std::vector<ApiClient> signedIn;
+            while (!isOver) {
+                ApiClient impostor = visitorFrom("127.0.0." + QString::number(20 + index));
+                if (impostor.signIn("grace@example.org", "impostor").code() == 0)
+                    signedIn.push_back(std::move(impostor));
+            }
+            EXPECT_THAT(signedIn, testing::Not(IsEmpty()));
+            return std::ranges::count_if(
+                signedIn, [](ApiClient& impostor) { return impostor.get(ApiPaths::GET_USER_DATA).code() == 0; });
+        });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(signInWithToken(google.issueToken(), "phone").code(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    isOver = true;
+    EXPECT_THAT(impostors.get(), testing::Each(0));
+    EXPECT_EQ(visitor().signIn("grace@example.org", "phone").code(), 0);
+}
+
+TEST_P(Accounts, AGoogleSignInKeepsWhatTheOwnerOfAConfirmedAddressSet) {
+    GoogleStandIn google;
+    SmtpStandIn smtp;
+    restartWith(google, {{"mail.smtp", smtp.url()}});
+    const QString mail = smtp.receive([&] { return visitor().registerAs("grace@example.org"); });
+    ASSERT_EQ(visitor().get(linkIn(mail)).status, 200);
+    ApiClient laptop = visitor();
+    ASSERT_EQ(laptop.signIn("grace@example.org").code(), 0);
+
+    EXPECT_EQ(signInWithToken(google.issueToken(), "phone").code(), 0);
+    EXPECT_EQ(laptop.get(ApiPaths::GET_USER_DATA).code(), 0);
+    EXPECT_EQ(visitor().signIn("grace@example.org").code(), 0);
+    EXPECT_EQ(visitor().signIn("grace@example.org", "phone").code(), 0);
 }
 
 } // namespace

@@ -138,6 +138,38 @@ TEST(ServerProgram, IsNotHeldUpBySilentConnectionsAndClosesThem) {
 using Operation = ServerTest;
 LUMETRA_ON_BOTH_DATABASES(Operation);
 
+TEST_P(Operation, StopsCleanlyAndLeavesANewerDatabaseAlone) {
+    ApiClient ada = signedIn(ADA);
+    const QString project = ada.createProject();
+    EXPECT_EQ(server.stop(), 0);
+    sql("INSERT INTO schema_versions (version) VALUES (999)");
+    EXPECT_THAT([&] { server.restart(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("version 999")));
+
+    // Nothing of it was changed: it is still at that version, with what it held.
+    EXPECT_EQ(sql("SELECT MAX(version) AS version FROM schema_versions").at(0).integer("version"), 999);
+    EXPECT_THAT(sql("SELECT uuid FROM projects WHERE uuid = ?", {project}), SizeIs(1));
+    EXPECT_THAT(sql("SELECT id FROM users"), SizeIs(1));
+}
+
+TEST_P(Operation, ADatabaseFailureFailsTheRequestAsAWhole) {
+    ApiClient ada = signedIn(ADA);
+    server::Database database(databaseUrl, server.dataDir());
+    server::Connection db(database);
+    db.select("SELECT 1");
+    // A new project is its row, its owner and its first snippet, of which the last cannot be stored.
+    db.runUnprepared("ALTER TABLE snippets RENAME TO hidden");
+    EXPECT_EQ(ada.post(ApiPaths::PUSH_META, {{"name", "Half made"}}).code(), 9999);
+    EXPECT_THAT(sql("SELECT id FROM projects"), IsEmpty());
+    EXPECT_THAT(sql("SELECT id FROM members"), IsEmpty());
+
+    db.runUnprepared("ALTER TABLE hidden RENAME TO snippets");
+    if (postgres)
+        db.select("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity WHERE datname = current_database() "
+                  "AND pid <> pg_backend_pid()");
+    EXPECT_THAT(ada.history(ada.createProject()), SizeIs(1));
+}
+
 /// How a request whose body is never finished ended.
 enum class Ending { Open, Busy, OtherAnswer, CutOff };
 

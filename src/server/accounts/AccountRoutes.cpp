@@ -64,7 +64,7 @@ HttpResponse registerUser(Call& call, SignUps& signUps) {
 
     if (verifiesAddresses(call) && !Users::findByEmail(call.db, email))
         MailedLink{Purpose::REGISTRATION, email, 0, name, passwordHash}.send(call.db, call.settings);
-    else if (!Users::create(call.db, name, email, passwordHash))
+    else if (!Users::create(call.db, name, email, passwordHash, Users::Address::Unconfirmed))
         throw Refusal(Errors::USER_IS_EXISTS);
     return reply(json::object());
 }
@@ -74,9 +74,10 @@ HttpResponse verifyAddress(Call& call) {
     const auto link = MailedLink::take(call.db, call.bytes("token"));
     if (!link || link->purpose == Purpose::PASSWORD_RESET)
         return MailedLink::invalidPage();
-    const bool wasFree = link->purpose == Purpose::REGISTRATION
-                             ? Users::create(call.db, link->name, link->email, link->passwordHash).has_value()
-                             : Users::changeEmail(call.db, link->userId, link->email);
+    const bool wasFree =
+        link->purpose == Purpose::REGISTRATION
+            ? Users::create(call.db, link->name, link->email, link->passwordHash, Users::Address::Confirmed).has_value()
+            : Users::changeEmail(call.db, link->userId, link->email, Users::Address::Confirmed);
     MailedLink::discardRegistrations(call.db, link->email);
     transaction.commit();
     return wasFree ? webPage(200, "Address confirmed", "You can now sign in to Lumetra as " + link->email + '.')
@@ -107,7 +108,7 @@ HttpResponse changeUserData(Call& call) {
 
     Transaction transaction(call.db);
     call.db.change("UPDATE users SET name = ?, modified = ? WHERE id = ?", {name, now(), user.id});
-    if (email != user.email && !Users::changeEmail(call.db, user.id, email))
+    if (email != user.email && !Users::changeEmail(call.db, user.id, email, Users::Address::Unconfirmed))
         throw Refusal(Errors::EXISTING_EMAIL);
     if (avatar)
         replaceAvatar(call.db, user.id, *avatar);

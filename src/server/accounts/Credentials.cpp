@@ -7,7 +7,7 @@ namespace lumetra::server::Credentials {
 
 namespace {
 
-/// Each costs a failed sign-in one more hash.
+/// What a device that signed in with Google keeps for its silent sign-ins.
 constexpr int MAX_FURTHER_CREDENTIALS = 8;
 /// The account's row of failures, beside those of each peer.
 constexpr auto ANY_PEER = "*";
@@ -20,22 +20,35 @@ const QString& dummyHash(Secrets::Effort effort) {
     return hash;
 }
 
-std::optional<qint64> match(Connection& db, const QString& emailKey, const QByteArray& digest, Secrets::Effort effort) {
-    const auto rows = db.select("SELECT id AS user_id, password_hash FROM users WHERE email_key = ? UNION ALL "
-                                "SELECT u.id, c.password_hash FROM further_credentials c "
-                                "JOIN users u ON u.id = c.user_id WHERE u.email_key = ?",
-                                {emailKey, emailKey});
-    bool hashed = false;
-    for (const Row& row : rows) {
-        if (row.text("password_hash").isEmpty())
-            continue;
-        hashed = true;
-        if (Secrets::matchesPassword(row.text("password_hash"), digest))
-            return row.integer("user_id");
-    }
-    if (!hashed)
-        Secrets::matchesPassword(dummyHash(effort), digest);
-    return std::nullopt;
+QByteArray digestOf(const Call& call) {
+    QByteArray digest = call.bytes("password");
+    if (digest.size() != 32 || QByteArray::fromHex(digest).toHex() != digest)
+        throw Call::badParameter("password", "is not a digest of 32 hexadecimal digits");
+    return digest;
+}
+
+/// All further credentials of a user are salted alike, so that one hash checks them all.
+QByteArray saltSourceOf(const QString& userUuid) {
+    return "further credentials of " + userUuid.toUtf8();
+}
+
+/// A wrong password costs two hashes whatever the address: one for the password, or a dummy where there is none, and
+/// one for all further credentials together, of which there may be none. Only a right one may cost less.
+std::optional<Match> match(Connection& db, const QString& emailKey, const QByteArray& digest, Secrets::Effort effort) {
+    const auto user = db.selectOne("SELECT id, uuid, password_hash FROM users WHERE email_key = ?", {emailKey});
+    const QString password = user ? user->text("password_hash") : QString();
+    if (Secrets::matchesPassword(password.isEmpty() ? dummyHash(effort) : password, digest) && !password.isEmpty())
+        return Match{user->integer("id"), password};
+
+    const QString further =
+        Secrets::hashPasswordSaltedBy(digest, user ? saltSourceOf(user->text("uuid")) : emailKey.toUtf8(), effort);
+    if (!user)
+        return std::nullopt;
+    bool matches = false;
+    for (const Row& row :
+         db.select("SELECT password_hash FROM further_credentials WHERE user_id = ?", {user->integer("id")}))
+        matches = Secrets::areEqual(row.text("password_hash").toLatin1(), further.toLatin1()) || matches;
+    return matches ? std::optional(Match{user->integer("id"), password}) : std::nullopt;
 }
 
 /// The failures that a live session of the account may have without counting for the account. A device on which the
@@ -136,26 +149,42 @@ void cancelReservation(Connection& db, const QString& emailHash, const QStringLi
 } // namespace
 
 QString hashOfPassword(const Call& call) {
-    const QByteArray digest = call.bytes("password");
-    if (digest.size() != 32 || QByteArray::fromHex(digest).toHex() != digest)
-        throw Call::badParameter("password", "is not a digest of 32 hexadecimal digits");
-    return Secrets::hashPassword(digest, call.settings.passwordHashing);
+    return Secrets::hashPassword(digestOf(call), call.settings.passwordHashing);
+}
+
+QString hashOfFurther(const Call& call, const QString& userUuid) {
+    return Secrets::hashPasswordSaltedBy(digestOf(call), saltSourceOf(userUuid), call.settings.passwordHashing);
 }
 
 std::optional<qint64> verify(Call& call, const QString& email) {
+    const auto matched = check(call, email);
+    return matched ? std::optional(matched->userId) : std::nullopt;
+}
+
+std::optional<Match> check(Call& call, const QString& email) {
     const QString emailKey = Users::keyOf(email);
     const QString emailHash = Secrets::fingerprint(emailKey.toUtf8());
     const std::optional<QString> session = sessionCounterOf(call, emailKey);
     const std::optional<AccountReservation> forAccount = reserveAttempt(call, emailHash, session);
 
-    const auto userId = match(call.db, emailKey, call.bytes("password"), call.settings.passwordHashing);
-    if (userId) {
+    auto matched = match(call.db, emailKey, call.bytes("password"), call.settings.passwordHashing);
+    if (matched) {
         QStringList ownCounters{call.request.sender};
         if (session)
             ownCounters.append(*session);
         cancelReservation(call.db, emailHash, ownCounters, forAccount);
     }
-    return userId;
+    return matched;
+}
+
+bool stampSignIn(Connection& db, qint64 userId, const std::optional<Match>& match) {
+    // On PostgreSQL the update waits for a replacement under way and then compares the hash that it left; on SQLite
+    // the two transactions take turns anyway.
+    if (!match)
+        return !db.change("UPDATE users SET last_sign_in = ? WHERE id = ? RETURNING id", {now(), userId}).empty();
+    return !db.change("UPDATE users SET last_sign_in = ? WHERE id = ? AND password_hash = ? RETURNING id",
+                      {now(), userId, match->passwordHash})
+                .empty();
 }
 
 void addFurther(Connection& db, qint64 userId, const QString& hash) {
@@ -166,12 +195,21 @@ void addFurther(Connection& db, qint64 userId, const QString& hash) {
 }
 
 void replacePassword(Connection& db, qint64 userId, const QString& hash) {
-    db.change("UPDATE users SET password_hash = ?, modified = ? WHERE id = ?", {hash, now(), userId});
+    db.change("UPDATE users SET password_hash = ?, modified = ?, email_confirmed = 1 WHERE id = ?",
+              {hash, now(), userId});
     db.change("DELETE FROM further_credentials WHERE user_id = ?", {userId});
     db.change("DELETE FROM sessions WHERE user_id = ?", {userId});
     db.change("DELETE FROM mailed_links WHERE user_id = ?", {userId});
     db.change("DELETE FROM failed_sign_ins WHERE email_hash = ?",
               {Secrets::fingerprint(Users::keyOf(Users::get(db, userId).email).toUtf8())});
+}
+
+void takeForOwner(Call& call, qint64 userId) {
+    if (!Users::confirmAddress(call.db, userId))
+        return;
+    replacePassword(call.db, userId, {});
+    if (call.session && call.session->userId == userId)
+        call.session.reset();
 }
 
 } // namespace lumetra::server::Credentials

@@ -10,6 +10,8 @@ namespace {
 
 constexpr qsizetype NONCE_SIZE = crypto_secretbox_NONCEBYTES;
 constexpr qsizetype MAC_SIZE = crypto_secretbox_MACBYTES;
+/// What the text of a password hash holds.
+constexpr qsizetype PASSWORD_HASH_SIZE = 32;
 
 const unsigned char* input(const QByteArray& bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -67,6 +69,21 @@ QString hashPassword(const QByteArray& digest, Effort effort) {
     if (crypto_pwhash_argon2id_str(text.data(), digest.constData(), size_t(digest.size()), passes, memory) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(text.data());
+}
+
+QString hashPasswordSaltedBy(const QByteArray& digest, const QByteArray& saltSource, Effort effort) {
+    const auto [passes, memory] = costOf(effort);
+    const QByteArray salt = hash("salt:", saltSource).left(crypto_pwhash_argon2id_SALTBYTES);
+    QByteArray result(PASSWORD_HASH_SIZE, 0);
+    if (crypto_pwhash_argon2id(output(result), size_t(result.size()), digest.constData(), size_t(digest.size()),
+                               input(salt), passes, memory, crypto_pwhash_argon2id_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("out of memory while hashing a password");
+    // What crypto_pwhash_argon2id_str would write with that salt, which its verification takes as well.
+    constexpr auto base64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
+    return QStringLiteral("$argon2id$v=19$m=%1,t=%2,p=1$%3$%4")
+        .arg(memory / 1024)
+        .arg(passes)
+        .arg(QString::fromLatin1(salt.toBase64(base64)), QString::fromLatin1(result.toBase64(base64)));
 }
 
 bool matchesPassword(const QString& hash, const QByteArray& digest) {

@@ -23,6 +23,9 @@ bool areEqual(const QByteArray& left, const QByteArray& right);
 /// Argon2id, salted.
 QString hashPassword(const QByteArray& digest, Effort effort);
 bool matchesPassword(const QString& hash, const QByteArray& digest);
+/// As `hashPassword`, in the same form, but salted with what is made of `saltSource`, so that it is the same for the
+/// same digest, source and effort: one such hash checks a digest against any number of hashes made alike.
+QString hashPasswordSaltedBy(const QByteArray& digest, const QByteArray& saltSource, Effort effort);
 
 /// Encrypts under a token of which only the fingerprint is stored.
 QByteArray seal(const QByteArray& content, const QByteArray& token);

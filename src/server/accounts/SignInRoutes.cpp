@@ -17,11 +17,13 @@ namespace {
 struct Admission {
     qint64 userId;
     bool isNewAccount = false;
+    /// Of a password.
+    std::optional<Credentials::Match> match;
 };
 
 Admission admitByPassword(Call& call) {
-    if (const auto userId = Credentials::verify(call, call.text("email")))
-        return {*userId};
+    if (const auto match = Credentials::check(call, call.text("email")))
+        return {match->userId, false, match};
     throw Unauthorized();
 }
 
@@ -36,16 +38,17 @@ Google::Identity identityOfToken(const Call& call) try {
 
 Admission admitByToken(Call& call) {
     const Google::Identity identity = identityOfToken(call);
-    const QString credential = Credentials::hashOfPassword(call);
+    const bool isNew = Users::create(call.db, identity.name, identity.email, {}, Users::Address::Confirmed).has_value();
+    const PcbUser user = Users::findByEmail(call.db, identity.email).value();
+    const QString credential = Credentials::hashOfFurther(call, user.uuid);
 
     Transaction transaction(call.db);
-    const bool isNew = Users::create(call.db, identity.name, identity.email, {}).has_value();
-    const qint64 userId = Users::findByEmail(call.db, identity.email).value().id;
     // Anybody can have asked for that registration, with a password of their own.
     MailedLink::discardRegistrations(call.db, identity.email);
-    Credentials::addFurther(call.db, userId, credential);
+    Credentials::takeForOwner(call, user.id);
+    Credentials::addFurther(call.db, user.id, credential);
     transaction.commit();
-    return {userId, isNew};
+    return {user.id, isNew};
 }
 
 Device deviceOf(const Call& call) {
@@ -79,7 +82,8 @@ HttpResponse signIn(Call& call) {
     const Admission admission = call.bytes("accessToken").isEmpty() ? admitByPassword(call) : admitByToken(call);
 
     Transaction transaction(call.db, Durability::Relaxed);
-    call.db.change("UPDATE users SET last_sign_in = ? WHERE id = ?", {now(), admission.userId});
+    if (!Credentials::stampSignIn(call.db, admission.userId, admission.match))
+        throw Unauthorized();
     const QByteArray token = sessionTokenFor(call, admission.userId, JsonUtil::serialize(toJson(device)));
     transaction.commit();
 

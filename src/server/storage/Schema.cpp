@@ -122,6 +122,17 @@ constexpr std::array STEPS{
     CREATE TABLE unfinished_copies (
         project_id BIGINT PRIMARY KEY REFERENCES projects ON DELETE CASCADE, touched BIGINT NOT NULL);
     )",
+
+    // `email_confirmed` is 1 once the address is known to be its owner's: its mailed link was opened, Google vouched
+    // for it, or a password was chosen through a link mailed to it. An account made before this counts as unconfirmed.
+    //
+    // Further credentials are now all salted alike for each user, so that a wrong password costs one hash for all of
+    // them. Those from before, each salted apart, would cost one each: a device that has one signs in with Google once
+    // more.
+    R"(
+    ALTER TABLE users ADD COLUMN email_confirmed BIGINT NOT NULL DEFAULT 0;
+    DELETE FROM further_credentials;
+    )",
 };
 
 } // namespace
