@@ -164,9 +164,12 @@ public:
     /// A part of the full sheet that is also wired to a pin that no clean route reaches.
     DragFrames closedInFrames() {
         clear();
-        test::closedIn::Case c = test::closedIn::CASES[std::size(test::closedIn::CASES) - 1];
-        c.closedInWires = 1;
-        return dragOnSheet(test::closedIn::lay(c));
+        const ElementList parts = fillSheet();
+        const ElementPtr& part = parts[parts.size() / 2 + SHEET_COLUMNS / 2];
+        const auto ringed = test::closedIn::partInARing({part->sheetPosition().x, -30});
+        test::closedIn::wire(PinSelectionHolder(1, *part), PinSelectionHolder(0, *ringed));
+        PCBElementsHolder::Instance().keepWiresOnPins();
+        return dragOnSheet(part);
     }
 
 private:

@@ -49,6 +49,12 @@ void SchematicSelectionBehaviour::dragTo(MetricCoord coord) {
     const MetricCoord offset = snapped(coord).minus(snapped(*m_coordClickedOnStart));
     if (!m_drag->isActive() || std::exchange(m_previousOffset, offset) == offset)
         return;
+    // A live frame lays the wires without a search; the release searches once.
+    const SchematicWire::LiveRoutes live;
+    moveBy(offset);
+}
+
+void SchematicSelectionBehaviour::moveBy(MetricCoord offset) {
     // Each step starts afresh, so that the wires' routes do not depend on the way that the pointer took.
     m_drag->rewind();
     if (offset != MetricCoord())
@@ -65,6 +71,9 @@ void SchematicSelectionBehaviour::MouseButtonUp(MetricCoord coord) {
         else
             SchematicSelector::Instance().DeselectAll();
     } else if (m_drag) {
+        // Where the pointer is released, the wires take the routes that a search finds, and those are recorded.
+        if (m_drag->isActive())
+            moveBy(m_previousOffset);
         m_drag->finish();
     } else if (m_clickedUuid.isEmpty() || elementCast<Track>(clicked)) {
         select(SchematicSelector::Instance().GetAllItemsInContainerRectangle({*m_coordClickedOnStart, coord}));

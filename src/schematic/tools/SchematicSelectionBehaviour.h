@@ -7,7 +7,7 @@
 namespace lumetra {
 
 /// Selects by tap or box, and drags the selected parts in whole grid steps with their wires following. A drag shows at
-/// once and is recorded at the release.
+/// once, its wires laid without a search, and is recorded at the release, where the wires are searched for once.
 class SchematicSelectionBehaviour final : public SchematicBehaviourBase {
 public:
     /// Clears the selection.
@@ -26,6 +26,8 @@ public:
 
 private:
     void dragTo(MetricCoord coord);
+    /// From where the drag started.
+    void moveBy(MetricCoord offset);
     void select(const ElementList& elements) const;
 
     /// Nothing without a press.
