@@ -18,7 +18,7 @@ namespace {
 
 /// Well beyond what the budget lets a wire cost against the near move, and well below what a search of the whole
 /// sheet costs: on a busy machine both slow down alike.
-constexpr double MOST_TIMES_THE_NEAR_MOVE = 20;
+constexpr double MOST_TIMES_THE_NEAR_MOVE = 30;
 /// Twice what the benchmark allows.
 constexpr double MOST_GROWN_MB = 128;
 

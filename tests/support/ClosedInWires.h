@@ -87,7 +87,7 @@ inline const Case CASES[]{
     {"a part at 1 m", {1000, 1000}, 1},
     {"a part at 10 m", {10'000, 10'000}, 1},
     {"a part at the largest finite float", {LARGEST, LARGEST}, 1},
-    {"a part 1 m along its row and off the 1 mm grid", {1000.5f, 0}, 1},
+    {"a part at 0.3 m off the 1 mm grid", {300.5f, 300.5f}, 1},
     NEAR,
     {"ten closed-in wires with a far part", {1000, 0}, 10},
     {"a sheet of 1,000 wired parts with closed-in wires", {}, 4, 1000},
