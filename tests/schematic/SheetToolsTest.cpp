@@ -6,6 +6,7 @@
 #include "model/elements/WireRoute.h"
 #include "schematic/tools/SchematicWireHelper.h"
 #include "support/ClosedInWires.h"
+#include "support/Wait.h"
 
 namespace lumetra::test {
 namespace {
@@ -152,6 +153,25 @@ TEST_F(WallBetweenThePins, ADragsFramesLayTheWiresWithoutASearchAndTheReleaseRec
     // What the snippet carries is what the board shows; the fixture's end checks a replay of all of them.
     EXPECT_TRUE(replayEqualsBoard());
     EXPECT_EQ(routeOf(wire), searched);
+}
+
+TEST_F(WallBetweenThePins, WhereTheDragRestsTheWiresAreSearchedForButNotYetRecorded) {
+    const ElementPtr wire = drawWire({5, 0}, {15, 10});
+    placeWall();
+    select({0, 1});
+    newSnippets();
+    sheet.hold({{0, 1}, {0, 3}});
+    ASSERT_TRUE(crossesTheWall(routeOf(wire)));
+    ASSERT_TRUE(waitUntil([&] { return !crossesTheWall(routeOf(wire)); }));
+    const CoordList searched = routeOf(wire);
+    EXPECT_THAT(newSnippets(), IsEmpty());
+    // Moving on lays it without a search again.
+    tools.pointerMove({0, 4});
+    EXPECT_TRUE(crossesTheWall(routeOf(wire)));
+    tools.pointerMove({0, 3});
+    sheet.release();
+    EXPECT_EQ(routeOf(wire), searched);
+    EXPECT_THAT(newSnippets(), ElementsAre(COMMON));
 }
 
 class WallBetweenThePinsByMouse : public WallBetweenThePins {
