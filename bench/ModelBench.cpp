@@ -3,7 +3,14 @@
 #include "model/ModelServices.h"
 #include "model/json/PcbDeserializer.h"
 #include "model/json/PcbSerializer.h"
+#include "support/ClosedInWires.h"
 #include "support/ReferenceBoard.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace lumetra;
 
@@ -49,9 +56,42 @@ void measureRemoval(PCBElementsHolder& store, const ElementList& elements) {
     bench::report("remove_all_ms", bench::medianMs(RUNS, removeOneByOne, [&] { store.AddElements(elements); }));
 }
 
+/// Each case's repair in a child process of its own, so that its memory is measured against what that process held
+/// just before. The slowest re-laid wire and the largest growth of all the cases.
+void measureClosedInRepairs() {
+    test::closedIn::Figures worst;
+    for (const test::closedIn::Case& c : test::closedIn::CASES) {
+        int channel[2];
+        if (pipe(channel) != 0)
+            qFatal("No pipe for a repair");
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            const ModelServices model;
+            const test::closedIn::Figures figures = test::closedIn::measureRepair(c);
+            std::ignore = write(channel[1], &figures, sizeof figures);
+            _exit(0);
+        }
+        close(channel[1]);
+        test::closedIn::Figures figures;
+        const bool isRead = read(channel[0], &figures, sizeof figures) == sizeof figures;
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!isRead || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            qFatal("The repair of %s ended the process", c.name);
+        std::printf("# %s: %.3f ms a wire, %.1f MB\n", c.name, figures.msPerWire, figures.grownMb);
+        worst = {std::max(worst.msPerWire, figures.msPerWire), std::max(worst.grownMb, figures.grownMb)};
+    }
+    bench::report("closed_in_repair_ms", worst.msPerWire, 20);
+    bench::report("closed_in_repair_mb", worst.grownMb, 64);
+}
+
 } // namespace
 
 int main() {
+    // Before this process holds a board.
+    measureClosedInRepairs();
     ModelServices model;
     const ElementList elements = ReferenceBoard::load();
     measureJson(elements);

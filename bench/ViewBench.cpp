@@ -1,6 +1,7 @@
 #include "Figures.h"
 #include "main/Application.h"
 #include "schematic/macros/SchematicElementBuilder.h"
+#include "support/ClosedInWires.h"
 #include "support/Paths.h"
 #include "support/ReferenceBoard.h"
 #include "support/TestPlatform.h"
@@ -29,6 +30,12 @@ constexpr int DRAGGED_PAD = 62;
 constexpr size_t SHEET_PARTS = 1000;
 constexpr size_t SHEET_COLUMNS = 25;
 
+/// The median frame of a drag and its slowest, the release included.
+struct DragFrames {
+    double medianMs = 0;
+    double slowestMs = 0;
+};
+
 double residentMb() {
     long size = 0;
     long resident = 0;
@@ -38,24 +45,9 @@ double residentMb() {
 
 /// Parts in rows, each wired to the next one and to the one above it.
 ElementList fillSheet() {
-    auto& store = PCBElementsHolder::Instance();
-    const PCBElementsHolder::Batch batch;
-    ElementList parts;
-    for (size_t i = 0; i < SHEET_PARTS; ++i) {
-        const size_t row = i / SHEET_COLUMNS;
-        parts.push_back(test::twoPinPart("R", {20 * float(i % SHEET_COLUMNS), 10 * float(row)}));
-        parts.back()->schUnit = "V";
-    }
-    store.AddElements(parts);
-    for (size_t i = 0; i < SHEET_PARTS; ++i) {
-        for (const size_t other : {i + 1, i + SHEET_COLUMNS}) {
-            const auto wire = Track::createFromPrototype();
-            wire->connectedPin1 = PinSelectionHolder(1, *parts[i]);
-            wire->connectedPin2 = PinSelectionHolder(0, *parts[other % SHEET_PARTS]);
-            wire->addMissingRoute();
-            store.AddElement(wire);
-        }
-    }
+    ElementList parts = test::closedIn::wiredSheet(SHEET_PARTS);
+    for (const ElementPtr& part : parts)
+        part->schUnit = "V";
     return parts;
 }
 
@@ -163,20 +155,35 @@ public:
         return bench::percentile(samples, 0.5);
     }
 
-    double schematicFrameMs() {
+    DragFrames schematicFrames() {
         clear();
         const ElementList parts = fillSheet();
-        open(PcbLevels::SCHEMATIC_EDITOR);
+        return dragOnSheet(parts[parts.size() / 2 + SHEET_COLUMNS / 2]);
+    }
+
+    /// A part of the full sheet that is also wired to a pin that no clean route reaches.
+    DragFrames closedInFrames() {
+        clear();
+        const ElementList parts = fillSheet();
         const ElementPtr& part = parts[parts.size() / 2 + SHEET_COLUMNS / 2];
-        const MetricCoord from = part->sheetPosition();
-        frameMs([&] { part->setSelected(true); });
-        const double median = dragMs(Qt::LeftButton, from.add({0, 1}));
-        if (part->sheetPosition() == from)
-            qFatal("The part was not dragged");
-        return median;
+        const auto ringed = test::closedIn::partInARing({part->sheetPosition().x, -30});
+        test::closedIn::wire(PinSelectionHolder(1, *part), PinSelectionHolder(0, *ringed));
+        PCBElementsHolder::Instance().keepWiresOnPins();
+        return dragOnSheet(part);
     }
 
 private:
+    DragFrames dragOnSheet(const ElementPtr& part) {
+        open(PcbLevels::SCHEMATIC_EDITOR);
+        const MetricCoord from = part->sheetPosition();
+        frameMs([&] { part->setSelected(true); });
+        std::vector<double> samples;
+        const double median = dragMs(Qt::LeftButton, from.add({0, 1}), &samples);
+        if (part->sheetPosition() == from)
+            qFatal("The part was not dragged");
+        return {median, std::ranges::max(samples)};
+    }
+
     void open(const QString& scene) {
         SceneManager& scenes = SceneManager::Instance();
         scenes.loadScene(scene);
@@ -209,7 +216,8 @@ private:
         return double(nanoseconds) / 1e6;
     }
 
-    double dragMs(Qt::MouseButton button, MetricCoord from) {
+    /// The median of the moves; `all`, if given, takes every frame, the release included.
+    double dragMs(Qt::MouseButton button, MetricCoord from, std::vector<double>* all = nullptr) {
         QPointF point = m_view->mapToScene(m_view->mapFromBoard(from));
         const auto sendMs = [&](QEvent::Type type, Qt::MouseButton changed, Qt::MouseButtons held) {
             QMouseEvent event(type, point, window().mapToGlobal(point), changed, held, {});
@@ -222,7 +230,11 @@ private:
             point += {7, -7};
             samples.push_back(sendMs(QEvent::MouseMove, Qt::NoButton, button));
         }
-        sendMs(QEvent::MouseButtonRelease, button, {});
+        const double release = sendMs(QEvent::MouseButtonRelease, button, {});
+        if (all) {
+            *all = samples;
+            all->push_back(release);
+        }
         return bench::percentile(samples, 0.5);
     }
 
@@ -255,6 +267,9 @@ int main(int argc, char** argv) {
     editor.firstFrameMs(SMALL_BOARD);
     bench::report("edit_frame_growth", editMs / editor.editFrameMs(), 2);
 
-    bench::report("schematic_frame_ms", editor.schematicFrameMs(), 8);
+    const DragFrames sheet = editor.schematicFrames();
+    bench::report("schematic_frame_ms", sheet.medianMs, 8);
+    bench::report("schematic_slowest_frame_ms", sheet.slowestMs, 16);
+    bench::report("closed_in_drag_frame_ms", editor.closedInFrames().slowestMs, 16);
     bench::report("blinker_turn_ms", editor.blinkerTurnMs(), 20);
 }

@@ -236,6 +236,47 @@ TEST(WireRoutes, GoRoundWhatNoBendOrShortDetourClearsOnTheShortestCleanWay) {
     EXPECT_EQ(relaid(), closedIn);
 }
 
+TEST(WireRoutes, SearchWithinABudgetOfStepsThatEndsAlikeEveryTime) {
+    // A body between the pins that no bend or short detour clears.
+    const WireRoute route{{{0, 0}, {30, 0}}, false, MetricCoord{0, 0}, MetricCoord{30, 0}};
+    const RouteObstacles obstacles{.bodies = {ContainerRectangle(5, 25, -12, 10)},
+                                   .area = ContainerRectangle(-10, 40, -20, 20)};
+    const auto relaid = [&](SearchBudget& budget) {
+        WireRoute laid = route;
+        laid.reanchor(obstacles, &budget);
+        return laid.points;
+    };
+    SearchBudget whole;
+    const CoordList searched = relaid(whole);
+    EXPECT_TRUE(RouteObstacles::isClean(obstacles.costOf(searched)));
+    ASSERT_GT(whole.steps, 0);
+    const int64_t spent = SearchBudget::STEPS - whole.steps;
+    SearchBudget again;
+    EXPECT_EQ(relaid(again), searched);
+    EXPECT_EQ(again.steps, whole.steps) << "the same steps each time";
+
+    // One step short, it finds nothing and goes the way of least harm, as without a budget left.
+    SearchBudget lacking{spent - 1};
+    const CoordList harm = relaid(lacking);
+    EXPECT_FALSE(RouteObstacles::isClean(obstacles.costOf(harm)));
+    EXPECT_EQ(lacking.steps, 0);
+    SearchBudget none{0};
+    EXPECT_EQ(relaid(none), harm);
+
+    // An area far larger than a search may hold, up to the largest float, is not searched at all.
+    constexpr float LARGEST = std::numeric_limits<float>::max();
+    for (const ContainerRectangle area :
+         {ContainerRectangle(-LARGEST, LARGEST, -LARGEST, LARGEST), ContainerRectangle(-1e5f, 1e5f, -20, 20)}) {
+        SearchBudget budget;
+        const WireRoute far{{{0, 0}, {LARGEST, 0}}, false, MetricCoord{0, 0}, MetricCoord{LARGEST, 0}};
+        RouteObstacles within = obstacles;
+        within.area = area;
+        WireRoute laid = far;
+        laid.reanchor(within, &budget);
+        EXPECT_EQ(budget.steps, SearchBudget::STEPS);
+    }
+}
+
 TEST_F(Sheet, AMovedPartsWiresKeepOutOfEveryBodyTheirOwnIncluded) {
     // Upright, with its pins at (0, -5) and (0, 5) and its body between y -2.5 and 2.5.
     const auto own = add(twoPinPart("R", {0, 0}));

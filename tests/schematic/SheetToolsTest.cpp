@@ -3,7 +3,10 @@
 #include "editor/groups/GroupUtility.h"
 #include "editor/selection/Selector.h"
 #include "editor/undo/UndoRedoManager.h"
+#include "model/elements/WireRoute.h"
 #include "schematic/tools/SchematicWireHelper.h"
+#include "support/ClosedInWires.h"
+#include "support/Wait.h"
 
 namespace lumetra::test {
 namespace {
@@ -110,6 +113,82 @@ TEST_F(SheetSelection, KeysReanchorThePartsOwnWiresOnly) {
 
     sheet.key(Qt::Key_Delete);
     EXPECT_EQ(count(ElementKind::Track), 1);
+}
+
+/// A wall from (10, -20) to (10, 20), between the pins at (5, 0) and (15, 10): no bend or short detour clears it, but
+/// a search goes round one of its ends.
+class WallBetweenThePins : public SheetTest {
+protected:
+    explicit WallBetweenThePins(InputMode inputMode = InputMode::Touch) : SheetTest(inputMode) {}
+
+    void placeWall() {
+        tools.placePart(closedIn::wall({0, -20}, {0, 20}));
+        sheet.tap({10, 0});
+        tools.chooseTool(Schematic_Selection);
+    }
+
+    static bool crossesTheWall(const CoordList& route) {
+        return std::get<1>(RouteObstacles{.bodies = {ContainerRectangle(10, 10, -20, 20)}}.costOf(route)) > 0;
+    }
+};
+
+TEST_F(WallBetweenThePins, ADragsFramesLayTheWiresWithoutASearchAndTheReleaseRecordsTheSearchedRoute) {
+    // Laid before the wall came.
+    const ElementPtr wire = drawWire({5, 0}, {15, 10});
+    placeWall();
+    ASSERT_TRUE(crossesTheWall(routeOf(wire)));
+    select({0, 1});
+    newSnippets();
+    sheet.hold({{0, 1}, {0, 2}, {0, 3}});
+    EXPECT_THAT(routeOf(wire).front(), IsAt(5, 2));
+    EXPECT_TRUE(crossesTheWall(routeOf(wire))) << "a live frame goes the way of least harm";
+    EXPECT_THAT(newSnippets(), IsEmpty());
+
+    sheet.release();
+    const CoordList searched = routeOf(wire);
+    EXPECT_THAT(searched.front(), IsAt(5, 2));
+    EXPECT_THAT(searched.back(), IsAt(15, 10));
+    EXPECT_FALSE(crossesTheWall(searched)) << "the release searches round the wall";
+    ASSERT_THAT(newSnippets(), ElementsAre(COMMON));
+    // What the snippet carries is what the board shows; the fixture's end checks a replay of all of them.
+    EXPECT_TRUE(replayEqualsBoard());
+    EXPECT_EQ(routeOf(wire), searched);
+}
+
+TEST_F(WallBetweenThePins, WhereTheDragRestsTheWiresAreSearchedForButNotYetRecorded) {
+    const ElementPtr wire = drawWire({5, 0}, {15, 10});
+    placeWall();
+    select({0, 1});
+    newSnippets();
+    sheet.hold({{0, 1}, {0, 3}});
+    ASSERT_TRUE(crossesTheWall(routeOf(wire)));
+    ASSERT_TRUE(waitUntil([&] { return !crossesTheWall(routeOf(wire)); }));
+    const CoordList searched = routeOf(wire);
+    EXPECT_THAT(newSnippets(), IsEmpty());
+    // Moving on lays it without a search again.
+    tools.pointerMove({0, 4});
+    EXPECT_TRUE(crossesTheWall(routeOf(wire)));
+    tools.pointerMove({0, 3});
+    sheet.release();
+    EXPECT_EQ(routeOf(wire), searched);
+    EXPECT_THAT(newSnippets(), ElementsAre(COMMON));
+}
+
+class WallBetweenThePinsByMouse : public WallBetweenThePins {
+protected:
+    WallBetweenThePinsByMouse() : WallBetweenThePins(InputMode::Mouse) {}
+};
+
+TEST_F(WallBetweenThePinsByMouse, TheWireToolsRubberBandIsLaidWithoutASearchAndThePlacedWireWithOne) {
+    placeWall();
+    tools.chooseTool(Schematic_Connection);
+    sheet.tap({5, 0});
+    tools.pointerMove({15, 10});
+    EXPECT_TRUE(crossesTheWall(store.temporaryElementList.at(0)->as<Track>()->schematicCoordList));
+    sheet.tap({15, 10});
+    const CoordList& placed = routeOf(store.elementList().back());
+    EXPECT_FALSE(crossesTheWall(placed));
+    EXPECT_THAT(placed.back(), IsAt(15, 10));
 }
 
 // The pins go with the group, and the wires on them before it, so that taking the step back brings the group back

@@ -6,19 +6,38 @@
 #include <cstdint>
 #include <limits>
 #include <queue>
-#include <stdexcept>
 
 namespace lumetra {
 namespace {
 
 constexpr float SAME_LINE = 0.01f;
+/// Beyond this many millimetres from the origin a raster step is no longer exact in a float, so no search goes there.
+constexpr float MOST_PLACE = 1e6f;
+/// At most so many lines across a window, counted before any is made.
+constexpr double MOST_LINES = 8192;
+/// At most so many nodes in a window, which is what a search allocates.
+constexpr size_t MOST_NODES = size_t(1) << 17;
+/// A window first reaches this far beyond the box of the two points, and twice as far each time after, up to
+/// `RouteObstacles::MOST_SEARCH_MARGIN`.
+constexpr float FIRST_MARGIN = RouteObstacles::SEARCH_MARGIN;
 /// A step that runs this near a body, where it would seem to lie on the outline, counts as `BESIDE_BODY_COST` times
 /// its length, so that a route keeps a raster step off a body where it can.
 constexpr float NEAR_BODY = 0.75f;
 constexpr int64_t BESIDE_BODY_COST = 3;
 
+/// At least as many lines as `rasterLines` makes, or none where that would not be exact or would be too many.
+std::optional<double> mostLines(float a, float b, float low, float high) {
+    low = std::min({low, a, b});
+    high = std::max({high, a, b});
+    // Written so that a NaN fails too.
+    if (!(low >= -MOST_PLACE && high <= MOST_PLACE))
+        return std::nullopt;
+    const double lines = 2 * (std::floor(double(high) - double(low)) + 1);
+    return lines <= MOST_LINES ? std::optional(lines) : std::nullopt;
+}
+
 /// The lines of the raster through `a` and through `b` from `low` to `high`, each once; where the two rasters meet, a
-/// line through `a` or `b` itself is the one kept.
+/// line through `a` or `b` itself is the one kept. Only where `mostLines` gives a count.
 std::vector<float> rasterLines(float a, float b, float low, float high) {
     low = std::min({low, a, b});
     high = std::max({high, a, b});
@@ -125,19 +144,19 @@ struct Workspace {
         std::array<Reached, WAYS + 1> reached;
         std::array<Step, WAYS> steps;
     };
-    /// Beyond this many nodes, as for a search round a whole large sheet, the memory goes back after the search.
-    static constexpr size_t KEPT_NODES = size_t(1) << 18;
+    /// Beyond this many nodes the memory goes back after the search.
+    static constexpr size_t KEPT_NODES = MOST_NODES;
 
     std::vector<Node> nodes;
     uint32_t round = 0;
 
     void begin(size_t count) {
+        if (nodes.size() < count)
+            nodes.resize(count);
         if (++round == 0) {
             std::ranges::fill(nodes, Node{});
             round = 1;
         }
-        if (nodes.size() < count)
-            nodes.resize(count);
     }
 
     void end() {
@@ -151,13 +170,20 @@ struct Workspace {
 
 thread_local Workspace workspace;
 
+/// How a search in one window ended.
+struct Outcome {
+    std::optional<CoordList> route;
+    int64_t cost = 0;
+    /// It found no route, and nothing that it reached lay on the window's edge, so a larger window gives none either.
+    bool isClosedIn = false;
+};
+
 class RasterSearch {
 public:
-    RasterSearch(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end, const RouteObstacles& obstacles)
-        : m_start(start), m_end(end) {
-        const ContainerRectangle area = *obstacles.area;
-        m_xs = rasterLines(from.x, to.x, area.left(), area.right());
-        m_ys = rasterLines(from.y, to.y, area.bottom(), area.top());
+    /// Only with `xs` and `ys` of at most `MOST_NODES` nodes, made by `rasterLines` through the two points.
+    RasterSearch(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end, std::vector<float> xs,
+                 std::vector<float> ys, const RouteObstacles& obstacles)
+        : m_start(start), m_end(end), m_xs(std::move(xs)), m_ys(std::move(ys)) {
         // What lies on or beside each line, so that a step looks only at that.
         m_upright = besideEach(m_xs, m_ys, &MetricCoord::x, &MetricCoord::y, obstacles);
         m_level = besideEach(m_ys, m_xs, &MetricCoord::y, &MetricCoord::x, obstacles);
@@ -170,17 +196,15 @@ public:
             m_toGoAcross.push_back(micrometres(std::abs(x - to.x)));
         for (const float y : m_ys)
             m_toGoUp.push_back(micrometres(std::abs(y - to.y)));
-        const size_t nodes = m_xs.size() * m_ys.size();
-        if (nodes * (WAYS + 1) > std::numeric_limits<uint32_t>::max())
-            throw std::length_error("The area of a route search is too large");
-        workspace.begin(nodes);
+        workspace.begin(m_xs.size() * m_ys.size());
     }
 
     ~RasterSearch() { workspace.end(); }
     RasterSearch(const RasterSearch&) = delete;
     RasterSearch& operator=(const RasterSearch&) = delete;
 
-    std::optional<CoordList> run() {
+    /// Each node that it takes from the open list spends a step of the budget; with none left, it stops.
+    Outcome run(SearchBudget& budget) {
         // A* over (node, way in). A bend costs a micrometre, less than any step, so that of routes as long the one of
         // the fewest bends costs least. The length still to go is at least the distance along the raster; of places
         // that promise as much, the one nearer the end goes first, so that the search heads there.
@@ -194,7 +218,10 @@ public:
         const size_t first = state(m_from, NO_WAY);
         workspace.reached(first) = {0, uint32_t(first), round};
         open.emplace(guess(m_from), guess(m_from), first);
+        bool isOnEdge = false;
         while (!open.empty()) {
+            if (budget.steps <= 0)
+                return {};
             const auto [estimate, toGo, current] = open.top();
             open.pop();
             const size_t at = current / (WAYS + 1);
@@ -202,8 +229,10 @@ public:
             const Workspace::Reached here = workspace.reached(current);
             if (estimate != here.cost + toGo)
                 continue;
+            --budget.steps;
             if (at == m_to)
-                return routeTo(current);
+                return {routeTo(current), here.cost};
+            isOnEdge = isOnEdge || isEdge(at);
             for (int way = 0; way < WAYS; ++way) {
                 if (wayIn != NO_WAY && way == (wayIn ^ 1))
                     continue;
@@ -220,13 +249,18 @@ public:
                 }
             }
         }
-        return std::nullopt;
+        return {.isClosedIn = !isOnEdge};
     }
 
 private:
     static constexpr int32_t BLOCKED = -1;
 
     size_t node(size_t x, size_t y) const { return x * m_ys.size() + y; }
+    bool isEdge(size_t node) const {
+        const size_t x = node / m_ys.size();
+        const size_t y = node % m_ys.size();
+        return x == 0 || y == 0 || x + 1 == m_xs.size() || y + 1 == m_ys.size();
+    }
     static size_t state(size_t node, int wayIn) { return node * (WAYS + 1) + size_t(wayIn); }
     MetricCoord pointOf(size_t node) const {
         if (node == m_from)
@@ -325,15 +359,43 @@ bool canLeave(MetricCoord point, MetricCoord start, MetricCoord end, const Route
 }
 
 std::optional<CoordList> searchCleanRoute(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end,
-                                          const RouteObstacles& obstacles) {
-    if (!obstacles.area)
+                                          const RouteObstacles& obstacles, SearchBudget& budget) {
+    if (!obstacles.area || budget.steps <= 0)
         return std::nullopt;
     if (from.isEqual(to))
         return CoordList{from, to};
     // Most often there is no way because an end lies in a body or by another pin; that is soon seen.
     if (!canLeave(from, start, end, obstacles) || !canLeave(to, start, end, obstacles))
         return std::nullopt;
-    return RasterSearch(from, to, start, end, obstacles).run();
+    const ContainerRectangle area = *obstacles.area;
+    const ContainerRectangle box(std::min(from.x, to.x), std::max(from.x, to.x), std::min(from.y, to.y),
+                                 std::max(from.y, to.y));
+    // A route that leaves a window somewhere is longer than the distance by more than twice its margin, and so costs
+    // more: one found within a window that costs less is the one that the whole area gives. Else the window grows, as
+    // far as it may.
+    const double distance = double(box.right() - box.left()) + double(box.top() - box.bottom());
+    std::optional<CoordList> found;
+    for (float margin = FIRST_MARGIN; margin <= RouteObstacles::MOST_SEARCH_MARGIN; margin *= 2) {
+        const ContainerRectangle window = box.grow(margin).clipTo(area);
+        const std::optional<double> across = mostLines(from.x, to.x, window.left(), window.right());
+        const std::optional<double> upward = mostLines(from.y, to.y, window.bottom(), window.top());
+        if (!across || !upward)
+            return found;
+        std::vector<float> xs = rasterLines(from.x, to.x, window.left(), window.right());
+        std::vector<float> ys = rasterLines(from.y, to.y, window.bottom(), window.top());
+        if (xs.size() * ys.size() > MOST_NODES)
+            return found;
+        Outcome outcome = RasterSearch(from, to, start, end, std::move(xs), std::move(ys), obstacles).run(budget);
+        const bool isWhole = window == area;
+        if (outcome.route) {
+            found = std::move(outcome.route);
+            if (isWhole || double(outcome.cost) < (distance + 2 * double(margin) - 1) * 1000)
+                return found;
+        }
+        if (isWhole || outcome.isClosedIn || budget.steps <= 0)
+            return found;
+    }
+    return found;
 }
 
 } // namespace lumetra

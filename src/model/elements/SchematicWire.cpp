@@ -54,9 +54,9 @@ bool isDrawnWithin(const Symbol& symbol, MetricCoord at, const ContainerRectangl
     return reach.doesOverlap({left + at.x, right + at.x, bottom + at.y, top + at.y});
 }
 
-/// Only what the store holds, so that every client that moves the same parts lays the same routes. Every way of
-/// re-anchoring the route stays within `reach`: its bends take their places from the route's points and the pins, or
-/// go a detour's reach beside them.
+/// Only what the store holds, so that every client that moves the same parts lays the same routes: what the store's
+/// index of the sheet finds near `reach`, in drawing order. Every way of re-anchoring the route stays within `reach`:
+/// its bends take their places from the route's points and the pins, or go a detour's reach beside them.
 RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& reach) {
     const auto uuidOf = [](const Link& link) { return link ? link->pinUuid() : QString(); };
     const QString first = uuidOf(wire.connectedPin1);
@@ -68,7 +68,7 @@ RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& 
         if (reach.Contains(position) && !isOwn(uuid))
             obstacles.pins.push_back(position);
     };
-    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList()) {
+    for (const ElementPtr& element : PCBElementsHolder::Instance().getElementsNearOnSheet(reach)) {
         if (const auto* junction = element->as<Junction>(); junction && junction->pin) {
             addPin(junction->sheetPosition(), junction->pin->uuid);
         } else if (element->schSymbol) {
@@ -104,27 +104,6 @@ ContainerRectangle reachOf(const CoordList& points) {
                                                                                      2 * RouteObstacles::PIN_CLEARANCE);
 }
 
-/// All that the sheet draws, and the margin about it in which a search for a clean route may go.
-ContainerRectangle sheetArea() {
-    CoordList points;
-    for (const ElementPtr& element : PCBElementsHolder::Instance().elementList()) {
-        if (const auto* junction = element->as<Junction>()) {
-            points.push_back(junction->sheetPosition());
-        } else if (element->schSymbol) {
-            const MetricCoord at = element->sheetPosition();
-            for (const SchematicRenderLine& line : element->schSymbol->schematicRenderLines)
-                points.insert(points.end(), {line.start.add(at), line.end.add(at)});
-            for (const Pin& pin : element->schSymbol->pins)
-                points.push_back(pin.getAbsolutePosition(*element));
-        }
-        if (const auto* wire = element->as<Track>())
-            points.insert(points.end(), wire->schematicCoordList.begin(), wire->schematicCoordList.end());
-    }
-    return ContainerRectangle::createContainerRectangleFromVertexArray(points)
-        .value_or(ContainerRectangle())
-        .grow(RouteObstacles::SEARCH_MARGIN);
-}
-
 /// What the route must keep off within `reach`, besides `ownLegs`, and there it may be searched for if `isSearched`.
 RouteObstacles obstaclesWithin(const SchematicWire& wire, const ContainerRectangle& reach,
                                const std::vector<RouteObstacles::Leg>& ownLegs, bool isSearched) {
@@ -135,33 +114,49 @@ RouteObstacles obstaclesWithin(const SchematicWire& wire, const ContainerRectang
     return obstacles;
 }
 
+/// How many `SchematicWire::LiveRoutes` are open on this thread.
+thread_local int liveRoutes = 0;
+
 /// Lays the ends of the route anew among what lies near it. Where nothing near is clean, it searches round what lies
-/// within a margin of the route's points, and where that finds nothing clean either, round all that the sheet holds.
-/// The route also keeps off `ownLegs`.
+/// within a margin of the route's points, and where that finds nothing clean either, round what the sheet holds as far
+/// as a search may look; all of that within one budget. In live frames there is no search. The route also keeps off
+/// `ownLegs`.
 void reanchorAmong(const SchematicWire& wire, WireRoute& route, const std::vector<RouteObstacles::Leg>& ownLegs = {}) {
     CoordList corners = route.points;
     corners.insert(corners.end(), {*route.startPin, *route.endPin});
     const WireRoute original = route;
+    SearchBudget budget;
     const auto layAmong = [&](const RouteObstacles& obstacles) {
         route = original;
-        route.reanchor(obstacles);
+        route.reanchor(obstacles, &budget);
         return RouteObstacles::isClean(obstacles.costOf(route.points));
     };
     // Whatever it would find among more obstacles lies farther away than the ways that were tried.
-    if (layAmong(obstaclesWithin(wire, reachOf(corners), ownLegs, false)))
+    if (layAmong(obstaclesWithin(wire, reachOf(corners), ownLegs, false)) || liveRoutes > 0)
         return;
-    const RouteObstacles nearby = obstaclesWithin(
-        wire, ContainerRectangle::createContainerRectangleFromVertexArray(corners)->grow(RouteObstacles::SEARCH_MARGIN),
-        ownLegs, true);
+    const ContainerRectangle box = *ContainerRectangle::createContainerRectangleFromVertexArray(corners);
+    const RouteObstacles nearby = obstaclesWithin(wire, box.grow(RouteObstacles::SEARCH_MARGIN), ownLegs, true);
     if (layAmong(nearby))
         return;
     // Where an end cannot even leave its pin, nothing on the sheet is clean.
     const auto canLeavePin = [&](MetricCoord pin) { return canLeave(pin, *route.startPin, *route.endPin, nearby); };
     if (!canLeavePin(*original.startPin) || !canLeavePin(*original.endPin))
         return;
-    // Finding the sheet's bounds takes a walk through the whole store.
-    if (const ContainerRectangle sheet = sheetArea(); !sheet.isInside(*nearby.area))
-        layAmong(obstaclesWithin(wire, sheet, ownLegs, true));
+    const ContainerRectangle sheet =
+        PCBElementsHolder::Instance().sheetBounds().value_or(box).grow(RouteObstacles::SEARCH_MARGIN);
+    if (!sheet.isInside(*nearby.area) && sheet.doesOverlap(box))
+        layAmong(obstaclesWithin(wire, sheet.clipTo(box.grow(RouteObstacles::MOST_SEARCH_MARGIN)), ownLegs, true));
+}
+
+/// A route that cannot be laid, as where memory runs out, stays as it was: routing never ends a replay or a drag.
+void reanchorOrKeep(const SchematicWire& wire, WireRoute& route, const std::vector<RouteObstacles::Leg>& ownLegs = {}) {
+    const WireRoute original = route;
+    try {
+        reanchorAmong(wire, route, ownLegs);
+    } catch (const std::exception& error) {
+        PcbLog::w(LOGTAG, "A wire keeps its route, which could not be laid anew: {0}", QString(error.what()));
+        route = original;
+    }
 }
 
 /// For each leg that passes nearer to the point than `distance`, the index of its second point.
@@ -202,6 +197,14 @@ int endIndex(bool first, bool second) {
 
 } // namespace
 
+SchematicWire::LiveRoutes::LiveRoutes() {
+    ++liveRoutes;
+}
+
+SchematicWire::LiveRoutes::~LiveRoutes() {
+    --liveRoutes;
+}
+
 void SchematicWire::reset() {
     const ElementEdit edit(*this);
     connectedPin1.reset();
@@ -237,7 +240,7 @@ void SchematicWire::refreshConnectedCoords() {
         // An end whose pin is gone, as a junction's that was left with this wire alone, stays where it is.
         route.startPin = route.startPin.value_or(route.points.front());
         route.endPin = route.endPin.value_or(route.points.back());
-        reanchorAmong(*this, route);
+        reanchorOrKeep(*this, route);
     });
 }
 
@@ -252,7 +255,7 @@ void SchematicWire::layBendToEnd(const CoordList& placed) {
         std::vector<RouteObstacles::Leg> legs;
         for (size_t i = 1; i < placed.size(); ++i)
             legs.emplace_back(placed[i - 1], placed[i]);
-        reanchorAmong(*this, section, legs);
+        reanchorOrKeep(*this, section, legs);
         route.points = placed;
         route.points.insert(route.points.end(), section.points.begin() + 1, section.points.end());
     });

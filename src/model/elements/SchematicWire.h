@@ -11,6 +11,17 @@ public:
     /// How near to the route the wire tool must be.
     static constexpr float WIRE_TOOL_DISTANCE = 0.5f;
 
+    /// While one is open on this thread, routes are laid anew by their bends, detours or the way of least harm only,
+    /// without a search round what is in the way: for the live frames of a drag or of the wire tool, which should not
+    /// wait for one. Where the pointer is released, the routes are laid once more outside it, and that is recorded.
+    class [[nodiscard]] LiveRoutes {
+    public:
+        LiveRoutes();
+        ~LiveRoutes();
+        LiveRoutes(const LiveRoutes&) = delete;
+        LiveRoutes& operator=(const LiveRoutes&) = delete;
+    };
+
     std::optional<PinSelectionHolder> connectedPin1;
     std::optional<PinSelectionHolder> connectedPin2;
     /// Which way a new bend turns. Not stored.

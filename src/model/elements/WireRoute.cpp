@@ -147,7 +147,7 @@ void WireRoute::addSection(MetricCoord start, MetricCoord end) {
     removeStraightPoints();
 }
 
-void WireRoute::reanchor(const RouteObstacles& obstacles) {
+void WireRoute::reanchor(const RouteObstacles& obstacles, SearchBudget* budget) {
     const WireRoute original = *this;
     std::optional<RouteObstacles::Cost> leastCost;
     std::vector<WireRoute> laid;
@@ -175,11 +175,12 @@ void WireRoute::reanchor(const RouteObstacles& obstacles) {
                 return;
         }
     }
-    if (std::optional<CoordList> route = original.searched(obstacles))
+    SearchBudget own;
+    if (std::optional<CoordList> route = original.searched(obstacles, budget ? *budget : own))
         points = std::move(*route);
 }
 
-std::optional<CoordList> WireRoute::searched(const RouteObstacles& obstacles) const {
+std::optional<CoordList> WireRoute::searched(const RouteObstacles& obstacles, SearchBudget& budget) const {
     if (!obstacles.area)
         return std::nullopt;
     const MetricCoord start = *startPin;
@@ -193,9 +194,9 @@ std::optional<CoordList> WireRoute::searched(const RouteObstacles& obstacles) co
                 around.ownLegs.emplace_back(route[i - 1], route[i]);
         };
         keepOff(kept);
-        if (const std::optional<CoordList> first = searchCleanRoute(start, kept.front(), start, end, around)) {
+        if (const std::optional<CoordList> first = searchCleanRoute(start, kept.front(), start, end, around, budget)) {
             keepOff(*first);
-            if (const std::optional<CoordList> last = searchCleanRoute(kept.back(), end, start, end, around)) {
+            if (const std::optional<CoordList> last = searchCleanRoute(kept.back(), end, start, end, around, budget)) {
                 WireRoute joined{*first};
                 joined.points.insert(joined.points.end(), kept.begin() + 1, kept.end());
                 joined.points.insert(joined.points.end(), last->begin() + 1, last->end());
@@ -209,7 +210,7 @@ std::optional<CoordList> WireRoute::searched(const RouteObstacles& obstacles) co
             }
         }
     }
-    return searchCleanRoute(start, end, start, end, obstacles);
+    return searchCleanRoute(start, end, start, end, obstacles, budget);
 }
 
 std::vector<CoordList> WireRoute::detoursOf(const std::vector<WireRoute>& routes) {
@@ -267,10 +268,15 @@ std::vector<CoordList> WireRoute::detoursFromStart(const CoordList& route) {
     // On the pins' own raster: whole steps from the pin, near it or near the corner.
     for (float MetricCoord::*across : {&MetricCoord::x, &MetricCoord::y}) {
         const int reach = int(DETOUR_REACH);
-        const int toCorner = int(std::lround(to.*across - from.*across));
+        // Near the corner only where it lies within whole steps that an int holds, as it does on any real sheet.
+        constexpr float MOST_STEPS = 1e6f;
+        const float toCorner = std::round(to.*across - from.*across);
         std::set<int> steps;
-        for (int step = -reach; step <= reach; ++step)
-            steps.insert({step, toCorner + step});
+        for (int step = -reach; step <= reach; ++step) {
+            steps.insert(step);
+            if (std::abs(toCorner) <= MOST_STEPS)
+                steps.insert(int(toCorner) + step);
+        }
         for (const int step : steps) {
             const float at = from.*across + float(step);
             if (across == &MetricCoord::x)

@@ -3,6 +3,7 @@
 #include "model/geometry/ContainerRectangle.h"
 #include "model/geometry/MetricCoord.h"
 
+#include <cstdint>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -26,6 +27,8 @@ struct RouteObstacles {
     static constexpr float PIN_CLEARANCE = 1.2f;
     /// How far beyond the route's points, or beyond the sheet's drawing, a search for a clean route may go.
     static constexpr float SEARCH_MARGIN = 10;
+    /// How far beyond the box of its two points a search may look at most, whatever its `area`.
+    static constexpr float MOST_SEARCH_MARGIN = 16 * SEARCH_MARGIN;
 
     CoordList pins;
     /// A route crosses one that it touches anywhere but at its own ends, which may lie on the edge, as a pin may.
@@ -41,6 +44,13 @@ struct RouteObstacles {
     static bool isClean(const Cost& cost);
     /// Whether a leg of a route from `start` to `end` is clean: as `isClean` of the route's cost, a leg at a time.
     bool isClean(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end) const;
+};
+
+/// How many steps the searches for one wire's route may take together: counted in nodes that a search takes up, so
+/// that every device stops at the same one and lays the same route.
+struct SearchBudget {
+    static constexpr int64_t STEPS = 10000;
+    int64_t steps = STEPS;
 };
 
 /// A route of horizontal and vertical legs while it is being worked on, apart from the wire that it belongs to.
@@ -63,8 +73,9 @@ struct WireRoute {
     /// clean, one end takes one more bend: the shortest such detour of the least cost, if that is less. When none of
     /// those is clean either and the obstacles have an `area`, the ends take the shortest clean routes on the raster
     /// to the points between the first and the last bend, which stay; where those have none, the whole route is
-    /// searched for. Only where that finds none either does the route go the way of least harm.
-    void reanchor(const RouteObstacles& obstacles = {});
+    /// searched for, within what is left of `budget` (a budget of its own without one). Only where that finds none
+    /// either does the route go the way of least harm.
+    void reanchor(const RouteObstacles& obstacles = {}, SearchBudget* budget = nullptr);
 
     void simplify();
     void removeShortLegs();
@@ -74,7 +85,7 @@ struct WireRoute {
 private:
     void layEnds(bool firstBendMirrored, bool lastBendMirrored);
     /// The route of `reanchor`'s search, if any is clean.
-    std::optional<CoordList> searched(const RouteObstacles& obstacles) const;
+    std::optional<CoordList> searched(const RouteObstacles& obstacles, SearchBudget& budget) const;
     /// Those of both ends of the routes, each once, the shortest first.
     static std::vector<CoordList> detoursOf(const std::vector<WireRoute>& routes);
     /// Routes from the first of two or more points to the second corner after it, by three legs instead of two.

@@ -45,6 +45,11 @@ ContainerRectangle ContainerRectangle::combineWith(const ContainerRectangle& rec
             std::max(top(), rect.top())};
 }
 
+ContainerRectangle ContainerRectangle::clipTo(const ContainerRectangle& rect) const {
+    return {std::max(left(), rect.left()), std::min(right(), rect.right()), std::max(bottom(), rect.bottom()),
+            std::min(top(), rect.top())};
+}
+
 ContainerRectangle ContainerRectangle::scale(float percentage) const {
     const MetricCoord center = CenterCoord();
     const auto scaled = [&](MetricCoord corner) { return center.add(corner.minus(center).multiply(percentage)); };

@@ -53,6 +53,8 @@ public:
     }
 
     [[nodiscard]] ContainerRectangle combineWith(const ContainerRectangle& rect) const;
+    /// The part within `rect`; only for boxes that overlap.
+    [[nodiscard]] ContainerRectangle clipTo(const ContainerRectangle& rect) const;
     /// About the centre; 1 leaves the box as it is.
     [[nodiscard]] ContainerRectangle scale(float percentage) const;
     /// Larger by `margin` on every side.

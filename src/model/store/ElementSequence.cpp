@@ -1,5 +1,8 @@
 #include "model/store/ElementSequence.h"
 
+#include "model/elements/Junction.h"
+#include "model/elements/Track.h"
+
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
@@ -27,8 +30,27 @@ bool canBePlaced(const ContainerRectangle& box) {
     return !std::isnan(box.left()) && !std::isnan(box.right()) && !std::isnan(box.top()) && !std::isnan(box.bottom());
 }
 
-std::optional<ContainerRectangle> placedBoxOf(const PCBElement* element) {
-    auto box = element ? element->hitBox() : std::nullopt;
+/// All that the element draws on the sheet: a part's lines and pins, a junction, a wire's route.
+std::optional<ContainerRectangle> sheetBoxOf(const PCBElement& element) {
+    CoordList points;
+    if (const auto* junction = element.as<Junction>()) {
+        points.push_back(junction->sheetPosition());
+    } else if (element.schSymbol) {
+        const MetricCoord at = element.sheetPosition();
+        for (const SchematicRenderLine& line : element.schSymbol->schematicRenderLines)
+            points.insert(points.end(), {line.start.add(at), line.end.add(at)});
+        for (const Pin& pin : element.schSymbol->pins)
+            points.push_back(pin.getAbsolutePosition(element));
+    }
+    if (const auto* wire = element.as<Track>())
+        points.insert(points.end(), wire->schematicCoordList.begin(), wire->schematicCoordList.end());
+    return ContainerRectangle::createContainerRectangleFromVertexArray(points);
+}
+
+std::optional<ContainerRectangle> placedBoxOf(const PCBElement* element, ElementSequence::Side side) {
+    if (!element)
+        return std::nullopt;
+    auto box = side == ElementSequence::OnBoard ? element->hitBox() : sheetBoxOf(*element);
     return box && canBePlaced(*box) ? box : std::nullopt;
 }
 
@@ -39,7 +61,10 @@ public:
     using rtree::rtree;
 };
 
-ElementSequence::ElementSequence() : m_tree(std::make_unique<BoxTree>()) {}
+ElementSequence::ElementSequence() {
+    for (Tree& tree : m_trees)
+        tree.tree = std::make_unique<BoxTree>();
+}
 
 ElementSequence::~ElementSequence() {
     clear();
@@ -55,16 +80,16 @@ quint64 ElementSequence::orderOf(const PCBElement& element) const {
     return isListed(element) ? m_slots[element.m_place.slot].order : 0;
 }
 
-ElementList ElementSequence::overlapping(const ContainerRectangle& area) {
+ElementList ElementSequence::overlapping(const ContainerRectangle& area, Side side) {
     if (!canBePlaced(area))
         return {};
-    refreshBoxes();
+    refreshBoxes(side);
     std::vector<TreeEntry> entries;
-    m_tree->query(bgi::intersects(treeBoxOf(area)), std::back_inserter(entries));
+    m_trees[side].tree->query(bgi::intersects(treeBoxOf(area)), std::back_inserter(entries));
     std::vector<size_t> hits;
     hits.reserve(entries.size());
     for (const auto& [box, index] : entries) {
-        if (const auto& hitBox = m_slots[index].hitBox; hitBox && hitBox->doesOverlap(area))
+        if (const auto& placed = m_slots[index].boxes[side].box; placed && placed->doesOverlap(area))
             hits.push_back(index);
     }
     std::ranges::sort(hits);
@@ -73,6 +98,16 @@ ElementList ElementSequence::overlapping(const ContainerRectangle& area) {
     for (const size_t index : hits)
         found.push_back(m_elements[index]);
     return found;
+}
+
+std::optional<ContainerRectangle> ElementSequence::sheetBounds() {
+    refreshBoxes(OnSheet);
+    const BoxTree& tree = *m_trees[OnSheet].tree;
+    if (tree.empty())
+        return std::nullopt;
+    const TreeBox bounds = tree.bounds();
+    return ContainerRectangle(bounds.min_corner().get<0>(), bounds.max_corner().get<0>(), bounds.min_corner().get<1>(),
+                              bounds.max_corner().get<1>());
 }
 
 void ElementSequence::append(const ElementPtr& element) {
@@ -108,9 +143,11 @@ void ElementSequence::clear() {
     m_removed.clear();
     m_touched.clear();
     m_wasCleared = true;
-    m_tree->clear();
-    m_staleBoxes.clear();
-    m_isTreeStale = false;
+    for (Tree& tree : m_trees) {
+        tree.tree->clear();
+        tree.staleBoxes.clear();
+        tree.isStale = false;
+    }
 }
 
 std::optional<ElementChanges> ElementSequence::takeChanges() {
@@ -164,41 +201,44 @@ void ElementSequence::closeGaps() {
     m_slots.resize(kept);
     m_gaps = 0;
     // The stale slots keep their mark, and the rebuild looks at every slot.
-    m_staleBoxes.clear();
-    m_isTreeStale = true;
+    for (Tree& tree : m_trees) {
+        tree.staleBoxes.clear();
+        tree.isStale = true;
+    }
 }
 
 void ElementSequence::markBoxStale(size_t index) {
-    Slot& slot = m_slots[index];
-    if (std::exchange(slot.isBoxStale, true))
-        return;
-    m_staleBoxes.push_back(index);
+    for (const Side side : {OnBoard, OnSheet}) {
+        if (!std::exchange(m_slots[index].boxes[side].isStale, true))
+            m_trees[side].staleBoxes.push_back(index);
+    }
 }
 
-void ElementSequence::refreshBoxes() {
-    if (m_isTreeStale || m_staleBoxes.size() > std::max(MOST_BOXES_MOVED_SINGLY, m_slots.size() / 8)) {
+void ElementSequence::refreshBoxes(Side side) {
+    Tree& tree = m_trees[side];
+    if (tree.isStale || tree.staleBoxes.size() > std::max(MOST_BOXES_MOVED_SINGLY, m_slots.size() / 8)) {
         std::vector<TreeEntry> entries;
         entries.reserve(m_slots.size());
         for (size_t index = 0; index < m_slots.size(); ++index) {
-            Slot& slot = m_slots[index];
-            if (std::exchange(slot.isBoxStale, false))
-                slot.hitBox = placedBoxOf(m_elements[index].get());
-            if (slot.hitBox)
-                entries.emplace_back(treeBoxOf(*slot.hitBox), index);
+            Box& box = m_slots[index].boxes[side];
+            if (std::exchange(box.isStale, false))
+                box.box = placedBoxOf(m_elements[index].get(), side);
+            if (box.box)
+                entries.emplace_back(treeBoxOf(*box.box), index);
         }
-        m_tree = std::make_unique<BoxTree>(entries);
-        m_staleBoxes.clear();
-        m_isTreeStale = false;
+        tree.tree = std::make_unique<BoxTree>(entries);
+        tree.staleBoxes.clear();
+        tree.isStale = false;
         return;
     }
-    for (const size_t index : std::exchange(m_staleBoxes, {})) {
-        Slot& slot = m_slots[index];
-        if (slot.hitBox)
-            m_tree->remove(TreeEntry(treeBoxOf(*slot.hitBox), index));
-        slot.hitBox = placedBoxOf(m_elements[index].get());
-        if (slot.hitBox)
-            m_tree->insert(TreeEntry(treeBoxOf(*slot.hitBox), index));
-        slot.isBoxStale = false;
+    for (const size_t index : std::exchange(tree.staleBoxes, {})) {
+        Box& box = m_slots[index].boxes[side];
+        if (box.box)
+            tree.tree->remove(TreeEntry(treeBoxOf(*box.box), index));
+        box.box = placedBoxOf(m_elements[index].get(), side);
+        if (box.box)
+            tree.tree->insert(TreeEntry(treeBoxOf(*box.box), index));
+        box.isStale = false;
     }
 }
 

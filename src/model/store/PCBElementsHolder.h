@@ -109,6 +109,11 @@ public:
     ElementList getElementsAt(MetricCoord coord) const;
     /// The top-level elements whose `hitBox` overlaps the area: the candidates for any test on the board.
     ElementList getElementsNear(const ContainerRectangle& area) const;
+    /// The top-level elements of which what the sheet draws (lines, pins, junctions, routes) has its box overlap or
+    /// touch the area: the candidates for what a wire's route keeps off.
+    ElementList getElementsNearOnSheet(const ContainerRectangle& area) const;
+    /// The box of all that the sheet draws, if anything.
+    std::optional<ContainerRectangle> sheetBounds() const;
 
     // Walks over the design
 

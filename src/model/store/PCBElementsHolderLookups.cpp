@@ -85,6 +85,14 @@ ElementList PCBElementsHolder::getElementsNear(const ContainerRectangle& area) c
     return m_sequence->overlapping(area);
 }
 
+ElementList PCBElementsHolder::getElementsNearOnSheet(const ContainerRectangle& area) const {
+    return m_sequence->overlapping(area, ElementSequence::OnSheet);
+}
+
+std::optional<ContainerRectangle> PCBElementsHolder::sheetBounds() const {
+    return m_sequence->sheetBounds();
+}
+
 ElementPtr PCBElementsHolder::getLastElementByType(ElementKind kind) const {
     const ElementList& elements = elementList();
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {

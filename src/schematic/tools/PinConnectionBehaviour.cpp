@@ -128,8 +128,11 @@ void PinConnectionBehaviour::startWire(const PinSelectionHolder& start) {
 void PinConnectionBehaviour::followPointer(MetricCoord coord) {
     const WireEnd target = store().getPinUnderCoordinate(coord);
     store().refreshPinMarker(target ? target->macroElement() : nullptr, target ? target->pin : std::nullopt);
-    if (isDrawing())
+    if (isDrawing()) {
+        // The rubber band is laid without a search; the wire that is placed is searched for.
+        const SchematicWire::LiveRoutes live;
         extendTo(coord, target);
+    }
 }
 
 void PinConnectionBehaviour::extendTo(MetricCoord coord, const WireEnd& end) {

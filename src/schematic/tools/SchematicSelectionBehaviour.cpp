@@ -24,6 +24,12 @@ ElementPtr topmostElementAt(MetricCoord coord) {
 
 } // namespace
 
+SchematicSelectionBehaviour::SchematicSelectionBehaviour() {
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(REST_MS);
+    QObject::connect(&m_rest, &QTimer::timeout, &m_rest, [this] { searchWires(); });
+}
+
 void SchematicSelectionBehaviour::Deactivate() {
     SchematicBehaviourBase::Deactivate();
     SchematicSelector::Instance().DeselectAll();
@@ -49,6 +55,21 @@ void SchematicSelectionBehaviour::dragTo(MetricCoord coord) {
     const MetricCoord offset = snapped(coord).minus(snapped(*m_coordClickedOnStart));
     if (!m_drag->isActive() || std::exchange(m_previousOffset, offset) == offset)
         return;
+    // A live frame lays the wires without a search; where the pointer rests or is released, they are searched for.
+    const SchematicWire::LiveRoutes live;
+    moveBy(offset);
+    m_searchedOffset.reset();
+    m_rest.start();
+}
+
+void SchematicSelectionBehaviour::searchWires() {
+    if (!m_drag || !m_drag->isActive() || m_searchedOffset == m_previousOffset)
+        return;
+    moveBy(m_previousOffset);
+    m_searchedOffset = m_previousOffset;
+}
+
+void SchematicSelectionBehaviour::moveBy(MetricCoord offset) {
     // Each step starts afresh, so that the wires' routes do not depend on the way that the pointer took.
     m_drag->rewind();
     if (offset != MetricCoord())
@@ -65,6 +86,8 @@ void SchematicSelectionBehaviour::MouseButtonUp(MetricCoord coord) {
         else
             SchematicSelector::Instance().DeselectAll();
     } else if (m_drag) {
+        // Where the pointer is released, the wires take the routes that a search finds, and those are recorded.
+        searchWires();
         m_drag->finish();
     } else if (m_clickedUuid.isEmpty() || elementCast<Track>(clicked)) {
         select(SchematicSelector::Instance().GetAllItemsInContainerRectangle({*m_coordClickedOnStart, coord}));
@@ -80,6 +103,8 @@ void SchematicSelectionBehaviour::select(const ElementList& elements) const {
 }
 
 void SchematicSelectionBehaviour::Cancel() {
+    m_rest.stop();
+    m_searchedOffset.reset();
     m_drag.reset();
     m_coordClickedOnStart.reset();
     PCBElementsHolder::Instance().refreshSelectionRectangle({});

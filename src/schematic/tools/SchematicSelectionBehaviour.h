@@ -4,12 +4,20 @@
 #include "model/elements/ElementFwd.h"
 #include "schematic/tools/SchematicBehaviourBase.h"
 
+#include <QTimer>
+
 namespace lumetra {
 
 /// Selects by tap or box, and drags the selected parts in whole grid steps with their wires following. A drag shows at
-/// once and is recorded at the release.
+/// once, its wires laid without a search, and is recorded at the release, where the wires are searched for once. Where
+/// the pointer rests, they are searched for there too.
 class SchematicSelectionBehaviour final : public SchematicBehaviourBase {
 public:
+    /// How long the pointer rests before the wires are searched for.
+    static constexpr int REST_MS = 250;
+
+    SchematicSelectionBehaviour();
+
     /// Clears the selection.
     void Deactivate() override;
 
@@ -26,6 +34,10 @@ public:
 
 private:
     void dragTo(MetricCoord coord);
+    /// From where the drag started.
+    void moveBy(MetricCoord offset);
+    /// Lays the wires of the drag where it is with a search, once.
+    void searchWires();
     void select(const ElementList& elements) const;
 
     /// Nothing without a press.
@@ -36,6 +48,9 @@ private:
     MetricCoord m_previousOffset;
     /// Present while the press is on a selected part or junction.
     std::optional<LiveEdit> m_drag;
+    /// The offset at which the wires were last searched for.
+    std::optional<MetricCoord> m_searchedOffset;
+    QTimer m_rest;
 };
 
 } // namespace lumetra
