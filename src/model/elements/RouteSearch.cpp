@@ -55,9 +55,9 @@ struct Beside {
     }
 };
 
-/// For each of the lines, across which `across` stays the same, what a step along it may meet: the pins and bodies
-/// within clearance of it, and the legs that may run along it, by the pieces of the line as long as `others` reach. A
-/// leg across the lines never runs along one.
+/// For each of the lines, across which `across` stays the same, what a step along it may meet: the pins, leads and
+/// bodies within clearance of it, and the legs that may run along it, by the pieces of the line as long as `others`
+/// reach. A leg across the lines never runs along one.
 std::vector<Beside> besideEach(const std::vector<float>& lines, const std::vector<float>& others,
                                float MetricCoord::*across, float MetricCoord::*along, const RouteObstacles& obstacles) {
     constexpr float NEAR = std::max(RouteObstacles::DISTANCE, RouteObstacles::PIN_CLEARANCE);
@@ -82,6 +82,10 @@ std::vector<Beside> besideEach(const std::vector<float>& lines, const std::vecto
         eachPiece(pin, pin, [&](RouteObstacles& near) { near.pins.push_back(pin); });
     for (const ContainerRectangle& body : obstacles.bodies)
         eachPiece(body.Topleft(), body.BottomRight(), [&](RouteObstacles& near) { near.bodies.push_back(body); });
+    for (const Lead& lead : obstacles.leads) {
+        const ContainerRectangle reach = RouteObstacles::reachOf(lead);
+        eachPiece(reach.Topleft(), reach.BottomRight(), [&](RouteObstacles& near) { near.leads.push_back(lead); });
+    }
     const auto addLegs = [&](const std::vector<RouteObstacles::Leg>& legs, auto RouteObstacles::*into) {
         for (const RouteObstacles::Leg& leg : legs) {
             if (std::abs(leg.first.*across - leg.second.*across) < SAME_LINE)

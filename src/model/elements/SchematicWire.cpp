@@ -54,6 +54,19 @@ bool isDrawnWithin(const Symbol& symbol, MetricCoord at, const ContainerRectangl
     return reach.doesOverlap({left + at.x, right + at.x, bottom + at.y, top + at.y});
 }
 
+/// The leads of the part's pins within `reach`, but for those that `isOwn` names, on the sheet.
+void addLeads(const SchematicElement& part, const ContainerRectangle& reach,
+              const std::function<bool(const QString&)>& isOwn, std::vector<Lead>& leads) {
+    for (const Pin& pin : part.schSymbol->pins) {
+        if (!pin.schematicRenderPin || isOwn(pin.uuid))
+            continue;
+        const LinePrimitive stroke = pin.schematicRenderPin->stroke();
+        const Lead lead{stroke.Start.add(part.sheetPosition()), stroke.End.add(part.sheetPosition())};
+        if (reach.doesOverlap(RouteObstacles::reachOf(lead)))
+            leads.push_back(lead);
+    }
+}
+
 /// Only what the store holds, so that every client that moves the same parts lays the same routes. Every way of
 /// re-anchoring the route stays within `reach`: its bends take their places from the route's points and the pins, or
 /// go a detour's reach beside them.
@@ -74,6 +87,7 @@ RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& 
         } else if (element->schSymbol) {
             for (const Pin& pin : element->schSymbol->pins)
                 addPin(pin.getAbsolutePosition(*element), pin.uuid);
+            addLeads(*element, reach, isOwn, obstacles.leads);
             if (const MetricCoord at = element->sheetPosition(); isDrawnWithin(*element->schSymbol, at, reach)) {
                 for (const ContainerRectangle& body : element->schSymbol->bodies()) {
                     const ContainerRectangle placed(body.Topleft().add(at), body.BottomRight().add(at));

@@ -68,6 +68,37 @@ bool crosses(const CoordList& route, const ContainerRectangle& box) {
     return false;
 }
 
+ContainerRectangle boxOf(MetricCoord a, MetricCoord b) {
+    return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+/// The line in front of the pin's end, or none where the lead has no length to tell its way.
+std::optional<ContainerRectangle> frontOf(const Lead& lead) {
+    const MetricCoord outward = lead.end.minus(lead.inner);
+    const float length = outward.calculateDistance({});
+    if (length < 0.001f)
+        return std::nullopt;
+    const MetricCoord front = lead.end.add(outward.multiply(RouteObstacles::LEAD_FRONT / length));
+    return boxOf(lead.end, front).grow(RouteObstacles::LEAD_CLEARANCE);
+}
+
+/// Whether the leg from a to b of a route from `start` to `end` meets the lead: touches it, or runs on its line in
+/// front of the pin's end. A leg across that line only passes the pin. Where one of the route's own ends lies there, as
+/// where a turn took its pin onto another's lead, the route cannot keep off.
+bool meets(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const Lead& lead) {
+    const auto isMet = [&](const ContainerRectangle& box) {
+        return !box.Contains(start) && !box.Contains(end) && crosses(a, b, start, end, box);
+    };
+    if (isMet(boxOf(lead.end, lead.inner).grow(RouteObstacles::LEAD_CLEARANCE)))
+        return true;
+    const MetricCoord leg = b.minus(a);
+    const MetricCoord way = lead.end.minus(lead.inner);
+    const float length = leg.calculateDistance({}) * way.calculateDistance({});
+    constexpr float PARALLEL = 0.001f;
+    const std::optional<ContainerRectangle> front = frontOf(lead);
+    return front && length > 0 && std::abs(leg.x * way.y - leg.y * way.x) < PARALLEL * length && isMet(*front);
+}
+
 bool isPassedBy(MetricCoord pin, MetricCoord a, MetricCoord b) {
     return SegmentGeometricHelper::getDistanceToSegment(pin, a, b) < RouteObstacles::PIN_CLEARANCE;
 }
@@ -107,6 +138,17 @@ RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optiona
             }
         }
     }
+    for (const Lead& lead : leads) {
+        const ContainerRectangle reach = reachOf(lead);
+        if (isBeside(reach.Topleft(), reach.BottomRight()))
+            continue;
+        for (size_t i = 1; i < route.size(); ++i) {
+            if (meets(route[i - 1], route[i], route.front(), route.back(), lead)) {
+                ++pinsPassed;
+                break;
+            }
+        }
+    }
     if (mostPins && pinsPassed > *mostPins)
         return {pinsPassed, 0, 0, 0};
     const int bodiesCrossed = int(std::ranges::count_if(bodies, [&](const ContainerRectangle& body) {
@@ -133,9 +175,16 @@ bool RouteObstacles::isClean(const Cost& cost) {
 bool RouteObstacles::isClean(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end) const {
     const auto isAlong = [&](const Leg& leg) { return overlapOf(from, to, leg.first, leg.second) >= NO_OVERLAP; };
     return std::ranges::none_of(pins, [&](MetricCoord pin) { return isPassedBy(pin, from, to); }) &&
+           std::ranges::none_of(leads, [&](const Lead& lead) { return meets(from, to, start, end, lead); }) &&
            std::ranges::none_of(bodies,
                                 [&](const ContainerRectangle& body) { return crosses(from, to, start, end, body); }) &&
            std::ranges::none_of(legs, isAlong) && std::ranges::none_of(ownLegs, isAlong);
+}
+
+ContainerRectangle RouteObstacles::reachOf(const Lead& lead) {
+    const ContainerRectangle touched = boxOf(lead.end, lead.inner).grow(LEAD_CLEARANCE);
+    const std::optional<ContainerRectangle> front = frontOf(lead);
+    return front ? touched.combineWith(*front) : touched;
 }
 
 MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {

@@ -10,13 +10,20 @@
 
 namespace lumetra {
 
+/// A pin's lead on the sheet: from the pin's end, where wires join, to where it meets the body.
+struct Lead {
+    MetricCoord end;
+    MetricCoord inner;
+};
+
 /// What a wire's route should keep off, as on the sheet it would seem joined to them: the pins that the wire is not
-/// linked to, the bodies of the parts, its own included, across which it would read as a short, and the legs of wires
-/// that share no pin with it. Along the legs of those that do share one, it would hide where the two part.
+/// linked to and their leads, the bodies of the parts, its own included, across which it would read as a short, and the
+/// legs of wires that share no pin with it. Along the legs of those that do share one, it would hide where the two
+/// part.
 struct RouteObstacles {
     using Leg = std::pair<MetricCoord, MetricCoord>;
-    /// The pins passed over, the bodies crossed, then how far the route runs along `legs`, then along `ownLegs`. Less
-    /// is better.
+    /// The pins passed over and the leads met, the bodies crossed, then how far the route runs along `legs`, then
+    /// along `ownLegs`. Less is better.
     using Cost = std::tuple<int, int, float, float>;
 
     /// As near as the wire tool takes a pin to be on a leg.
@@ -26,8 +33,16 @@ struct RouteObstacles {
     static constexpr float PIN_CLEARANCE = 1.2f;
     /// How far beyond the route's points, or beyond the sheet's drawing, a search for a clean route may go.
     static constexpr float SEARCH_MARGIN = 10;
+    /// How far a route keeps beside a lead: beyond the drawn widths of both, with a gap between.
+    static constexpr float LEAD_CLEARANCE = 0.3f;
+    /// How far in front of a pin's end a leg on the pin's line seems to lead into the pin, as if it stopped short of
+    /// it.
+    static constexpr float LEAD_FRONT = 2;
 
     CoordList pins;
+    /// A route meets a lead that it touches, or whose line in front of the pin's end it runs on, anywhere but at its
+    /// own ends, which may lie on one where a pin was turned onto another.
+    std::vector<Lead> leads;
     /// A route crosses one that it touches anywhere but at its own ends, which may lie on the edge, as a pin may.
     std::vector<ContainerRectangle> bodies;
     std::vector<Leg> legs;
@@ -41,6 +56,8 @@ struct RouteObstacles {
     static bool isClean(const Cost& cost);
     /// Whether a leg of a route from `start` to `end` is clean: as `isClean` of the route's cost, a leg at a time.
     bool isClean(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end) const;
+    /// Where a route may meet the lead: along it and in front of the pin's end, with clearance.
+    static ContainerRectangle reachOf(const Lead& lead);
 };
 
 /// A route of horizontal and vertical legs while it is being worked on, apart from the wire that it belongs to.
