@@ -297,7 +297,8 @@ QStringList wiresThroughBodies(const WireFilter& isChecked = {}) {
 }
 
 /// Where the sheet's wires, or those of them that `isChecked`, run across or along the lead of a pin that they are not
-/// joined to, or stop on the pin's line just in front of its end, and so seem to join it. A wire whose own pin lies on
+/// joined to, or stop on the pin's line just in front of its end, and so seem to join it; or leave a pin of their own
+/// along its lead rather than at its end. A wire whose own pin lies on
 /// such a lead or in front of it, where a turn took it, cannot keep off.
 QStringList leadsThatWiresMeet(const WireFilter& isChecked = {}) {
     QStringList met;
@@ -309,10 +310,11 @@ QStringList leadsThatWiresMeet(const WireFilter& isChecked = {}) {
         CoordList own;
         for (const ElementPtr& part : parts()) {
             for (const Pin& pin : part->schSymbol->pins) {
-                if (pin.uuid == wire->connectedPin1->pinUuid() || pin.uuid == wire->connectedPin2->pinUuid())
-                    own.push_back(pin.getAbsolutePosition(*part));
-                else
-                    others.emplace_back(leadOf(pin, *part), pin.getAbsolutePosition(*part));
+                const MetricCoord at = pin.getAbsolutePosition(*part);
+                if (pin.uuid != wire->connectedPin1->pinUuid() && pin.uuid != wire->connectedPin2->pinUuid())
+                    others.emplace_back(leadOf(pin, *part), at);
+                else if (own.push_back(at); meetsLead(route, leadOf(pin, *part)))
+                    met.append(QString("%1 along the lead of its own pin at %2").arg(describe(route), describe({at})));
             }
         }
         if (std::ranges::any_of(others, [&](const auto& other) {

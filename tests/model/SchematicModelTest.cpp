@@ -230,6 +230,13 @@ TEST(WireRoutes, MeetAnotherPinsLeadAcrossOrAlongItOrOnItsLineUpToItsEnd) {
             isEveryLegClean = isEveryLegClean && obstacles.isClean(route[i - 1], route[i], route.front(), route.back());
         EXPECT_EQ(isEveryLegClean, !isMet) << "a leg at a time: " << testing::PrintToString(route);
     }
+
+    // Its own pin's lead it leaves at the pin's end, whichever way, rather than run along it into the body.
+    const RouteObstacles own{.ownLeads = obstacles.leads};
+    EXPECT_EQ(std::get<0>(own.costOf({{0, 0}, {0, 5}})), 0);
+    EXPECT_EQ(std::get<0>(own.costOf({{-5, 3}, {-5, 0}, {0, 0}})), 0);
+    EXPECT_EQ(std::get<0>(own.costOf({{0, 0}, {1, 0}, {1, 5}})), 1);
+    EXPECT_FALSE(own.isClean({0, 0}, {1, 0}, {0, 0}, {1, 5}));
 }
 
 TEST(WireRoutes, GoRoundWhatNoBendOrShortDetourClearsOnTheShortestCleanWay) {

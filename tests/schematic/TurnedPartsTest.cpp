@@ -106,8 +106,9 @@ protected:
         }
     }
 
-    /// Where a wire does not end on the pins that it names, runs through a body or along its edge, within clearance of
-    /// a pin that it does not join, across or along that pin's lead or up to its end, or along a wire of another pin.
+    /// Where a wire does not end on the pins that it names, leaves one of them along its lead rather than at its end,
+    /// runs through a body or along its edge, within clearance of a pin that it does not join, across or along that
+    /// pin's lead or up to its end, or along a wire of another pin.
     /// Each wire here is a net of its own. Where a turn has taken the wire's own pin onto another pin's lead or in
     /// front of it, or into a body, the wire cannot keep off, and its leads are not checked.
     QStringList faults() const {
@@ -131,6 +132,8 @@ protected:
                         found.append(what + " starts off its pin at " + describe({at}));
                     if (pin.uuid == wire->connectedPin2->pinUuid() && route.back().calculateDistance(at) > 0.001f)
                         found.append(what + " ends off its pin at " + describe({at}));
+                    if (isOwn(pin) && meetsLead(route, leadOf(pin, *element)))
+                        found.append(what + " along the lead of its own pin at " + describe({at}));
                     if (isOwn(pin))
                         continue;
                     if (SegmentGeometricHelper::isNearPath(at, route, RouteObstacles::PIN_CLEARANCE))

@@ -82,10 +82,15 @@ std::vector<Beside> besideEach(const std::vector<float>& lines, const std::vecto
         eachPiece(pin, pin, [&](RouteObstacles& near) { near.pins.push_back(pin); });
     for (const ContainerRectangle& body : obstacles.bodies)
         eachPiece(body.Topleft(), body.BottomRight(), [&](RouteObstacles& near) { near.bodies.push_back(body); });
-    for (const Lead& lead : obstacles.leads) {
-        const ContainerRectangle reach = RouteObstacles::reachOf(lead);
-        eachPiece(reach.Topleft(), reach.BottomRight(), [&](RouteObstacles& near) { near.leads.push_back(lead); });
-    }
+    const auto addLeads = [&](const std::vector<Lead>& leads, auto RouteObstacles::*into) {
+        for (const Lead& lead : leads) {
+            const ContainerRectangle reach = RouteObstacles::reachOf(lead);
+            eachPiece(reach.Topleft(), reach.BottomRight(),
+                      [&](RouteObstacles& near) { (near.*into).push_back(lead); });
+        }
+    };
+    addLeads(obstacles.leads, &RouteObstacles::leads);
+    addLeads(obstacles.ownLeads, &RouteObstacles::ownLeads);
     const auto addLegs = [&](const std::vector<RouteObstacles::Leg>& legs, auto RouteObstacles::*into) {
         for (const RouteObstacles::Leg& leg : legs) {
             if (std::abs(leg.first.*across - leg.second.*across) < SAME_LINE)

@@ -54,16 +54,16 @@ bool isDrawnWithin(const Symbol& symbol, MetricCoord at, const ContainerRectangl
     return reach.doesOverlap({left + at.x, right + at.x, bottom + at.y, top + at.y});
 }
 
-/// The leads of the part's pins within `reach`, but for those that `isOwn` names, on the sheet.
+/// The leads of the part's pins within `reach` on the sheet, those that `isOwn` names among the obstacles' own.
 void addLeads(const SchematicElement& part, const ContainerRectangle& reach,
-              const std::function<bool(const QString&)>& isOwn, std::vector<Lead>& leads) {
+              const std::function<bool(const QString&)>& isOwn, RouteObstacles& obstacles) {
     for (const Pin& pin : part.schSymbol->pins) {
-        if (!pin.schematicRenderPin || isOwn(pin.uuid))
+        if (!pin.schematicRenderPin)
             continue;
         const LinePrimitive stroke = pin.schematicRenderPin->stroke();
         const Lead lead{stroke.Start.add(part.sheetPosition()), stroke.End.add(part.sheetPosition())};
         if (reach.doesOverlap(RouteObstacles::reachOf(lead)))
-            leads.push_back(lead);
+            (isOwn(pin.uuid) ? obstacles.ownLeads : obstacles.leads).push_back(lead);
     }
 }
 
@@ -87,7 +87,7 @@ RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& 
         } else if (element->schSymbol) {
             for (const Pin& pin : element->schSymbol->pins)
                 addPin(pin.getAbsolutePosition(*element), pin.uuid);
-            addLeads(*element, reach, isOwn, obstacles.leads);
+            addLeads(*element, reach, isOwn, obstacles);
             if (const MetricCoord at = element->sheetPosition(); isDrawnWithin(*element->schSymbol, at, reach)) {
                 for (const ContainerRectangle& body : element->schSymbol->bodies()) {
                     const ContainerRectangle placed(body.Topleft().add(at), body.BottomRight().add(at));

@@ -99,6 +99,12 @@ bool meets(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, con
     return front && length > 0 && std::abs(leg.x * way.y - leg.y * way.x) < PARALLEL * length && isMet(*front);
 }
 
+/// Whether the leg from a to b of a route from `start` to `end` runs along the lead of one of its own pins, or crosses
+/// it, rather than leave the pin at its end.
+bool runsAlongOwn(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const Lead& lead) {
+    return crosses(a, b, start, end, boxOf(lead.end, lead.inner));
+}
+
 bool isPassedBy(MetricCoord pin, MetricCoord a, MetricCoord b) {
     return SegmentGeometricHelper::getDistanceToSegment(pin, a, b) < RouteObstacles::PIN_CLEARANCE;
 }
@@ -138,17 +144,21 @@ RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optiona
             }
         }
     }
-    for (const Lead& lead : leads) {
-        const ContainerRectangle reach = reachOf(lead);
-        if (isBeside(reach.Topleft(), reach.BottomRight()))
-            continue;
-        for (size_t i = 1; i < route.size(); ++i) {
-            if (meets(route[i - 1], route[i], route.front(), route.back(), lead)) {
-                ++pinsPassed;
-                break;
+    const auto countMet = [&](const std::vector<Lead>& among, const auto& isMet) {
+        for (const Lead& lead : among) {
+            const ContainerRectangle reach = reachOf(lead);
+            if (isBeside(reach.Topleft(), reach.BottomRight()))
+                continue;
+            for (size_t i = 1; i < route.size(); ++i) {
+                if (isMet(route[i - 1], route[i], route.front(), route.back(), lead)) {
+                    ++pinsPassed;
+                    break;
+                }
             }
         }
-    }
+    };
+    countMet(leads, meets);
+    countMet(ownLeads, runsAlongOwn);
     if (mostPins && pinsPassed > *mostPins)
         return {pinsPassed, 0, 0, 0};
     const int bodiesCrossed = int(std::ranges::count_if(bodies, [&](const ContainerRectangle& body) {
@@ -176,6 +186,7 @@ bool RouteObstacles::isClean(MetricCoord from, MetricCoord to, MetricCoord start
     const auto isAlong = [&](const Leg& leg) { return overlapOf(from, to, leg.first, leg.second) >= NO_OVERLAP; };
     return std::ranges::none_of(pins, [&](MetricCoord pin) { return isPassedBy(pin, from, to); }) &&
            std::ranges::none_of(leads, [&](const Lead& lead) { return meets(from, to, start, end, lead); }) &&
+           std::ranges::none_of(ownLeads, [&](const Lead& lead) { return runsAlongOwn(from, to, start, end, lead); }) &&
            std::ranges::none_of(bodies,
                                 [&](const ContainerRectangle& body) { return crosses(from, to, start, end, body); }) &&
            std::ranges::none_of(legs, isAlong) && std::ranges::none_of(ownLegs, isAlong);

@@ -43,6 +43,8 @@ struct RouteObstacles {
     /// A route meets a lead that it touches, or whose line in front of the pin's end it runs on, anywhere but at its
     /// own ends, which may lie on one where a pin was turned onto another.
     std::vector<Lead> leads;
+    /// The leads of the wire's own pins, which a route leaves at the pin's end rather than run along into the body.
+    std::vector<Lead> ownLeads;
     /// A route crosses one that it touches anywhere but at its own ends, which may lie on the edge, as a pin may.
     std::vector<ContainerRectangle> bodies;
     std::vector<Leg> legs;
