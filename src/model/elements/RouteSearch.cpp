@@ -84,8 +84,7 @@ std::vector<Beside> besideEach(const std::vector<float>& lines, const std::vecto
         eachPiece(body.Topleft(), body.BottomRight(), [&](RouteObstacles& near) { near.bodies.push_back(body); });
     const auto addLeads = [&](const std::vector<Lead>& leads, auto RouteObstacles::*into) {
         for (const Lead& lead : leads) {
-            const ContainerRectangle reach = RouteObstacles::reachOf(lead);
-            eachPiece(reach.Topleft(), reach.BottomRight(),
+            eachPiece(lead.reach.Topleft(), lead.reach.BottomRight(),
                       [&](RouteObstacles& near) { (near.*into).push_back(lead); });
         }
     };

@@ -57,12 +57,17 @@ bool isDrawnWithin(const Symbol& symbol, MetricCoord at, const ContainerRectangl
 /// The leads of the part's pins within `reach` on the sheet, those that `isOwn` names among the obstacles' own.
 void addLeads(const SchematicElement& part, const ContainerRectangle& reach,
               const std::function<bool(const QString&)>& isOwn, RouteObstacles& obstacles) {
+    // Most pins lie far from the route, and turning a lead takes longer than a look at where its pin is.
+    float longest = 0;
+    for (const Pin& pin : part.schSymbol->pins)
+        longest = std::max(longest, pin.schematicRenderPin ? std::abs(pin.schematicRenderPin->length) : 0.0f);
+    const ContainerRectangle near = reach.grow(longest + RouteObstacles::LEAD_FRONT + RouteObstacles::LEAD_CLEARANCE);
     for (const Pin& pin : part.schSymbol->pins) {
-        if (!pin.schematicRenderPin)
+        if (!pin.schematicRenderPin || !near.Contains(pin.getAbsolutePosition(part)))
             continue;
         const LinePrimitive stroke = pin.schematicRenderPin->stroke();
-        const Lead lead{stroke.Start.add(part.sheetPosition()), stroke.End.add(part.sheetPosition())};
-        if (reach.doesOverlap(RouteObstacles::reachOf(lead)))
+        const Lead lead(stroke.Start.add(part.sheetPosition()), stroke.End.add(part.sheetPosition()));
+        if (reach.doesOverlap(lead.reach))
             (isOwn(pin.uuid) ? obstacles.ownLeads : obstacles.leads).push_back(lead);
     }
 }

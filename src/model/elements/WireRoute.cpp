@@ -72,37 +72,30 @@ ContainerRectangle boxOf(MetricCoord a, MetricCoord b) {
     return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
 }
 
-/// The line in front of the pin's end, or none where the lead has no length to tell its way.
-std::optional<ContainerRectangle> frontOf(const Lead& lead) {
-    const MetricCoord outward = lead.end.minus(lead.inner);
-    const float length = outward.calculateDistance({});
-    if (length < 0.001f)
-        return std::nullopt;
-    const MetricCoord front = lead.end.add(outward.multiply(RouteObstacles::LEAD_FRONT / length));
-    return boxOf(lead.end, front).grow(RouteObstacles::LEAD_CLEARANCE);
-}
-
 /// Whether the leg from a to b of a route from `start` to `end` meets the lead: touches it, or runs on its line in
 /// front of the pin's end. A leg across that line only passes the pin. Where one of the route's own ends lies there, as
 /// where a turn took its pin onto another's lead, the route cannot keep off.
 bool meets(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const Lead& lead) {
+    if (!boxOf(a, b).doesOverlap(lead.reach))
+        return false;
     const auto isMet = [&](const ContainerRectangle& box) {
         return !box.Contains(start) && !box.Contains(end) && crosses(a, b, start, end, box);
     };
-    if (isMet(boxOf(lead.end, lead.inner).grow(RouteObstacles::LEAD_CLEARANCE)))
+    if (isMet(lead.touched))
         return true;
     const MetricCoord leg = b.minus(a);
     const MetricCoord way = lead.end.minus(lead.inner);
-    const float length = leg.calculateDistance({}) * way.calculateDistance({});
     constexpr float PARALLEL = 0.001f;
-    const std::optional<ContainerRectangle> front = frontOf(lead);
-    return front && length > 0 && std::abs(leg.x * way.y - leg.y * way.x) < PARALLEL * length && isMet(*front);
+    return lead.front &&
+           std::abs(leg.x * way.y - leg.y * way.x) <
+               PARALLEL * (std::abs(leg.x) + std::abs(leg.y)) * (std::abs(way.x) + std::abs(way.y)) &&
+           isMet(*lead.front);
 }
 
 /// Whether the leg from a to b of a route from `start` to `end` runs along the lead of one of its own pins, or crosses
 /// it, rather than leave the pin at its end.
 bool runsAlongOwn(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const Lead& lead) {
-    return crosses(a, b, start, end, boxOf(lead.end, lead.inner));
+    return boxOf(a, b).doesOverlap(lead.reach) && crosses(a, b, start, end, lead.along);
 }
 
 bool isPassedBy(MetricCoord pin, MetricCoord a, MetricCoord b) {
@@ -146,8 +139,7 @@ RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optiona
     }
     const auto countMet = [&](const std::vector<Lead>& among, const auto& isMet) {
         for (const Lead& lead : among) {
-            const ContainerRectangle reach = reachOf(lead);
-            if (isBeside(reach.Topleft(), reach.BottomRight()))
+            if (isBeside(lead.reach.Topleft(), lead.reach.BottomRight()))
                 continue;
             for (size_t i = 1; i < route.size(); ++i) {
                 if (isMet(route[i - 1], route[i], route.front(), route.back(), lead)) {
@@ -192,10 +184,17 @@ bool RouteObstacles::isClean(MetricCoord from, MetricCoord to, MetricCoord start
            std::ranges::none_of(legs, isAlong) && std::ranges::none_of(ownLegs, isAlong);
 }
 
-ContainerRectangle RouteObstacles::reachOf(const Lead& lead) {
-    const ContainerRectangle touched = boxOf(lead.end, lead.inner).grow(LEAD_CLEARANCE);
-    const std::optional<ContainerRectangle> front = frontOf(lead);
-    return front ? touched.combineWith(*front) : touched;
+Lead::Lead(MetricCoord end, MetricCoord inner)
+    : end(end), inner(inner), along(boxOf(end, inner)), touched(along.grow(RouteObstacles::LEAD_CLEARANCE)),
+      reach(touched) {
+    const MetricCoord outward = end.minus(inner);
+    if (const float length = outward.calculateDistance({}); length >= 0.001f) {
+        front = boxOf(end, end.add(outward.multiply(RouteObstacles::LEAD_FRONT / length)))
+                    .grow(RouteObstacles::LEAD_CLEARANCE);
+        reach = reach.combineWith(*front);
+    }
+    // With room for the tolerance of a crossing.
+    reach = reach.grow(0.01f);
 }
 
 MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {

@@ -10,10 +10,21 @@
 
 namespace lumetra {
 
-/// A pin's lead on the sheet: from the pin's end, where wires join, to where it meets the body.
+/// A pin's lead on the sheet: from the pin's end, where wires join, to where it meets the body; and the boxes in which
+/// a route meets it, worked out once, as every step of a search looks at them.
 struct Lead {
+    Lead(MetricCoord end, MetricCoord inner);
+
     MetricCoord end;
     MetricCoord inner;
+    /// The lead itself.
+    ContainerRectangle along;
+    /// The lead with the clearance that a route keeps beside it.
+    ContainerRectangle touched;
+    /// The pin's line in front of its end, with that clearance; none where the lead has no length to tell its way.
+    std::optional<ContainerRectangle> front;
+    /// All of the above.
+    ContainerRectangle reach;
 };
 
 /// What a wire's route should keep off, as on the sheet it would seem joined to them: the pins that the wire is not
@@ -58,8 +69,6 @@ struct RouteObstacles {
     static bool isClean(const Cost& cost);
     /// Whether a leg of a route from `start` to `end` is clean: as `isClean` of the route's cost, a leg at a time.
     bool isClean(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end) const;
-    /// Where a route may meet the lead: along it and in front of the pin's end, with clearance.
-    static ContainerRectangle reachOf(const Lead& lead);
 };
 
 /// A route of horizontal and vertical legs while it is being worked on, apart from the wire that it belongs to.
