@@ -788,6 +788,25 @@ TEST_F(Blinker, KeepsTheWiresOfTheTimerOutOfItsBodyAndOffOtherPinsAsItTurnsAndIs
     }
 }
 
+TEST_F(Blinker, KeepsTheWiresOfATurnedCapacitorOrLedOffTheLeadsOfTheOtherNet) {
+    drawSheetOfANewProject(TWO_CLICK_WIRES);
+    zoomOutTo({-50, 50, -30, 30});
+    const std::map<QString, CoordList> drawn = routes();
+    // Turned half way, each takes its wires round to its other side, past the pin of the other net.
+    for (const size_t index : {size_t(6), size_t(7)}) {
+        const std::string what = PARTS[index].title.toStdString() + " turned by 180";
+        ui().tap(at(gripOf(*parts().at(index))));
+        ASSERT_TRUE(parts().at(index)->isSelected()) << what;
+        ui().key(Qt::Key_R);
+        ui().key(Qt::Key_R);
+        expectWiresClearOfOtherNetsPinsAndBodies(drawn, what);
+        ui().tap("bt_undo");
+        ui().tap("bt_undo");
+        EXPECT_EQ(routes(), drawn) << what << ", undone";
+        ui().tap("bt_deselect");
+    }
+}
+
 TEST_F(Blinker, KeepsEveryWireToItsOwnNetWhereverAPartIsMoved) {
     drawSheetOfANewProject();
     ASSERT_THAT(wiresAlongOtherNets(), IsEmpty());
