@@ -205,7 +205,7 @@ TEST(WireRoutes, KeepOutOfABodyOnEverySideOfTheirBend) {
     EXPECT_LT(obstacles.costOf(upFirst), obstacles.costOf(sidewaysFirst));
 }
 
-TEST(WireRoutes, MeetAnotherPinsLeadAcrossOrAlongItOrOnItsLineUpToItsEnd) {
+TEST(WireRoutes, MeetAnotherPinsLeadAcrossOrAlongItOrOnALineThroughItsEndUpToIt) {
     // A pin at the origin whose lead runs right into the body.
     const RouteObstacles obstacles{.leads = {{{0, 0}, {2.5f, 0}}}};
     const std::pair<CoordList, bool> cases[]{
@@ -216,6 +216,9 @@ TEST(WireRoutes, MeetAnotherPinsLeadAcrossOrAlongItOrOnItsLineUpToItsEnd) {
         {{{-2, 5}, {-2, 0}, {-8, 0}}, true},
         {{{-8, 0}, {-1, 0}, {-1, 5}}, true},
         {{{-3, 5}, {-3, 0}, {-8, 0}}, false},
+        // So it does beside the pin's end.
+        {{{-4, 5}, {0, 5}, {0, 2}, {4, 2}}, true},
+        {{{-4, 5}, {0, 5}, {0, 3}, {4, 3}}, false},
         // Across the line it only passes the pin.
         {{{-2, 5}, {-2, -5}}, false},
         // Where its own end lies on the lead, as where a turn took its pin there, it cannot keep off.

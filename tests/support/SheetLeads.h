@@ -4,8 +4,8 @@
 #include "model/elements/WireRoute.h"
 #include "model/geometry/SegmentGeometricHelper.h"
 
-// What a sheet's wire must keep off so as not to seem joined to a pin: the pin's lead, and the pin's line just in
-// front of its end. Worked out here from the drawing, apart from the routing's own obstacles.
+// What a sheet's wire must keep off so as not to seem joined to a pin: the pin's lead, and the lines through the pin's
+// end near it. Worked out here from the drawing, apart from the routing's own obstacles.
 namespace lumetra::test {
 
 inline Lead leadOf(const Pin& pin, const SchematicElement& part) {
@@ -13,7 +13,7 @@ inline Lead leadOf(const Pin& pin, const SchematicElement& part) {
     return {stroke.Start.add(part.sheetPosition()), stroke.End.add(part.sheetPosition())};
 }
 
-/// Where a wire ending in front of a pin, on its line, seems to lead into it.
+/// How near to a pin's end a wire that stops on a line through it, level or upright, seems to lead into it.
 constexpr float IN_FRONT = 2;
 
 /// As near as two drawn lines come before they seem to touch.
@@ -36,18 +36,16 @@ inline bool meetsLead(const CoordList& route, const Lead& lead) {
     return false;
 }
 
-/// Whether the point lies on the lead, or on the pin's line in front of its end and within `IN_FRONT` of it.
+/// Whether the point lies on the lead, or on the level or upright line through the pin's end within `IN_FRONT` of it.
 inline bool isOnOrInFront(MetricCoord point, const Lead& lead) {
-    if (SegmentGeometricHelper::getDistanceToSegment(point, lead.end, lead.inner) < TOUCHING)
-        return true;
-    const MetricCoord outward = lead.end.minus(lead.inner);
-    const float length = outward.calculateDistance({});
-    return length > 0.001f && SegmentGeometricHelper::getDistanceToSegment(
-                                  point, lead.end, lead.end.add(outward.multiply(IN_FRONT / length))) < 0.01f;
+    constexpr float ON_LINE = 0.01f;
+    return SegmentGeometricHelper::getDistanceToSegment(point, lead.end, lead.inner) < TOUCHING ||
+           (point.calculateDistance(lead.end) <= IN_FRONT + ON_LINE &&
+            (std::abs(point.x - lead.end.x) < ON_LINE || std::abs(point.y - lead.end.y) < ON_LINE));
 }
 
-/// Where the route, but for its own ends, has a bend on the pin's line in front of its end and within `IN_FRONT` of it,
-/// as a leg that runs up to the pin and stops short.
+/// Where the route, but for its own ends, bends on a line through the pin's end within `IN_FRONT` of it, so that one
+/// of its legs runs up to the pin and stops short.
 inline std::optional<MetricCoord> bendInFrontOf(const CoordList& route, const Lead& lead) {
     for (size_t i = 1; i + 1 < route.size(); ++i) {
         if (isOnOrInFront(route[i], lead))

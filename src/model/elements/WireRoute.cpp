@@ -72,9 +72,9 @@ ContainerRectangle boxOf(MetricCoord a, MetricCoord b) {
     return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
 }
 
-/// Whether the leg from a to b of a route from `start` to `end` meets the lead: touches it, or runs on its line in
-/// front of the pin's end. A leg across that line only passes the pin. Where one of the route's own ends lies there, as
-/// where a turn took its pin onto another's lead, the route cannot keep off.
+/// Whether the leg from a to b of a route from `start` to `end` meets the lead: touches it, or runs on a line through
+/// the pin's end up to near it. A leg across such a line only passes the pin. Where one of the route's own ends lies
+/// there, as where a turn took its pin onto another's lead, the route cannot keep off.
 bool meets(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const Lead& lead) {
     if (!boxOf(a, b).doesOverlap(lead.reach))
         return false;
@@ -83,13 +83,10 @@ bool meets(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, con
     };
     if (isMet(lead.touched))
         return true;
-    const MetricCoord leg = b.minus(a);
-    const MetricCoord way = lead.end.minus(lead.inner);
-    constexpr float PARALLEL = 0.001f;
-    return lead.front &&
-           std::abs(leg.x * way.y - leg.y * way.x) <
-               PARALLEL * (std::abs(leg.x) + std::abs(leg.y)) * (std::abs(way.x) + std::abs(way.y)) &&
-           isMet(*lead.front);
+    constexpr float LEVEL = 0.001f;
+    const bool isLevel = std::abs(a.y - b.y) < LEVEL;
+    const bool isUpright = std::abs(a.x - b.x) < LEVEL;
+    return isLevel != isUpright && isMet(isLevel ? lead.level : lead.upright);
 }
 
 /// Whether the leg from a to b of a route from `start` to `end` runs along the lead of one of its own pins, or crosses
@@ -186,16 +183,12 @@ bool RouteObstacles::isClean(MetricCoord from, MetricCoord to, MetricCoord start
 
 Lead::Lead(MetricCoord end, MetricCoord inner)
     : end(end), inner(inner), along(boxOf(end, inner)), touched(along.grow(RouteObstacles::LEAD_CLEARANCE)),
-      reach(touched) {
-    const MetricCoord outward = end.minus(inner);
-    if (const float length = outward.calculateDistance({}); length >= 0.001f) {
-        front = boxOf(end, end.add(outward.multiply(RouteObstacles::LEAD_FRONT / length)))
-                    .grow(RouteObstacles::LEAD_CLEARANCE);
-        reach = reach.combineWith(*front);
-    }
-    // With room for the tolerance of a crossing.
-    reach = reach.grow(0.01f);
-}
+      level(ContainerRectangle(end.x - RouteObstacles::LEAD_FRONT, end.x + RouteObstacles::LEAD_FRONT, end.y, end.y)
+                .grow(RouteObstacles::LEAD_CLEARANCE)),
+      upright(ContainerRectangle(end.x, end.x, end.y - RouteObstacles::LEAD_FRONT, end.y + RouteObstacles::LEAD_FRONT)
+                  .grow(RouteObstacles::LEAD_CLEARANCE)),
+      // With room for the tolerance of a crossing.
+      reach(touched.combineWith(level).combineWith(upright).grow(0.01f)) {}
 
 MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {
     return isBendMirrored ? MetricCoord{end.x, start.y} : MetricCoord{start.x, end.y};

@@ -21,8 +21,10 @@ struct Lead {
     ContainerRectangle along;
     /// The lead with the clearance that a route keeps beside it.
     ContainerRectangle touched;
-    /// The pin's line in front of its end, with that clearance; none where the lead has no length to tell its way.
-    std::optional<ContainerRectangle> front;
+    /// The level and the upright line through the pin's end, as far as `RouteObstacles::LEAD_FRONT` from it, with that
+    /// clearance.
+    ContainerRectangle level;
+    ContainerRectangle upright;
     /// All of the above.
     ContainerRectangle reach;
 };
@@ -46,13 +48,13 @@ struct RouteObstacles {
     static constexpr float SEARCH_MARGIN = 10;
     /// How far a route keeps beside a lead: beyond the drawn widths of both, with a gap between.
     static constexpr float LEAD_CLEARANCE = 0.3f;
-    /// How far in front of a pin's end a leg on the pin's line seems to lead into the pin, as if it stopped short of
-    /// it.
+    /// How near to a pin's end a leg on a line through it, level or upright, seems to lead into the pin, as if it
+    /// stopped short of it.
     static constexpr float LEAD_FRONT = 2;
 
     CoordList pins;
-    /// A route meets a lead that it touches, or whose line in front of the pin's end it runs on, anywhere but at its
-    /// own ends, which may lie on one where a pin was turned onto another.
+    /// A route meets a lead that it touches, or runs on a line through the pin's end up to within `LEAD_FRONT` of it,
+    /// anywhere but at its own ends, which may lie there where a pin was turned onto another.
     std::vector<Lead> leads;
     /// The leads of the wire's own pins, which a route leaves at the pin's end rather than run along into the body.
     std::vector<Lead> ownLeads;
