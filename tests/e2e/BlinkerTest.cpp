@@ -18,6 +18,7 @@
 #include "support/Paths.h"
 #include "support/Picture.h"
 #include "support/ReplayCheck.h"
+#include "support/SheetLeads.h"
 #include "sync/PushableContainer.h"
 #include "sync/SmartProjectManager.h"
 
@@ -293,6 +294,42 @@ QStringList wiresThroughBodies(const WireFilter& isChecked = {}) {
         }
     }
     return crossed;
+}
+
+/// Where the sheet's wires, or those of them that `isChecked`, run across or along the lead of a pin that they are not
+/// joined to, or stop on the pin's line just in front of its end, and so seem to join it; or leave a pin of their own
+/// along its lead rather than at its end. A wire whose own pin lies on
+/// such a lead or in front of it, where a turn took it, cannot keep off.
+QStringList leadsThatWiresMeet(const WireFilter& isChecked = {}) {
+    QStringList met;
+    for (const Track* wire : wires()) {
+        if (isChecked && !isChecked(*wire))
+            continue;
+        const CoordList& route = wire->schematicCoordList;
+        std::vector<std::pair<Lead, MetricCoord>> others;
+        CoordList own;
+        for (const ElementPtr& part : parts()) {
+            for (const Pin& pin : part->schSymbol->pins) {
+                const MetricCoord at = pin.getAbsolutePosition(*part);
+                if (pin.uuid != wire->connectedPin1->pinUuid() && pin.uuid != wire->connectedPin2->pinUuid())
+                    others.emplace_back(leadOf(pin, *part), at);
+                else if (own.push_back(at); meetsLead(route, leadOf(pin, *part)))
+                    met.append(QString("%1 along the lead of its own pin at %2").arg(describe(route), describe({at})));
+            }
+        }
+        if (std::ranges::any_of(others, [&](const auto& other) {
+                return std::ranges::any_of(own, [&](MetricCoord at) { return isOnOrInFront(at, other.first); });
+            }))
+            continue;
+        for (const auto& [lead, at] : others) {
+            if (meetsLead(route, lead))
+                met.append(QString("%1 on the lead of %2").arg(describe(route), describe({at})));
+            if (const auto bend = bendInFrontOf(route, lead))
+                met.append(
+                    QString("%1 stops at %2 in front of %3").arg(describe(route), describe({*bend}), describe({at})));
+        }
+    }
+    return met;
 }
 
 /// Where a wire runs along one of another net, and so seems joined to it.
@@ -614,6 +651,7 @@ protected:
         EXPECT_THAT(wiresAlongOtherNets(), IsEmpty()) << what;
         EXPECT_THAT(pinsThatWiresPassOver(isRelaid, RouteObstacles::PIN_CLEARANCE), IsEmpty()) << what;
         EXPECT_THAT(wiresThroughBodies(isRelaid), IsEmpty()) << what;
+        EXPECT_THAT(leadsThatWiresMeet(isRelaid), IsEmpty()) << what;
         EXPECT_THAT(danglingJunctions(), IsEmpty()) << what;
     }
 
@@ -747,6 +785,25 @@ TEST_F(Blinker, KeepsTheWiresOfTheTimerOutOfItsBodyAndOffOtherPinsAsItTurnsAndIs
         ui().resize(size);
         zoomOutTo({-50, 50, -30, 30});
         ASSERT_NO_FATAL_FAILURE(turnAndMirrorTheTimer(name));
+    }
+}
+
+TEST_F(Blinker, KeepsTheWiresOfATurnedCapacitorOrLedOffTheLeadsOfTheOtherNet) {
+    drawSheetOfANewProject(TWO_CLICK_WIRES);
+    zoomOutTo({-50, 50, -30, 30});
+    const std::map<QString, CoordList> drawn = routes();
+    // Turned half way, each takes its wires round to its other side, past the pin of the other net.
+    for (const size_t index : {size_t(6), size_t(7)}) {
+        const std::string what = PARTS[index].title.toStdString() + " turned by 180";
+        ui().tap(at(gripOf(*parts().at(index))));
+        ASSERT_TRUE(parts().at(index)->isSelected()) << what;
+        ui().key(Qt::Key_R);
+        ui().key(Qt::Key_R);
+        expectWiresClearOfOtherNetsPinsAndBodies(drawn, what);
+        ui().tap("bt_undo");
+        ui().tap("bt_undo");
+        EXPECT_EQ(routes(), drawn) << what << ", undone";
+        ui().tap("bt_deselect");
     }
 }
 

@@ -160,10 +160,11 @@ TEST_F(Sheet, AMovedPartsWiresTurnTheirBendsToKeepOffOtherPinsAndWires) {
     EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {15, 0}, {15, 20}})) << "not along the other wire";
 
     // Each way with one bend passes over one of its pins, and each with two either over a pin or along the other
-    // wire, so it goes round, clear of the pin at (15, 10) and below the other wire.
+    // wire, so it goes round, clear of the pin at (15, 10) and below the other wire. Not at x 13, across the lead of
+    // the new part's pin at (15, 5).
     add(partAt({10, 5}));
     routed->refreshConnectedCoords();
-    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {13, 0}, {13, 19}, {15, 19}, {15, 20}}));
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{5, 0}, {17, 0}, {17, 19}, {15, 19}, {15, 20}}));
 }
 
 TEST(WireRoutes, KeepOutOfABodyOnEverySideOfTheirBend) {
@@ -202,6 +203,43 @@ TEST(WireRoutes, KeepOutOfABodyOnEverySideOfTheirBend) {
     EXPECT_LT(obstacles.costOf(sidewaysFirst), obstacles.costOf(upFirst));
     obstacles = {.bodies = {bodyAt(10, 5)}, .legs = {{{0, 2}, {0, 8}}}};
     EXPECT_LT(obstacles.costOf(upFirst), obstacles.costOf(sidewaysFirst));
+}
+
+TEST(WireRoutes, MeetAnotherPinsLeadAcrossOrAlongItOrOnALineThroughItsEndUpToIt) {
+    // A pin at the origin whose lead runs right into the body.
+    const RouteObstacles obstacles{.leads = {{{0, 0}, {2.5f, 0}}}};
+    const std::pair<CoordList, bool> cases[]{
+        {{{1, -3}, {1, 3}}, true},
+        {{{-4, 0.2f}, {4, 0.2f}, {4, 4}}, true},
+        {{{-4, 1}, {4, 1}, {4, 4}}, false},
+        // Up to 2 mm short of the pin's end on its line, it seems to lead into the pin.
+        {{{-2, 5}, {-2, 0}, {-8, 0}}, true},
+        {{{-8, 0}, {-1, 0}, {-1, 5}}, true},
+        {{{-3, 5}, {-3, 0}, {-8, 0}}, false},
+        // So it does beside the pin's end.
+        {{{-4, 5}, {0, 5}, {0, 2}, {4, 2}}, true},
+        {{{-4, 5}, {0, 5}, {0, 3}, {4, 3}}, false},
+        // Across the line it only passes the pin.
+        {{{-2, 5}, {-2, -5}}, false},
+        // Where its own end lies on the lead, as where a turn took its pin there, it cannot keep off.
+        {{{1, 0}, {1, 5}}, false},
+        {{{-2, 0}, {-8, 0}}, false},
+    };
+    for (const auto& [route, isMet] : cases) {
+        const RouteObstacles::Cost cost = obstacles.costOf(route);
+        EXPECT_EQ(std::get<0>(cost), isMet ? 1 : 0) << testing::PrintToString(route);
+        bool isEveryLegClean = true;
+        for (size_t i = 1; i < route.size(); ++i)
+            isEveryLegClean = isEveryLegClean && obstacles.isClean(route[i - 1], route[i], route.front(), route.back());
+        EXPECT_EQ(isEveryLegClean, !isMet) << "a leg at a time: " << testing::PrintToString(route);
+    }
+
+    // Its own pin's lead it leaves at the pin's end, whichever way, rather than run along it into the body.
+    const RouteObstacles own{.ownLeads = obstacles.leads};
+    EXPECT_EQ(std::get<0>(own.costOf({{0, 0}, {0, 5}})), 0);
+    EXPECT_EQ(std::get<0>(own.costOf({{-5, 3}, {-5, 0}, {0, 0}})), 0);
+    EXPECT_EQ(std::get<0>(own.costOf({{0, 0}, {1, 0}, {1, 5}})), 1);
+    EXPECT_FALSE(own.isClean({0, 0}, {1, 0}, {0, 0}, {1, 5}));
 }
 
 TEST(WireRoutes, GoRoundWhatNoBendOrShortDetourClearsOnTheShortestCleanWay) {
@@ -289,12 +327,14 @@ TEST_F(Sheet, AMovedPartsWiresKeepOutOfEveryBodyTheirOwnIncluded) {
     // Bending at (0, -3), it would run down through its own part.
     EXPECT_THAT(routed->schematicCoordList, HasPoints({{0, 6}, {10, 6}, {10, -3}}));
 
-    // Now the other way with one bend crosses a body and passes over a pin of another part, so it goes round that.
+    // Now the other way with one bend crosses a body and passes over a pin of another part, so it goes round that,
+    // beyond the lead of the left part's pin at (5, 0). The junction lies on a lead of the other part, which the route
+    // cannot keep off.
     const auto other = add(twoPinPart("R", {10, 1}));
     other->rotateElementAroundCenterPoint(90);
     own->schematicMoveWithOffset({0, 1});
     routed->refreshConnectedCoords();
-    EXPECT_THAT(routed->schematicCoordList, HasPoints({{0, 7}, {3, 7}, {3, -3}, {10, -3}}));
+    EXPECT_THAT(routed->schematicCoordList, HasPoints({{0, 7}, {7, 7}, {7, -3}, {10, -3}}));
 }
 
 TEST(WireRoutes, LoseStraightPointsAndShortLegs) {

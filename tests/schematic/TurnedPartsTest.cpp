@@ -6,6 +6,7 @@
 #include "schematic/macros/SchematicElementBuilder.h"
 #include "support/HeadlessEditor.h"
 #include "support/Paths.h"
+#include "support/SheetLeads.h"
 #include "support/TwoPinPart.h"
 
 #include <QDirIterator>
@@ -105,8 +106,11 @@ protected:
         }
     }
 
-    /// Where a wire runs through a body or along its edge, within clearance of a pin that it does not join, or along
-    /// a wire of another pin.
+    /// Where a wire does not end on the pins that it names, leaves one of them along its lead rather than at its end,
+    /// runs through a body or along its edge, within clearance of a pin that it does not join, across or along that
+    /// pin's lead or up to its end, or along a wire of another pin.
+    /// Each wire here is a net of its own. Where a turn has taken the wire's own pin onto another pin's lead or in
+    /// front of it, or into a body, the wire cannot keep off, and its leads are not checked.
     QStringList faults() const {
         QStringList found;
         std::vector<const Track*> wires;
@@ -120,11 +124,27 @@ protected:
             const auto isOwn = [&](const Pin& pin) {
                 return pin.uuid == wire->connectedPin1->pinUuid() || pin.uuid == wire->connectedPin2->pinUuid();
             };
+            const bool isHemmedIn = isOwnPinHemmedIn(*wire);
             for (const ElementPtr& element : store.getSchematicElements()) {
                 for (const Pin& pin : element->schSymbol->pins) {
                     const MetricCoord at = pin.getAbsolutePosition(*element);
-                    if (!isOwn(pin) && SegmentGeometricHelper::isNearPath(at, route, RouteObstacles::PIN_CLEARANCE))
+                    if (pin.uuid == wire->connectedPin1->pinUuid() && route.front().calculateDistance(at) > 0.001f)
+                        found.append(what + " starts off its pin at " + describe({at}));
+                    if (pin.uuid == wire->connectedPin2->pinUuid() && route.back().calculateDistance(at) > 0.001f)
+                        found.append(what + " ends off its pin at " + describe({at}));
+                    if (isOwn(pin) && meetsLead(route, leadOf(pin, *element)))
+                        found.append(what + " along the lead of its own pin at " + describe({at}));
+                    if (isOwn(pin))
+                        continue;
+                    if (SegmentGeometricHelper::isNearPath(at, route, RouteObstacles::PIN_CLEARANCE))
                         found.append(what + " by the pin at " + describe({at}));
+                    if (isHemmedIn)
+                        continue;
+                    if (meetsLead(route, leadOf(pin, *element)))
+                        found.append(what + " on the lead of the pin at " + describe({at}));
+                    if (const auto bend = bendInFrontOf(route, leadOf(pin, *element)))
+                        found.append(what + " stops at " + describe({*bend}) + " in front of the pin at " +
+                                     describe({at}));
                 }
                 // Sampled, so that a leg on an edge counts; the route may end on one.
                 constexpr float SAMPLE = 0.05f;
@@ -160,6 +180,28 @@ protected:
             }
         }
         return found;
+    }
+
+    /// Whether one of the wire's own pins lies on another pin's lead or in front of its end, or in a body.
+    bool isOwnPinHemmedIn(const Track& wire) const {
+        std::vector<MetricCoord> own;
+        std::vector<Lead> leads;
+        std::vector<ContainerRectangle> bodies;
+        for (const ElementPtr& element : store.getSchematicElements()) {
+            for (const Pin& pin : element->schSymbol->pins) {
+                if (pin.uuid == wire.connectedPin1->pinUuid() || pin.uuid == wire.connectedPin2->pinUuid())
+                    own.push_back(pin.getAbsolutePosition(*element));
+                else
+                    leads.push_back(leadOf(pin, *element));
+            }
+            for (const ContainerRectangle& body : element->schSymbol->bodies())
+                bodies.emplace_back(body.Topleft().add(element->sheetPosition()),
+                                    body.BottomRight().add(element->sheetPosition()));
+        }
+        return std::ranges::any_of(own, [&](MetricCoord at) {
+            return std::ranges::any_of(leads, [&](const Lead& lead) { return isOnOrInFront(at, lead); }) ||
+                   std::ranges::any_of(bodies, [&](const ContainerRectangle& body) { return body.Contains(at); });
+        });
     }
 
     /// Whether two legs share more than a point, level or upright alike.

@@ -74,9 +74,9 @@ struct Beside {
     }
 };
 
-/// For each of the lines, across which `across` stays the same, what a step along it may meet: the pins and bodies
-/// within clearance of it, and the legs that may run along it, by the pieces of the line as long as `others` reach. A
-/// leg across the lines never runs along one.
+/// For each of the lines, across which `across` stays the same, what a step along it may meet: the pins, leads and
+/// bodies within clearance of it, and the legs that may run along it, by the pieces of the line as long as `others`
+/// reach. A leg across the lines never runs along one.
 std::vector<Beside> besideEach(const std::vector<float>& lines, const std::vector<float>& others,
                                float MetricCoord::*across, float MetricCoord::*along, const RouteObstacles& obstacles) {
     constexpr float NEAR = std::max(RouteObstacles::DISTANCE, RouteObstacles::PIN_CLEARANCE);
@@ -101,6 +101,14 @@ std::vector<Beside> besideEach(const std::vector<float>& lines, const std::vecto
         eachPiece(pin, pin, [&](RouteObstacles& near) { near.pins.push_back(pin); });
     for (const ContainerRectangle& body : obstacles.bodies)
         eachPiece(body.Topleft(), body.BottomRight(), [&](RouteObstacles& near) { near.bodies.push_back(body); });
+    const auto addLeads = [&](const std::vector<Lead>& leads, auto RouteObstacles::*into) {
+        for (const Lead& lead : leads) {
+            eachPiece(lead.reach.Topleft(), lead.reach.BottomRight(),
+                      [&](RouteObstacles& near) { (near.*into).push_back(lead); });
+        }
+    };
+    addLeads(obstacles.leads, &RouteObstacles::leads);
+    addLeads(obstacles.ownLeads, &RouteObstacles::ownLeads);
     const auto addLegs = [&](const std::vector<RouteObstacles::Leg>& legs, auto RouteObstacles::*into) {
         for (const RouteObstacles::Leg& leg : legs) {
             if (std::abs(leg.first.*across - leg.second.*across) < SAME_LINE)

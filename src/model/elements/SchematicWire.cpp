@@ -54,6 +54,24 @@ bool isDrawnWithin(const Symbol& symbol, MetricCoord at, const ContainerRectangl
     return reach.doesOverlap({left + at.x, right + at.x, bottom + at.y, top + at.y});
 }
 
+/// The leads of the part's pins within `reach` on the sheet, those that `isOwn` names among the obstacles' own.
+void addLeads(const SchematicElement& part, const ContainerRectangle& reach,
+              const std::function<bool(const QString&)>& isOwn, RouteObstacles& obstacles) {
+    // Most pins lie far from the route, and turning a lead takes longer than a look at where its pin is.
+    float longest = 0;
+    for (const Pin& pin : part.schSymbol->pins)
+        longest = std::max(longest, pin.schematicRenderPin ? std::abs(pin.schematicRenderPin->length) : 0.0f);
+    const ContainerRectangle near = reach.grow(longest + RouteObstacles::LEAD_FRONT + RouteObstacles::LEAD_CLEARANCE);
+    for (const Pin& pin : part.schSymbol->pins) {
+        if (!pin.schematicRenderPin || !near.Contains(pin.getAbsolutePosition(part)))
+            continue;
+        const LinePrimitive stroke = pin.schematicRenderPin->stroke();
+        const Lead lead(stroke.Start.add(part.sheetPosition()), stroke.End.add(part.sheetPosition()));
+        if (reach.doesOverlap(lead.reach))
+            (isOwn(pin.uuid) ? obstacles.ownLeads : obstacles.leads).push_back(lead);
+    }
+}
+
 /// Only what the store holds, so that every client that moves the same parts lays the same routes: what the store's
 /// index of the sheet finds near `reach`, in drawing order. Every way of re-anchoring the route stays within `reach`:
 /// its bends take their places from the route's points and the pins, or go a detour's reach beside them.
@@ -74,6 +92,7 @@ RouteObstacles obstaclesOf(const SchematicWire& wire, const ContainerRectangle& 
         } else if (element->schSymbol) {
             for (const Pin& pin : element->schSymbol->pins)
                 addPin(pin.getAbsolutePosition(*element), pin.uuid);
+            addLeads(*element, reach, isOwn, obstacles);
             if (const MetricCoord at = element->sheetPosition(); isDrawnWithin(*element->schSymbol, at, reach)) {
                 for (const ContainerRectangle& body : element->schSymbol->bodies()) {
                     const ContainerRectangle placed(body.Topleft().add(at), body.BottomRight().add(at));

@@ -68,6 +68,33 @@ bool crosses(const CoordList& route, const ContainerRectangle& box) {
     return false;
 }
 
+ContainerRectangle boxOf(MetricCoord a, MetricCoord b) {
+    return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+/// Whether the leg from a to b of a route from `start` to `end` meets the lead: touches it, or runs on a line through
+/// the pin's end up to near it. A leg across such a line only passes the pin. Where one of the route's own ends lies
+/// there, as where a turn took its pin onto another's lead, the route cannot keep off.
+bool meets(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const Lead& lead) {
+    if (!boxOf(a, b).doesOverlap(lead.reach))
+        return false;
+    const auto isMet = [&](const ContainerRectangle& box) {
+        return !box.Contains(start) && !box.Contains(end) && crosses(a, b, start, end, box);
+    };
+    if (isMet(lead.touched))
+        return true;
+    constexpr float LEVEL = 0.001f;
+    const bool isLevel = std::abs(a.y - b.y) < LEVEL;
+    const bool isUpright = std::abs(a.x - b.x) < LEVEL;
+    return isLevel != isUpright && isMet(isLevel ? lead.level : lead.upright);
+}
+
+/// Whether the leg from a to b of a route from `start` to `end` runs along the lead of one of its own pins, or crosses
+/// it, rather than leave the pin at its end.
+bool runsAlongOwn(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const Lead& lead) {
+    return boxOf(a, b).doesOverlap(lead.reach) && crosses(a, b, start, end, lead.along);
+}
+
 bool isPassedBy(MetricCoord pin, MetricCoord a, MetricCoord b) {
     return SegmentGeometricHelper::getDistanceToSegment(pin, a, b) < RouteObstacles::PIN_CLEARANCE;
 }
@@ -107,6 +134,20 @@ RouteObstacles::Cost RouteObstacles::costOf(const CoordList& route, std::optiona
             }
         }
     }
+    const auto countMet = [&](const std::vector<Lead>& among, const auto& isMet) {
+        for (const Lead& lead : among) {
+            if (isBeside(lead.reach.Topleft(), lead.reach.BottomRight()))
+                continue;
+            for (size_t i = 1; i < route.size(); ++i) {
+                if (isMet(route[i - 1], route[i], route.front(), route.back(), lead)) {
+                    ++pinsPassed;
+                    break;
+                }
+            }
+        }
+    };
+    countMet(leads, meets);
+    countMet(ownLeads, runsAlongOwn);
     if (mostPins && pinsPassed > *mostPins)
         return {pinsPassed, 0, 0, 0};
     const int bodiesCrossed = int(std::ranges::count_if(bodies, [&](const ContainerRectangle& body) {
@@ -133,10 +174,21 @@ bool RouteObstacles::isClean(const Cost& cost) {
 bool RouteObstacles::isClean(MetricCoord from, MetricCoord to, MetricCoord start, MetricCoord end) const {
     const auto isAlong = [&](const Leg& leg) { return overlapOf(from, to, leg.first, leg.second) >= NO_OVERLAP; };
     return std::ranges::none_of(pins, [&](MetricCoord pin) { return isPassedBy(pin, from, to); }) &&
+           std::ranges::none_of(leads, [&](const Lead& lead) { return meets(from, to, start, end, lead); }) &&
+           std::ranges::none_of(ownLeads, [&](const Lead& lead) { return runsAlongOwn(from, to, start, end, lead); }) &&
            std::ranges::none_of(bodies,
                                 [&](const ContainerRectangle& body) { return crosses(from, to, start, end, body); }) &&
            std::ranges::none_of(legs, isAlong) && std::ranges::none_of(ownLegs, isAlong);
 }
+
+Lead::Lead(MetricCoord end, MetricCoord inner)
+    : end(end), inner(inner), along(boxOf(end, inner)), touched(along.grow(RouteObstacles::LEAD_CLEARANCE)),
+      level(ContainerRectangle(end.x - RouteObstacles::LEAD_FRONT, end.x + RouteObstacles::LEAD_FRONT, end.y, end.y)
+                .grow(RouteObstacles::LEAD_CLEARANCE)),
+      upright(ContainerRectangle(end.x, end.x, end.y - RouteObstacles::LEAD_FRONT, end.y + RouteObstacles::LEAD_FRONT)
+                  .grow(RouteObstacles::LEAD_CLEARANCE)),
+      // With room for the tolerance of a crossing.
+      reach(touched.combineWith(level).combineWith(upright).grow(0.01f)) {}
 
 MetricCoord WireRoute::corner(MetricCoord start, MetricCoord end) const {
     return isBendMirrored ? MetricCoord{end.x, start.y} : MetricCoord{start.x, end.y};

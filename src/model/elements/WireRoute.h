@@ -11,13 +11,33 @@
 
 namespace lumetra {
 
+/// A pin's lead on the sheet: from the pin's end, where wires join, to where it meets the body; and the boxes in which
+/// a route meets it, worked out once, as every step of a search looks at them.
+struct Lead {
+    Lead(MetricCoord end, MetricCoord inner);
+
+    MetricCoord end;
+    MetricCoord inner;
+    /// The lead itself.
+    ContainerRectangle along;
+    /// The lead with the clearance that a route keeps beside it.
+    ContainerRectangle touched;
+    /// The level and the upright line through the pin's end, as far as `RouteObstacles::LEAD_FRONT` from it, with that
+    /// clearance.
+    ContainerRectangle level;
+    ContainerRectangle upright;
+    /// All of the above.
+    ContainerRectangle reach;
+};
+
 /// What a wire's route should keep off, as on the sheet it would seem joined to them: the pins that the wire is not
-/// linked to, the bodies of the parts, its own included, across which it would read as a short, and the legs of wires
-/// that share no pin with it. Along the legs of those that do share one, it would hide where the two part.
+/// linked to and their leads, the bodies of the parts, its own included, across which it would read as a short, and the
+/// legs of wires that share no pin with it. Along the legs of those that do share one, it would hide where the two
+/// part.
 struct RouteObstacles {
     using Leg = std::pair<MetricCoord, MetricCoord>;
-    /// The pins passed over, the bodies crossed, then how far the route runs along `legs`, then along `ownLegs`. Less
-    /// is better.
+    /// The pins passed over and the leads met, the bodies crossed, then how far the route runs along `legs`, then
+    /// along `ownLegs`. Less is better.
     using Cost = std::tuple<int, int, float, float>;
 
     /// As near as the wire tool takes a pin to be on a leg.
@@ -29,8 +49,18 @@ struct RouteObstacles {
     static constexpr float SEARCH_MARGIN = 10;
     /// How far beyond the box of its two points a search may look at most, whatever its `area`.
     static constexpr float MOST_SEARCH_MARGIN = 16 * SEARCH_MARGIN;
+    /// How far a route keeps beside a lead: beyond the drawn widths of both, with a gap between.
+    static constexpr float LEAD_CLEARANCE = 0.3f;
+    /// How near to a pin's end a leg on a line through it, level or upright, seems to lead into the pin, as if it
+    /// stopped short of it.
+    static constexpr float LEAD_FRONT = 2;
 
     CoordList pins;
+    /// A route meets a lead that it touches, or runs on a line through the pin's end up to within `LEAD_FRONT` of it,
+    /// anywhere but at its own ends, which may lie there where a pin was turned onto another.
+    std::vector<Lead> leads;
+    /// The leads of the wire's own pins, which a route leaves at the pin's end rather than run along into the body.
+    std::vector<Lead> ownLeads;
     /// A route crosses one that it touches anywhere but at its own ends, which may lie on the edge, as a pin may.
     std::vector<ContainerRectangle> bodies;
     std::vector<Leg> legs;
