@@ -86,7 +86,7 @@ HttpResponse retrieveResponse(Call& call) {
 } // namespace
 
 void addConsentRelayRoutes(Router& router) {
-    const RouteOptions options{.lane = Lane::Accounts, .isPublic = true, .isPlain = true, .hasFormBody = false};
+    const RouteOptions options{.lane = Lane::Outside, .isPublic = true, .isPlain = true, .hasFormBody = false};
     router.post(ApiPaths::OAUTH_REGISTER_STATE, registerState, options);
     router.get(ApiPaths::OAUTH_REDIRECT, acceptRedirect, options);
     router.get(ApiPaths::OAUTH_RETRIEVE_RESPONSE, retrieveResponse, options);
