@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QRandomGenerator>
 
+#include <map>
 #include <numeric>
 #include <thread>
 
@@ -55,6 +56,12 @@ struct Relay : ServerTest {
         return visitor().get(ApiPaths::OAUTH_RETRIEVE_RESPONSE, {{"state", state}});
     }
 
+    /// Announces a consent from a loopback address, as the application does; gives the status.
+    int announce(const QString& address, const QString& state) {
+        ApiClient client = visitorFrom(address);
+        return registerState(client, registrationOf(state)).status;
+    }
+
     GoogleStandIn google;
     GoogleStandIn elsewhere;
 };
@@ -96,6 +103,80 @@ TEST_P(Relay, GivesNothingForAnUnknownDeclinedOrExpiredConsent) {
     registerState(declined);
     EXPECT_EQ(consent(declined), 403);
     EXPECT_EQ(retrieve(declined).status, 403);
+}
+
+TEST_P(Relay, AFloodOfConsentsFromOneAddressIsRefusedAndKeepsOnlyTheNewestFew) {
+    const auto codes = inParallel(8, [&](int) {
+        std::vector<int> codes;
+        for (int count = 0; count < 25; ++count)
+            codes.push_back(announce("127.0.0.10", newGuid()));
+        return codes;
+    });
+    std::map<int, int> counts;
+    for (const std::vector<int>& ofOne : codes) {
+        for (const int code : ofOne)
+            ++counts[code];
+    }
+    EXPECT_EQ(counts, (std::map<int, int>{{200, 60}, {429, 140}}));
+    EXPECT_EQ(sql("SELECT COUNT(*) AS open FROM consents").at(0).integer("open"), 8);
+    ApiClient flooder = visitorFrom("127.0.0.10");
+    EXPECT_EQ(registerState(flooder, registrationOf(newGuid())).body,
+              "Too many sign-ins with Google have been started from your address. Please try again later.");
+
+    // Another address still gets states, and of those it gave up on, the oldest go.
+    QStringList states;
+    for (int count = 0; count < 10; ++count) {
+        states.append(newGuid());
+        ASSERT_EQ(announce("127.0.0.11", states.back()), 200);
+        // Each in a millisecond of its own, so that which is the oldest is clear.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(consent(states.at(1)), 404);
+    EXPECT_EQ(consent(states.at(2)), 200);
+    EXPECT_EQ(consent(states.back()), 200);
+
+    // The redirect address has a bounded length.
+    StateRegistration longer = registrationOf(newGuid());
+    longer.r_u += '?' + QString(512, 'a');
+    ApiClient client = visitor();
+    const ApiReply refused = registerState(client, longer);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.body, "The redirect address is longer than 512 characters.");
+}
+
+TEST_P(Relay, BeyondTheCapInAllTheOldestConsentOfThePeerWithTheMostGoes) {
+    auto settings = google.serverSettings();
+    settings["google.open_consents"] = "20";
+    server.restart(settings);
+    const auto openOf = [&](const QString& address) {
+        return sql("SELECT COUNT(*) AS open FROM consents WHERE peer = ?", {address}).at(0).integer("open");
+    };
+    const auto fill = [&](const QString& address, int count) {
+        QStringList states;
+        for (int index = 0; index < count; ++index) {
+            states.append(newGuid());
+            EXPECT_EQ(announce(address, states.back()), 200);
+            // Each in a millisecond of its own, so that which is the oldest is clear.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return states;
+    };
+    const QStringList first = fill("127.0.0.10", 8);
+    fill("127.0.0.11", 8);
+    fill("127.0.0.12", 4);
+    fill("127.0.0.13", 1);
+    // Of two with as many, the one whose oldest came first loses it.
+    EXPECT_EQ(openOf("127.0.0.10"), 7);
+    EXPECT_EQ(openOf("127.0.0.11"), 8);
+    EXPECT_EQ(openOf("127.0.0.13"), 1);
+    EXPECT_EQ(consent(first.front()), 404);
+    EXPECT_EQ(consent(first.back()), 200);
+
+    // Expired consents go before any other.
+    sql("UPDATE consents SET expires = 1 WHERE peer = '127.0.0.12'");
+    fill("127.0.0.13", 1);
+    EXPECT_EQ(openOf("127.0.0.12"), 0);
+    EXPECT_EQ(openOf("127.0.0.11"), 8);
 }
 
 /// Bystanders of calls that wait for Google or for a mail server: the owner signing in with a live session cookie, a
