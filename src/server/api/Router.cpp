@@ -183,9 +183,10 @@ void Router::takeTurn(FairShare& share, const QStringList& keys, Lane lane, cons
 }
 
 void Router::awaitPasswordTurn(const QStringList& keys, const std::function<void()>& check) {
-    std::promise<void> turn;
-    std::future<void> hasTurn = turn.get_future();
-    if (!m_passwordChecks.enqueue(keys, [&turn] { turn.set_value(); }))
+    // Shared with the thread that gives the turn, which may still be inside `set_value` when this one goes on.
+    const auto turn = std::make_shared<std::promise<void>>();
+    std::future<void> hasTurn = turn->get_future();
+    if (!m_passwordChecks.enqueue(keys, [turn] { turn->set_value(); }))
         throw Refusal(Errors::GENERAL_FAILURE, CHECKS_WAITING);
     hasTurn.wait();
     const auto next = qScopeGuard([&] { m_passwordChecks.finished(keys); });
