@@ -98,6 +98,8 @@ Settings ServerSettings::table() {
     table.add("google.token_info_url", Settings::address(google.tokenInfoUrl));
     table.add("google.profile_url", Settings::address(google.profileUrl));
     table.add("google.consent_seconds", Settings::integer(google.consentSeconds, 1, 24 * 3600));
+    table.add("google.open_consents", Settings::integer(google.openConsents, 1, 10'000'000));
+    table.add("google.consents_per_hour", Settings::integer(google.consentsPerHour, 1, 1'000'000));
 
     table.add("token.application_key", Settings::text(clientToken.applicationKey));
     table.add("token.prefix", Settings::text(clientToken.prefix));

@@ -29,6 +29,10 @@ struct ServerSettings {
         QString tokenInfoUrl = "https://www.googleapis.com/oauth2/v3/tokeninfo";
         QString profileUrl = "https://www.googleapis.com/oauth2/v1/userinfo";
         int consentSeconds = 15 * 60;
+        /// Consents announced and not yet fetched, of all peers together.
+        int openConsents = 20'000;
+        /// Consents that one peer may announce.
+        int consentsPerHour = 60;
     };
 
     HttpServer::Options http;

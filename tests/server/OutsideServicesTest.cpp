@@ -3,11 +3,14 @@
 #include "protocol/ClientToken.h"
 #include "protocol/ConsentRecords.h"
 #include "support/GoogleStandIn.h"
+#include "support/MailStandIn.h"
 
 #include <QDirIterator>
 #include <QRandomGenerator>
 
+#include <map>
 #include <numeric>
+#include <thread>
 
 namespace lumetra::test {
 
@@ -20,27 +23,43 @@ struct Relay : ServerTest {
 
     QString redirectUri() const { return server.address() + "/oauth"; }
 
-    int registerState(const QString& state, const QString& password = GoogleStandIn::RELAY_PASSWORD) {
-        const StateRegistration registration{.s = state,
-                                             .i = "client of the caller",
-                                             .t_u = elsewhere.origin() + GoogleStandIn::TOKEN_PATH,
-                                             .r_u = redirectUri(),
-                                             .o = {{"u_app", "100%"}, {"u_pass", password}}};
-        ApiClient client = visitor();
-        client.transfer().setList(CURLOPT_HTTPHEADER, {"Content-Type: multipart/form-data"});
-        return client.postBody(ApiPaths::OAUTH_REGISTER_STATE, JsonUtil::serialize(toJson(registration))).status;
+    StateRegistration registrationOf(const QString& state,
+                                     const QString& password = GoogleStandIn::RELAY_PASSWORD) const {
+        return {.s = state,
+                .i = "client of the caller",
+                .t_u = elsewhere.origin() + GoogleStandIn::TOKEN_PATH,
+                .r_u = redirectUri(),
+                .o = {{"u_app", "100%"}, {"u_pass", password}}};
     }
 
-    int consent(const QString& state) {
+    static ApiReply registerState(ApiClient& client, const StateRegistration& registration) {
+        client.transfer().setList(CURLOPT_HTTPHEADER, {"Content-Type: multipart/form-data"});
+        return client.postBody(ApiPaths::OAUTH_REGISTER_STATE, JsonUtil::serialize(toJson(registration)));
+    }
+
+    int registerState(const QString& state, const QString& password = GoogleStandIn::RELAY_PASSWORD) {
+        ApiClient client = visitor();
+        return registerState(client, registrationOf(state, password)).status;
+    }
+
+    /// As a browser on `fromAddress`, or on the default address.
+    int consent(const QString& state, const QString& fromAddress = {}) {
         return GoogleStandIn::browse(google.origin() + GoogleStandIn::CONSENT_PATH + '?' +
-                                     server::Form::encode({{"client_id", GoogleStandIn::CLIENT_ID},
-                                                           {"redirect_uri", redirectUri()},
-                                                           {"state", state},
-                                                           {"response_type", "code"}}));
+                                         server::Form::encode({{"client_id", GoogleStandIn::CLIENT_ID},
+                                                               {"redirect_uri", redirectUri()},
+                                                               {"state", state},
+                                                               {"response_type", "code"}}),
+                                     fromAddress);
     }
 
     ApiReply retrieve(const QString& state) {
         return visitor().get(ApiPaths::OAUTH_RETRIEVE_RESPONSE, {{"state", state}});
+    }
+
+    /// Announces a consent from a loopback address, as the application does; gives the status.
+    int announce(const QString& address, const QString& state) {
+        ApiClient client = visitorFrom(address);
+        return registerState(client, registrationOf(state)).status;
     }
 
     GoogleStandIn google;
@@ -84,6 +103,218 @@ TEST_P(Relay, GivesNothingForAnUnknownDeclinedOrExpiredConsent) {
     registerState(declined);
     EXPECT_EQ(consent(declined), 403);
     EXPECT_EQ(retrieve(declined).status, 403);
+}
+
+TEST_P(Relay, AFloodOfConsentsFromOneAddressIsRefusedAndKeepsOnlyTheNewestFew) {
+    const auto codes = inParallel(8, [&](int) {
+        std::vector<int> codes;
+        for (int count = 0; count < 25; ++count)
+            codes.push_back(announce("127.0.0.10", newGuid()));
+        return codes;
+    });
+    std::map<int, int> counts;
+    for (const std::vector<int>& ofOne : codes) {
+        for (const int code : ofOne)
+            ++counts[code];
+    }
+    EXPECT_EQ(counts, (std::map<int, int>{{200, 60}, {429, 140}}));
+    EXPECT_EQ(sql("SELECT COUNT(*) AS open FROM consents").at(0).integer("open"), 8);
+    ApiClient flooder = visitorFrom("127.0.0.10");
+    EXPECT_EQ(registerState(flooder, registrationOf(newGuid())).body,
+              "Too many sign-ins with Google have been started from your address. Please try again later.");
+
+    // Another address still gets states, and of those it gave up on, the oldest go.
+    QStringList states;
+    for (int count = 0; count < 10; ++count) {
+        states.append(newGuid());
+        ASSERT_EQ(announce("127.0.0.11", states.back()), 200);
+        // Each in a millisecond of its own, so that which is the oldest is clear.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(consent(states.at(1)), 404);
+    EXPECT_EQ(consent(states.at(2)), 200);
+    EXPECT_EQ(consent(states.back()), 200);
+
+    // The redirect address has a bounded length.
+    StateRegistration longer = registrationOf(newGuid());
+    longer.r_u += '?' + QString(512, 'a');
+    ApiClient client = visitor();
+    const ApiReply refused = registerState(client, longer);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.body, "The redirect address is longer than 512 characters.");
+}
+
+TEST_P(Relay, BeyondTheCapInAllTheOldestConsentOfThePeerWithTheMostGoes) {
+    auto settings = google.serverSettings();
+    settings["google.open_consents"] = "20";
+    server.restart(settings);
+    const auto openOf = [&](const QString& address) {
+        return sql("SELECT COUNT(*) AS open FROM consents WHERE peer = ?", {address}).at(0).integer("open");
+    };
+    const auto fill = [&](const QString& address, int count) {
+        QStringList states;
+        for (int index = 0; index < count; ++index) {
+            states.append(newGuid());
+            EXPECT_EQ(announce(address, states.back()), 200);
+            // Each in a millisecond of its own, so that which is the oldest is clear.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return states;
+    };
+    const QStringList first = fill("127.0.0.10", 8);
+    fill("127.0.0.11", 8);
+    fill("127.0.0.12", 4);
+    fill("127.0.0.13", 1);
+    // Of two with as many, the one whose oldest came first loses it.
+    EXPECT_EQ(openOf("127.0.0.10"), 7);
+    EXPECT_EQ(openOf("127.0.0.11"), 8);
+    EXPECT_EQ(openOf("127.0.0.13"), 1);
+    EXPECT_EQ(consent(first.front()), 404);
+    EXPECT_EQ(consent(first.back()), 200);
+
+    // Expired consents go before any other.
+    sql("UPDATE consents SET expires = 1 WHERE peer = '127.0.0.12'");
+    fill("127.0.0.13", 1);
+    EXPECT_EQ(openOf("127.0.0.12"), 0);
+    EXPECT_EQ(openOf("127.0.0.11"), 8);
+}
+
+/// Bystanders of calls that wait for Google or for a mail server: the owner signing in with a live session cookie, a
+/// user on an address that the server has seen, and a user on a new address.
+struct OutsideWaits : Relay {
+    static constexpr auto CY = "cy@example.org";
+    static constexpr int TARGETS = 20;
+    static constexpr std::array KINDS{"the owner with a session", "a user on a known address",
+                                      "a user on a new address"};
+    using Times = std::array<std::chrono::milliseconds, KINDS.size()>;
+
+    OutsideWaits() {
+        for (const char* email : {ADA, BOB, CY})
+            visitor().registerAs(email);
+        for (int index = 0; index < TARGETS; ++index)
+            visitor().registerAs(target(index));
+    }
+
+    static QString target(int index) { return QString("target%1@example.org").arg(index % TARGETS); }
+
+    /// Signs the bystanders in once, so that the server knows the owner's session and the address of the second.
+    void meetBystanders() {
+        EXPECT_EQ(owner.signIn(ADA).code(), 0);
+        EXPECT_EQ(known.signIn(BOB).code(), 0);
+    }
+
+    /// Each bystander's longest time of a few sign-ins, all three at once in each round.
+    Times bystanderTimes() {
+        Times longest{};
+        for (int round = 0; round < 3; ++round) {
+            const auto times = inParallel(int(KINDS.size()), [&](int kind) {
+                return timeOf([&] {
+                    ApiReply reply;
+                    if (kind == 0)
+                        reply = owner.signIn(ADA);
+                    else if (kind == 1)
+                        reply = known.signIn(BOB);
+                    else
+                        reply = visitorFrom("127.0.4." + QString::number(++newAddresses)).signIn(CY);
+                    EXPECT_EQ(reply.code(), 0) << KINDS.at(size_t(kind)) << ": " << reply.body.toStdString();
+                });
+            });
+            for (size_t kind = 0; kind < KINDS.size(); ++kind)
+                longest.at(kind) = std::max(longest.at(kind), times.at(kind));
+        }
+        return longest;
+    }
+
+    /// Compares the bystanders' times beside `attackers` that each run `attack` until it is told to stop, once
+    /// `isUnderWay`, with their times alone.
+    void expectBystandersUnheld(int attackers, const std::function<void(int, const std::atomic_bool&)>& attack,
+                                const std::function<bool()>& isUnderWay) {
+        meetBystanders();
+        const Times alone = bystanderTimes();
+        std::atomic_bool going = true;
+        auto flood = std::async(std::launch::async, [&] {
+            inParallel(attackers, [&](int index) {
+                attack(index, going);
+                return 0;
+            });
+        });
+        Times beside{};
+        if (waitUntil(isUnderWay))
+            beside = bystanderTimes();
+        else
+            ADD_FAILURE() << "the attack did not get under way";
+        going = false;
+        flood.get();
+        // Against the same machine's time without the attack, as others may keep it busy too.
+        for (size_t kind = 0; kind < KINDS.size(); ++kind) {
+            EXPECT_LT(beside.at(kind), alone.at(kind) * 2 + releaseTime(std::chrono::milliseconds(1000)))
+                << KINDS.at(kind) << ", " << alone.at(kind).count() << " ms alone";
+        }
+    }
+
+    ApiClient owner = visitor();
+    ApiClient known = visitorFrom("127.0.0.3");
+    std::atomic_int newAddresses = 0;
+};
+LUMETRA_ON_BOTH_DATABASES(OutsideWaits);
+
+TEST_P(OutsideWaits, GoogleSignInsWhileGoogleIsSlowHoldUpNoPasswordSignIn) {
+    google.setBehaviour({.delay = std::chrono::milliseconds(1500)});
+    std::atomic_int signedIn = 0;
+    expectBystandersUnheld(
+        6,
+        [&](int index, const std::atomic_bool& going) {
+            ApiClient client = visitorFrom("127.0.5." + QString::number(10 + index));
+            while (going)
+                signedIn += client.signIn("", "random", {{"accessToken", google.issueToken()}}).code() == 0;
+        },
+        [&] { return google.requestCount(GoogleStandIn::TOKEN_INFO_PATH) >= 6; });
+    EXPECT_GT(signedIn, 0);
+}
+
+TEST_P(OutsideWaits, ConsentRedirectsFromOneAddressHoldUpNoSignIn) {
+    // The states come from many addresses, each with no more than it may have open; the browser comes from one.
+    constexpr int STATES = 200;
+    QStringList states;
+    for (int index = 0; index < STATES; ++index) {
+        states.append(newGuid());
+        ApiClient client = visitorFrom("127.0.7." + QString::number(1 + index / 8));
+        ASSERT_EQ(registerState(client, registrationOf(states.back())).status, 200);
+    }
+    google.setBehaviour({.delay = std::chrono::milliseconds(200)});
+    std::atomic_int next = 0;
+    std::atomic_int granted = 0;
+    expectBystandersUnheld(
+        60,
+        [&](int, const std::atomic_bool& going) {
+            for (int index = next++; going && index < STATES; index = next++) {
+                int status = 0;
+                while (going && (status = consent(states.at(index), "127.0.5.1")) == 503)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                granted += status == 200;
+            }
+        },
+        [&] { return google.requestCount(GoogleStandIn::TOKEN_PATH) >= 4; });
+    EXPECT_GT(granted, 0);
+}
+
+TEST_P(OutsideWaits, PasswordResetsWhileTheMailServerIsSlowHoldUpNoSignIn) {
+    MailStandIn mail(std::chrono::milliseconds(2000));
+    auto settings = google.serverSettings();
+    settings["mail.smtp"] = mail.url();
+    server.restart(settings);
+    std::atomic_int requested = 0;
+    expectBystandersUnheld(
+        8,
+        [&](int index, const std::atomic_bool& going) {
+            ApiClient client = visitorFrom("127.0.5." + QString::number(10 + index / 2));
+            for (int count = index; going; count += 8) {
+                EXPECT_EQ(client.post(ApiPaths::RESET_PASSWORD, {{"email", target(count)}}).status, 200);
+                ++requested;
+            }
+        },
+        [&] { return requested >= 16; });
+    EXPECT_GT(mail.received(), 0);
 }
 
 using Telemetry = ServerTest;

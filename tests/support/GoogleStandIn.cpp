@@ -6,6 +6,8 @@
 #include "server/http/HttpServer.h"
 #include "server/http/Transfer.h"
 
+#include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -40,15 +42,21 @@ public:
         const std::scoped_lock lock(mutex);
         ++requestCounts[request.path];
         if (request.path == CONSENT_PATH)
-            respond(consent(parameters));
-        else if (request.path == TOKEN_PATH)
-            respond(parameters["grant_type"] == "refresh_token" ? refresh(parameters) : redeem(parameters));
+            return respond(consent(parameters));
+        HttpResponse response{404};
+        if (request.path == TOKEN_PATH)
+            response = parameters["grant_type"] == "refresh_token" ? refresh(parameters) : redeem(parameters);
         else if (request.path == TOKEN_INFO_PATH)
-            respond(tokenInfo(parameters["access_token"]));
+            response = tokenInfo(parameters["access_token"]);
         else if (request.path == PROFILE_PATH)
-            respond(profile(parameters["access_token"]));
-        else
-            respond({404});
+            response = profile(parameters["access_token"]);
+        if (behaviour.delay.count() == 0)
+            return respond(response);
+        {
+            const std::scoped_lock waiting(laterMutex);
+            later.emplace(Clock::now() + behaviour.delay, std::pair(respond, response));
+        }
+        laterChanged.notify_all();
     }
 
     std::mutex mutex;
@@ -60,7 +68,34 @@ public:
     server::HttpServer http{{.port = 0}};
     std::jthread thread{[this] { http.run(*this); }};
 
+    /// The answers that are held back, by when they are due. They are all given at once when the stand-in ends,
+    /// before `thread` ends, whose server waits for them.
+    using Clock = std::chrono::steady_clock;
+    std::mutex laterMutex;
+    std::condition_variable_any laterChanged;
+    std::multimap<Clock::time_point, std::pair<Respond, HttpResponse>> later;
+    std::jthread answerer{[this](const std::stop_token& stop) { answerLater(stop); }};
+
 private:
+    void answerLater(const std::stop_token& stop) {
+        std::unique_lock lock(laterMutex);
+        while (!(stop.stop_requested() && later.empty())) {
+            if (later.empty()) {
+                laterChanged.wait(lock, stop, [&] { return !later.empty(); });
+                continue;
+            }
+            const Clock::time_point due = later.begin()->first;
+            if (!stop.stop_requested() && due > Clock::now()) {
+                laterChanged.wait_until(lock, stop, due, [&] { return later.begin()->first < due; });
+                continue;
+            }
+            auto answer = later.extract(later.begin());
+            lock.unlock();
+            answer.mapped().first(answer.mapped().second);
+            lock.lock();
+        }
+    }
+
     static HttpResponse answer(const json::object& content, int status = 200) {
         return {status, "application/json", JsonUtil::serialize(content)};
     }
@@ -165,9 +200,11 @@ int GoogleStandIn::requestCount(const char* path) const {
     return m_implementation->requestCounts.value(path);
 }
 
-int GoogleStandIn::browse(const QString& consentUrl) {
+int GoogleStandIn::browse(const QString& consentUrl, const QString& fromAddress) {
     server::Transfer browser;
     browser.set(CURLOPT_FOLLOWLOCATION, 1L);
+    if (!fromAddress.isEmpty())
+        browser.set(CURLOPT_INTERFACE, "host!" + fromAddress);
     return browser.get(consentUrl).status;
 }
 

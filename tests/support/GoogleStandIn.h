@@ -2,6 +2,7 @@
 
 #include "support/TestServer.h"
 
+#include <chrono>
 #include <memory>
 
 namespace lumetra::test {
@@ -29,6 +30,8 @@ public:
         bool refreshNeedsSecret = true;
         /// Anything but 200 is answered to every profile request with a valid token.
         int profileStatus = 200;
+        /// How long each answer of the token, token information and profile addresses takes.
+        std::chrono::milliseconds delay{0};
     };
 
     GoogleStandIn();
@@ -45,8 +48,9 @@ public:
     void expireAccessTokens();
     int requestCount(const char* path) const;
 
-    /// Opens a consent address as a browser would, and gives the status of the page that it ends on. Blocks.
-    static int browse(const QString& consentUrl);
+    /// Opens a consent address as a browser would, from a loopback address such as "127.0.0.7" or the default, and
+    /// gives the status of the page that it ends on. Blocks.
+    static int browse(const QString& consentUrl, const QString& fromAddress = {});
 
 private:
     class Implementation;

@@ -67,7 +67,7 @@ HttpResponse choosePassword(Call& call) {
 } // namespace
 
 void addPasswordResetRoutes(Router& router) {
-    router.post(ApiPaths::RESET_PASSWORD, requestReset, {.lane = Lane::Accounts, .isPublic = true});
+    router.post(ApiPaths::RESET_PASSWORD, requestReset, {.lane = Lane::Outside, .isPublic = true});
     router.get(MailedLink::RESET_PATH, choosePassword,
                {.lane = Lane::Accounts, .isPublic = true, .isPlain = true, .checksPassword = true});
 }

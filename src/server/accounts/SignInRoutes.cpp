@@ -22,7 +22,9 @@ struct Admission {
 };
 
 Admission admitByPassword(Call& call) {
-    if (const auto match = Credentials::check(call, call.text("email")))
+    std::optional<Credentials::Match> match;
+    call.inPasswordTurn([&] { match = Credentials::check(call, call.text("email")); });
+    if (match)
         return {match->userId, false, match};
     throw Unauthorized();
 }
@@ -40,7 +42,8 @@ Admission admitByToken(Call& call) {
     const Google::Identity identity = identityOfToken(call);
     const bool isNew = Users::create(call.db, identity.name, identity.email, {}, Users::Address::Confirmed).has_value();
     const PcbUser user = Users::findByEmail(call.db, identity.email).value();
-    const QString credential = Credentials::hashOfFurther(call, user.uuid);
+    QString credential;
+    call.inPasswordTurn([&] { credential = Credentials::hashOfFurther(call, user.uuid); });
 
     Transaction transaction(call.db);
     // Anybody can have asked for that registration, with a password of their own.
@@ -100,7 +103,8 @@ HttpResponse signIn(Call& call) {
 } // namespace
 
 void addSignInRoutes(Router& router) {
-    router.post(ApiPaths::LOGIN, signIn, {.lane = Lane::Accounts, .isPublic = true, .checksPassword = true});
+    router.post(ApiPaths::LOGIN, signIn,
+                {.lane = Lane::Accounts, .isPublic = true, .checksPassword = true, .waitsOutsideWith = "accessToken"});
 }
 
 } // namespace lumetra::server

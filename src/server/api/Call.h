@@ -26,6 +26,9 @@ public:
     std::optional<Session> session;
     /// Runs once the reply is on its way.
     std::function<void()> afterReply;
+    /// Runs a password check or hash when it has its turn among the others. A call that takes its turn before it
+    /// starts runs it at once; one that has waited for another server first waits for its turn here.
+    std::function<void(const std::function<void()>& check)> inPasswordTurn = [](const auto& check) { check(); };
 
     /// Throws `Unauthorized` without a session.
     qint64 userId() const;

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
+#include <future>
+
 namespace lumetra::server {
 
 namespace {
@@ -37,20 +39,36 @@ constexpr int PASSWORD_CHECKERS = 4;
 /// address, as from an office, who then wait for each other, up to about 5 seconds.
 constexpr int WAITING_CHECKS_PER_SENDER = 50;
 
+/// The threads that wait for Google or a mail server. They hold a database connection only while they use it.
+constexpr int OUTSIDE_WAITERS = 8;
+/// Calls of one peer that may wait behind the one at work: as many as people sign in with Google at once from one
+/// address, who then wait for each other.
+constexpr int WAITING_OUTSIDE_PER_PEER = 8;
+
 constexpr auto UPLOADS_WAITING = "Too many uploads are waiting. Please try again soon.";
 constexpr auto CHECKS_WAITING = "Too many password checks are waiting. Please try again soon.";
+constexpr auto OUTSIDE_WAITING = "Too many requests from your address are waiting for another server. Please try again "
+                                 "soon.";
+
+/// Whom a password check of a public route counts for: its peer alone, since counted for the account that it names,
+/// anybody's guesses could keep the sign-ins of its owner waiting.
+QStringList publicPasswordKeysOf(const HttpRequest& request) {
+    return {"peer " + request.sender};
+}
 
 } // namespace
 
 Router::Router(const ServerSettings& settings, Database& database)
     : m_settings(settings), m_prefix('/' + settings.context.toUtf8() + '/'),
       m_uploads(PICTURE_READERS, WAITING_UPLOADS_PER_SENDER),
-      m_passwordChecks(PASSWORD_CHECKERS, WAITING_CHECKS_PER_SENDER), m_lanes{{{database, readersOf(database)},
-                                                                               {database, writersOf(database)},
-                                                                               {database, pageReadersOf(database)},
-                                                                               {database, 2},
-                                                                               {database, PASSWORD_CHECKERS},
-                                                                               {database, PICTURE_READERS}}} {}
+      m_passwordChecks(PASSWORD_CHECKERS, WAITING_CHECKS_PER_SENDER),
+      m_outsideWaits(OUTSIDE_WAITERS, WAITING_OUTSIDE_PER_PEER), m_lanes{{{database, readersOf(database)},
+                                                                          {database, writersOf(database)},
+                                                                          {database, pageReadersOf(database)},
+                                                                          {database, 2},
+                                                                          {database, PASSWORD_CHECKERS},
+                                                                          {database, PICTURE_READERS},
+                                                                          {database, OUTSIDE_WAITERS}}} {}
 
 void Router::get(const char* path, Endpoint endpoint, RouteOptions options) {
     m_routes[m_prefix + path] = {m_prefix + path, true, std::move(endpoint), options};
@@ -88,19 +106,34 @@ void Router::handle(HttpRequest request, Respond respond) {
 
     QElapsedTimer timer;
     timer.start();
-    const auto job = [this, route, request, respond, timer](Connection& db) {
+    const RouteOptions& options = route->options;
+    const char* outside = options.waitsOutsideWith;
+    const bool waitsOutside =
+        options.lane == Lane::Outside || (outside && (Form::hasField(request.query, outside) ||
+                                                      (options.hasFormBody && Form::hasField(request.body, outside))));
+    const auto job = [this, route, request, respond, timer, waitsOutside](Connection& db) {
         Call call(request, m_settings, db);
+        if (waitsOutside && route->options.checksPassword) {
+            call.inPasswordTurn = [this, &call, route](const std::function<void()>& check) {
+                QStringList keys = publicPasswordKeysOf(call.request);
+                if (!route->options.isPublic && call.session)
+                    keys.append("account " + QString::number(call.session->userId));
+                awaitPasswordTurn(keys, check);
+            };
+        }
         Outcome outcome = run(*route, call);
         respond(finish(request, route, std::move(outcome), timer.elapsed()));
         if (call.afterReply)
             call.afterReply();
     };
-    const RouteOptions& options = route->options;
+    // Counted for the peer alone, so that one peer's waits hold at most one thread.
+    if (waitsOutside) {
+        return takeTurn(m_outsideWaits, {"peer " + request.sender}, Lane::Outside, job,
+                        [=] { respond(refuseAsBusy(request, *route, OUTSIDE_WAITING)); });
+    }
     const bool isUpload = options.lane == Lane::Pictures || options.picture;
     if (options.checksPassword && options.isPublic && !isUpload) {
-        // Counted for the peer alone: counted for the account that it names, anybody's guesses could keep the sign-ins
-        // of its owner waiting.
-        return takeTurn(m_passwordChecks, {"peer " + request.sender}, options.lane, job,
+        return takeTurn(m_passwordChecks, publicPasswordKeysOf(request), options.lane, job,
                         [=] { respond(refuseAsBusy(request, *route, CHECKS_WAITING)); });
     }
     // Whose upload or check it is needs the database, and whether it is an upload may need a look through a large body.
@@ -147,6 +180,17 @@ void Router::takeTurn(FairShare& share, const QStringList& keys, Lane lane, cons
     });
     if (!isQueued)
         refuse();
+}
+
+void Router::awaitPasswordTurn(const QStringList& keys, const std::function<void()>& check) {
+    // Shared with the thread that gives the turn, which may still be inside `set_value` when this one goes on.
+    const auto turn = std::make_shared<std::promise<void>>();
+    std::future<void> hasTurn = turn->get_future();
+    if (!m_passwordChecks.enqueue(keys, [turn] { turn->set_value(); }))
+        throw Refusal(Errors::GENERAL_FAILURE, CHECKS_WAITING);
+    hasTurn.wait();
+    const auto next = qScopeGuard([&] { m_passwordChecks.finished(keys); });
+    check();
 }
 
 HttpResponse Router::refuseAsBusy(const HttpRequest& request, const Route& route, const char* message) {

@@ -16,12 +16,16 @@ enum class Lane {
     Pages,
     /// Pictures, files and whole histories.
     Bulk,
-    /// Hashes passwords or waits for another server. Of its threads, the password checks are shared fairly: each peer,
-    /// and each account on the routes of signed-in users, has at most one check at work, and some waiting behind it.
+    /// Hashes passwords, and sends the mails of sign-ups and new addresses. Of its threads, the password checks are
+    /// shared fairly: each peer, and each account on the routes of signed-in users, has at most one check at work, and
+    /// some waiting behind it.
     Accounts,
     /// Uploads of pictures, which are read in processes of their own. Its threads are shared fairly: each account and
     /// each peer has at most one upload at work, and a few waiting behind it.
-    Pictures
+    Pictures,
+    /// Waits for another server, Google or a mail server, on threads that no password check needs. Its threads are
+    /// shared fairly: each peer has at most one call at work, and a few waiting behind it.
+    Outside
 };
 
 struct RouteOptions {
@@ -36,6 +40,9 @@ struct RouteOptions {
     const char* picture = nullptr;
     /// It checks or hashes a password, which is slow: it takes its turn among the password checks.
     bool checksPassword = false;
+    /// A request that carries this parameter waits for another server: it goes on `Lane::Outside` instead of `lane`,
+    /// and its password check takes its turn where it calls `Call::inPasswordTurn`.
+    const char* waitsOutsideWith = nullptr;
 };
 
 /// Hands each request to its endpoint on a worker thread, after checking the session, and turns what that throws into
@@ -76,6 +83,9 @@ private:
     /// Runs `job` on `lane` when `keys` have their turn in `share`, or else calls `refuse`.
     void takeTurn(FairShare& share, const QStringList& keys, Lane lane, const WorkerPool::Job& job,
                   const std::function<void()>& refuse);
+    /// Runs `check` on the calling thread once `keys` have their turn among the password checks, or throws a
+    /// `Refusal` as the server being busy.
+    void awaitPasswordTurn(const QStringList& keys, const std::function<void()>& check);
     static HttpResponse refuseAsBusy(const HttpRequest& request, const Route& route, const char* message);
     static Outcome run(const Route& route, Call& call);
     static Outcome refuse(const Route& route, const Refusal& refusal, int plainStatus);
@@ -86,8 +96,9 @@ private:
     std::map<QByteArray, Route> m_routes;
     FairShare m_uploads;
     FairShare m_passwordChecks;
+    FairShare m_outsideWaits;
     /// In the order of `Lane`. Last, so that the workers end before the routes.
-    std::array<WorkerPool, 6> m_lanes;
+    std::array<WorkerPool, 7> m_lanes;
 };
 
 } // namespace lumetra::server

@@ -133,6 +133,12 @@ constexpr std::array STEPS{
     ALTER TABLE users ADD COLUMN email_confirmed BIGINT NOT NULL DEFAULT 0;
     DELETE FROM further_credentials;
     )",
+
+    // The peer that announced each consent, so that each has only a few open. Those announced before count as one.
+    R"(
+    ALTER TABLE consents ADD COLUMN peer TEXT NOT NULL DEFAULT '';
+    CREATE INDEX consents_of_peer ON consents (peer, expires);
+    )",
 };
 
 } // namespace
