@@ -96,7 +96,8 @@ HttpResponse signIn(Call& call) {
 } // namespace
 
 void addSignInRoutes(Router& router) {
-    router.post(ApiPaths::LOGIN, signIn, {.lane = Lane::Accounts, .isPublic = true, .checksPassword = true});
+    router.post(ApiPaths::LOGIN, signIn,
+                {.lane = Lane::Accounts, .isPublic = true, .checksPassword = true, .account = "email"});
 }
 
 } // namespace lumetra::server

@@ -1,9 +1,12 @@
 #include "server/api/Router.h"
 
 #include "base/PcbLog.h"
+#include "server/accounts/Users.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
+
+#include <boost/asio/ip/address.hpp>
 
 namespace lumetra::server {
 
@@ -33,9 +36,46 @@ constexpr int PICTURE_READERS = 4;
 constexpr int WAITING_UPLOADS_PER_SENDER = 3;
 /// The threads that sign in, register and change a user's data, and so the passwords checked at once.
 constexpr int PASSWORD_CHECKERS = 4;
-/// Checks of one peer or one account that may wait behind the one at work: as many as people sign in at once from one
-/// address, as from an office, who then wait for each other, up to about 5 seconds.
+/// Checks for one account from one address, or of one signed-in account, that may wait behind the one at work.
 constexpr int WAITING_CHECKS_PER_SENDER = 50;
+/// Checks from one address at work and waiting: as many as people sign in at once from one address, as from an office
+/// or a carrier's shared address after a restart of the server.
+constexpr int CHECKS_PER_ADDRESS = 500;
+
+/// Of those that only rank the pieces of work: many addresses of one network get no more turns than one.
+constexpr auto NETWORK = "network ";
+constexpr auto ADDRESS = "address ";
+constexpr auto PEER = "peer ";
+constexpr auto SIGN_UPS = "sign-ups";
+
+/// The network of a sender: an IPv4 address's /24, and an IPv6 /64's /48.
+QString networkOf(const QString& sender) {
+    namespace ip = boost::asio::ip;
+    boost::system::error_code error;
+    const ip::address address = ip::make_address(sender.section('/', 0, 0).toStdString(), error);
+    if (error)
+        return sender;
+    if (address.is_v4()) {
+        ip::address_v4::bytes_type bytes = address.to_v4().to_bytes();
+        bytes[3] = 0;
+        return QString::fromStdString(ip::make_address_v4(bytes).to_string()) + "/24";
+    }
+    ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 6, bytes.end(), 0);
+    return QString::fromStdString(ip::make_address_v6(bytes).to_string()) + "/48";
+}
+
+/// The first value of that parameter, as `Call` takes it; empty where there is none.
+QByteArray parameterOf(const HttpRequest& request, const RouteOptions& options, const char* name) {
+    for (const QByteArray* encoded : {&request.query, options.hasFormBody ? &request.body : nullptr}) {
+        if (!encoded)
+            continue;
+        for (const auto& [key, value] : Form::decode(*encoded).value_or(Form::Fields()))
+            if (key == name)
+                return value;
+    }
+    return {};
+}
 
 constexpr auto UPLOADS_WAITING = "Too many uploads are waiting. Please try again soon.";
 constexpr auto CHECKS_WAITING = "Too many password checks are waiting. Please try again soon.";
@@ -50,7 +90,13 @@ Router::Router(const ServerSettings& settings, Database& database)
                                                                                {database, pageReadersOf(database)},
                                                                                {database, 2},
                                                                                {database, PASSWORD_CHECKERS},
-                                                                               {database, PICTURE_READERS}}} {}
+                                                                               {database, PICTURE_READERS}}} {
+    using Limits = FairShare::Limits;
+    m_uploads.allow(NETWORK, {.atWork = Limits::ANY});
+    m_passwordChecks.allow(NETWORK, {.atWork = Limits::ANY});
+    m_passwordChecks.allow(ADDRESS, {.atWork = Limits::ANY, .pieces = CHECKS_PER_ADDRESS});
+    m_passwordChecks.allow(SIGN_UPS, {.atWork = settings.parallelRegistrations});
+}
 
 void Router::get(const char* path, Endpoint endpoint, RouteOptions options) {
     m_routes[m_prefix + path] = {m_prefix + path, true, std::move(endpoint), options};
@@ -98,9 +144,7 @@ void Router::handle(HttpRequest request, Respond respond) {
     const RouteOptions& options = route->options;
     const bool isUpload = options.lane == Lane::Pictures || options.picture;
     if (options.checksPassword && options.isPublic && !isUpload) {
-        // Counted for the peer alone: counted for the account that it names, anybody's guesses could keep the sign-ins
-        // of its owner waiting.
-        return takeTurn(m_passwordChecks, {"peer " + request.sender}, options.lane, job,
+        return takeTurn(m_passwordChecks, checkersOf(*route, request), options.lane, job,
                         [=] { respond(refuseAsBusy(request, *route, CHECKS_WAITING)); });
     }
     // Whose upload or check it is needs the database, and whether it is an upload may need a look through a large body.
@@ -112,20 +156,42 @@ void Router::handle(HttpRequest request, Respond respond) {
         respond(refuseAsBusy(request, *route, "The server is too busy."));
 }
 
+QStringList Router::checkersOf(const Route& route, const HttpRequest& request) const {
+    const RouteOptions& options = route.options;
+    QStringList keys{NETWORK + networkOf(request.sender)};
+    if (options.account) {
+        // Counted for the account that it names only together with the address: counted for the account alone,
+        // anybody's guesses could keep the sign-ins of its owner waiting.
+        const QString account =
+            Users::keyOf(QString::fromUtf8(parameterOf(request, options, options.account).left(1000)));
+        keys << ADDRESS + request.sender << "checks of " + account + " from " + request.sender;
+    } else {
+        keys << PEER + request.sender;
+    }
+    if (options.isSignUp)
+        keys << SIGN_UPS;
+    return keys;
+}
+
 void Router::shareFairly(Connection& db, const Route& route, const HttpRequest& request, const WorkerPool::Job& job,
                          const Respond& respond) {
-    QStringList senders{"peer " + request.sender};
-    if (const auto session = Sessions::find(db, request.cookie(Sessions::COOKIE)))
-        senders.append("account " + QString::number(session->userId));
+    const auto session = Sessions::find(db, request.cookie(Sessions::COOKIE));
     const RouteOptions& options = route.options;
     const char* picture = options.picture;
     const bool isUpload =
         options.lane == Lane::Pictures || (picture && (Form::hasField(request.query, picture) ||
                                                        (options.hasFormBody && Form::hasField(request.body, picture))));
+    const QString account = session ? "account " + QString::number(session->userId) : QString();
     if (isUpload) {
+        QStringList senders{NETWORK + networkOf(request.sender), PEER + request.sender};
+        if (session)
+            senders << account;
         takeTurn(m_uploads, senders, Lane::Pictures, job,
                  [=, route = &route] { respond(refuseAsBusy(request, *route, UPLOADS_WAITING)); });
     } else if (options.checksPassword) {
+        // The checks of a signed-in account are made one at a time, from wherever they come.
+        QStringList senders{NETWORK + networkOf(request.sender), ADDRESS + request.sender};
+        senders << (session ? account : PEER + request.sender);
         takeTurn(m_passwordChecks, senders, options.lane, job,
                  [=, route = &route] { respond(refuseAsBusy(request, *route, CHECKS_WAITING)); });
     } else if (!m_lanes[size_t(options.lane)].post(job)) {

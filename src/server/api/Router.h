@@ -16,11 +16,12 @@ enum class Lane {
     Pages,
     /// Pictures, files and whole histories.
     Bulk,
-    /// Hashes passwords or waits for another server. Of its threads, the password checks are shared fairly: each peer,
-    /// and each account on the routes of signed-in users, has at most one check at work, and some waiting behind it.
+    /// Hashes passwords or waits for another server. Of its threads, the password checks are shared fairly between
+    /// networks, addresses and accounts: the checks for one account, from one address or on the routes of signed-in
+    /// users, are made one at a time, and a few more wait behind each.
     Accounts,
-    /// Uploads of pictures, which are read in processes of their own. Its threads are shared fairly: each account and
-    /// each peer has at most one upload at work, and a few waiting behind it.
+    /// Uploads of pictures, which are read in processes of their own. Its threads are shared fairly between networks,
+    /// peers and accounts: each account and each peer has at most one upload at work, and a few waiting behind it.
     Pictures
 };
 
@@ -36,6 +37,11 @@ struct RouteOptions {
     const char* picture = nullptr;
     /// It checks or hashes a password, which is slow: it takes its turn among the password checks.
     bool checksPassword = false;
+    /// The parameter that names the account whose password a public route checks: the checks for one account from one
+    /// address are made one at a time.
+    const char* account = nullptr;
+    /// It hashes the password of a new account: of these, `accounts.parallel_registrations` are at work at once.
+    bool isSignUp = false;
 };
 
 /// Hands each request to its endpoint on a worker thread, after checking the session, and turns what that throws into
@@ -70,6 +76,8 @@ private:
     };
 
     const Route* find(const HttpRequest& request) const;
+    /// Whom a public password check is counted for.
+    QStringList checkersOf(const Route& route, const HttpRequest& request) const;
     /// Whom an upload or a password check is counted for. Needs a look at the sessions, so it runs on a worker.
     void shareFairly(Connection& db, const Route& route, const HttpRequest& request, const WorkerPool::Job& job,
                      const Respond& respond);
