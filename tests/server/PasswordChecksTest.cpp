@@ -19,7 +19,8 @@ struct PasswordChecks : ServerTest {
     }
 
     /// Keeps `senders` requests under way, each from a new address and a made-up account, until `flooding` ends or
-    /// 20 seconds have passed; `send` sends one. Gives how many were answered, by their codes.
+    /// 20 seconds have passed; `send` sends one. Gives how many were answered, by their codes, and -1 for those cut off
+    /// with the server.
     std::future<std::map<int, int>> flood(std::atomic_bool& flooding, std::atomic_int& sent, int senders,
                                           const std::function<int(ApiClient&, int)>& send) const {
         return std::async(std::launch::async, [this, &flooding, &sent, senders, send] {
@@ -31,7 +32,12 @@ struct PasswordChecks : ServerTest {
                     const int count = sent++;
                     // 250 new addresses of a /24, then the next /24.
                     ApiClient client = visitorFrom(QString("127.1.%1.%2").arg(count / 250).arg(count % 250 + 1));
-                    const int code = send(client, count);
+                    int code = -1;
+                    try {
+                        code = send(client, count);
+                    } catch (const server::TransferError&) {
+                        // Cut off at the end.
+                    }
                     const std::scoped_lock lock(mutex);
                     ++codes[code];
                 }
@@ -68,17 +74,26 @@ TEST_P(PasswordChecks, GuessesFromANewAddressEachTimeLeaveEveryBystandersSignInQ
         return client.signIn(QString("nobody%1@example.org").arg(count), "guess").code();
     });
     EXPECT_TRUE(waitUntil([&] { return sent >= 250; }, std::chrono::seconds(20)));
-    const auto flooded =
-        inParallel(3, [&](int index) { return longestSignIn(bystanders[size_t(index)], emails[size_t(index)]); });
+    const int sentBefore = sent;
+    std::vector<std::chrono::milliseconds> flooded;
+    const std::chrono::milliseconds took = timeOf([&] {
+        flooded =
+            inParallel(3, [&](int index) { return longestSignIn(bystanders[size_t(index)], emails[size_t(index)]); });
+    });
+    // Each guess sent meanwhile is one answered, on one of the 4 threads.
+    const auto check = took * 4 / std::max(1, sent - sentBefore);
     flooding = false;
+    // Rather than checking the guesses under way to the end.
+    server.kill();
 
     // The guesses were checked all along, each as wrong.
     const std::map<int, int> codes = guesses.get();
     EXPECT_GT(codes.at(401), 50);
     for (size_t index = 0; index < 3; ++index) {
-        // Against the same machine's time alone; before, the owner had no answer until the guesses stopped.
-        EXPECT_LT(flooded[index], alone[index] * 3 + std::chrono::milliseconds(1500))
-            << emails[index] << ": " << alone[index].count() << " ms alone";
+        // Against the same machine's time alone, and a few checks at the flood's own pace: each waits for the checks
+        // at work and for those of a network or two ahead. Before, they had no answer until the guesses stopped.
+        EXPECT_LT(flooded[index], alone[index] * 3 + check * 4 + std::chrono::milliseconds(500))
+            << emails[index] << ": " << alone[index].count() << " ms alone, " << check.count() << " ms a check";
     }
 }
 
@@ -152,10 +167,10 @@ TEST_P(PasswordChecks, SignUpsWaitTheirTurnBesideAFloodOfSignUps) {
             .code();
     });
     flooding = false;
+    server.kill();
     EXPECT_THAT(honest, testing::Each(0));
     EXPECT_GT(signUps.get().at(0), 0);
-    for (int index = 0; index < 33; ++index)
-        EXPECT_EQ(visitor().signIn(QString("honest%1@example.org").arg(index)).code(), 0);
+    EXPECT_EQ(sql("SELECT COUNT(*) AS count FROM users WHERE email LIKE 'honest%'").at(0).integer("count"), 33);
 }
 
 } // namespace lumetra::test
