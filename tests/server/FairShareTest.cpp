@@ -135,4 +135,15 @@ TEST(FairShare, KeysOfAKindThatIsAllowedMoreHaveMoreAtWorkAndWaiting) {
     EXPECT_THAT(signUps.started, testing::ElementsAre("sign-up", "sign-in", "sign-up"));
 }
 
+TEST(FairShare, ASenderCountsForItsSlash24OrSlash48) {
+    const std::vector<std::pair<QString, QString>> cases{{"127.1.2.3", "127.1.2.0/24"},
+                                                         {"203.0.113.255", "203.0.113.0/24"},
+                                                         {"2001:db8:1:2::/64", "2001:db8:1::/48"},
+                                                         {"2001:db8:1:ffff::/64", "2001:db8:1::/48"},
+                                                         {"::/64", "::/48"},
+                                                         {"not an address", "not an address"}};
+    for (const auto& [sender, network] : cases)
+        EXPECT_EQ(server::networkOf(sender), network) << sender;
+}
+
 } // namespace lumetra::test

@@ -6,8 +6,6 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
-#include <boost/asio/ip/address.hpp>
-
 namespace lumetra::server {
 
 namespace {
@@ -47,23 +45,6 @@ constexpr auto NETWORK = "network ";
 constexpr auto ADDRESS = "address ";
 constexpr auto PEER = "peer ";
 constexpr auto SIGN_UPS = "sign-ups";
-
-/// The network of a sender: an IPv4 address's /24, and an IPv6 /64's /48.
-QString networkOf(const QString& sender) {
-    namespace ip = boost::asio::ip;
-    boost::system::error_code error;
-    const ip::address address = ip::make_address(sender.section('/', 0, 0).toStdString(), error);
-    if (error)
-        return sender;
-    if (address.is_v4()) {
-        ip::address_v4::bytes_type bytes = address.to_v4().to_bytes();
-        bytes[3] = 0;
-        return QString::fromStdString(ip::make_address_v4(bytes).to_string()) + "/24";
-    }
-    ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
-    std::fill(bytes.begin() + 6, bytes.end(), 0);
-    return QString::fromStdString(ip::make_address_v6(bytes).to_string()) + "/48";
-}
 
 /// The first value of that parameter, as `Call` takes it; empty where there is none.
 QByteArray parameterOf(const HttpRequest& request, const RouteOptions& options, const char* name) {
