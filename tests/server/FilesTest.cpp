@@ -151,6 +151,17 @@ struct Files : ServerTest {
         return client;
     }
 
+    /// Senders that each have an account and a project, the one of each index signed in from `peerOf(index)`.
+    std::vector<std::pair<ApiClient, QString>> sendersFrom(int count, const std::function<QString(int)>& peerOf) const {
+        std::vector<std::pair<ApiClient, QString>> senders;
+        for (int index = 0; index < count; ++index) {
+            ApiClient client = signedInFrom(QString("sender%1@example.org").arg(index), peerOf(index));
+            const QString project = client.createProject();
+            senders.emplace_back(std::move(client), project);
+        }
+        return senders;
+    }
+
     static ApiReply pushPicture(ApiClient& client, const QString& project, const QString& picture) {
         return client.post(ApiPaths::PUSH_IMAGE,
                            {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", picture}});
@@ -403,13 +414,8 @@ TEST_P(Files, SendersThatEachSendTheNextSlowPictureOnceTheLastIsAnsweredHoldUpNo
     // Honest pictures that take a while to read, from 80 senders that each have an account and an address of their own.
     static const QString slow = QString::fromLatin1(HostilePictures::slowPng({3000, 2500}).toBase64());
     constexpr int SENDERS = 80;
-    std::vector<std::pair<ApiClient, QString>> senders;
-    for (int index = 0; index < SENDERS; ++index) {
-        ApiClient client =
-            signedInFrom(QString("sender%1@example.org").arg(index), "127.0.1." + QString::number(10 + index));
-        const QString project = client.createProject();
-        senders.emplace_back(std::move(client), project);
-    }
+    std::vector<std::pair<ApiClient, QString>> senders =
+        sendersFrom(SENDERS, [](int index) { return "127.0.1." + QString::number(10 + index); });
     ApiClient bob = signedInFrom(BOB, "127.0.0.2");
     const QString bobsProject = bob.createProject();
     const auto bobsUpload = [&] {
@@ -461,13 +467,8 @@ TEST_P(Files, NewSendersOfSlowPicturesTakeTheirTurnsBehindAUserWhoWasServedBefor
     // Each with an account, an address and a network of their own, and one picture at once.
     static const QString slow = QString::fromLatin1(HostilePictures::slowPng({3000, 2500}).toBase64());
     constexpr int SENDERS = 60;
-    std::vector<std::pair<ApiClient, QString>> senders;
-    for (int index = 0; index < SENDERS; ++index) {
-        ApiClient client =
-            signedInFrom(QString("sender%1@example.org").arg(index), QString("127.0.%1.1").arg(10 + index));
-        const QString project = client.createProject();
-        senders.emplace_back(std::move(client), project);
-    }
+    std::vector<std::pair<ApiClient, QString>> senders =
+        sendersFrom(SENDERS, [](int index) { return QString("127.0.%1.1").arg(10 + index); });
     ApiClient bob = signedInFrom(BOB, "127.0.0.2");
     const QString bobsProject = bob.createProject();
     const auto bobsUpload = [&] {
