@@ -151,6 +151,103 @@ void measureDuplication() {
     bench::report("duplicate_push_max_ms", pushes.empty() ? 0 : std::ranges::max(pushes), 400);
 }
 
+ApiClient from(const test::TestServer& server, const QString& address) {
+    ApiClient client(server.address());
+    client.transfer().set(CURLOPT_INTERFACE, "host!" + address);
+    return client;
+}
+
+/// The longest of three sign-ins of each of three bystanders at once, beside `guessers` who each keep a guess at a
+/// made-up account under way, each from the next of `addresses` (250 of each /24): the owner with her session, a user
+/// on an address seen before, and one on a new address each time.
+double bystanderBesideGuessers(int guessers, int addresses) {
+    test::TestServer server({{"accounts.password_hashing", "normal"}});
+    ApiClient ada = newUser(server, "ada@example.org");
+    ApiClient bob = from(server, "127.0.0.2");
+    bob.registerAs("bob@example.org");
+    bob.signIn("bob@example.org");
+    ApiClient(server.address()).registerAs("cy@example.org");
+
+    std::atomic_bool flooding = true;
+    std::atomic_int sent = 0;
+    std::vector<std::jthread> flood;
+    for (int index = 0; index < guessers; ++index) {
+        flood.emplace_back([&] {
+            const auto end = std::chrono::steady_clock::now() + 60s;
+            while (flooding && std::chrono::steady_clock::now() < end) {
+                const int count = sent++;
+                const int address = count % addresses;
+                try {
+                    from(server, QString("127.1.%1.%2").arg(address / 250).arg(address % 250 + 1))
+                        .signIn(QString("nobody%1@example.org").arg(count), "guess");
+                } catch (const std::exception&) {
+                }
+            }
+        });
+    }
+    while (sent < guessers + guessers / 4)
+        std::this_thread::sleep_for(10ms);
+    std::atomic<double> longest = 0;
+    std::vector<std::jthread> bystanders;
+    for (int index = 0; index < 3; ++index) {
+        bystanders.emplace_back([&, index] {
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                ApiClient newcomer = from(server, "127.0.9." + QString::number(index * 3 + attempt + 1));
+                ApiClient& client = index == 0 ? ada : index == 1 ? bob : newcomer;
+                const double took = bench::elapsedMs([&] {
+                    if (client
+                            .signIn(index == 0   ? "ada@example.org"
+                                    : index == 1 ? "bob@example.org"
+                                                 : "cy@example.org")
+                            .code() != 0)
+                        throw std::runtime_error("a bystander's sign-in failed");
+                });
+                for (double was = longest; took > was && !longest.compare_exchange_weak(was, took);) {
+                }
+            }
+        });
+    }
+    bystanders.clear();
+    flooding = false;
+    // The guesses under way are cut off rather than checked to the end.
+    server.kill();
+    flood.clear();
+    return longest;
+}
+
+/// The longest of 60 sign-ins of 60 accounts at once from one address.
+double signInsFromOneAddress() {
+    test::TestServer server({{"accounts.password_hashing", "normal"},
+                             {"accounts.parallel_registrations", "4"},
+                             {"accounts.registrations_per_hour", "1000"}});
+    constexpr int ACCOUNTS = 60;
+    for (int index = 0; index < ACCOUNTS; ++index)
+        ApiClient(server.address()).registerAs(QString("phone%1@example.org").arg(index));
+    std::atomic<double> longest = 0;
+    std::atomic_int failed = 0;
+    std::vector<std::jthread> phones;
+    for (int index = 0; index < ACCOUNTS; ++index) {
+        phones.emplace_back([&, index] {
+            const double took = bench::elapsedMs([&] {
+                failed += from(server, "127.0.0.9").signIn(QString("phone%1@example.org").arg(index)).code() != 0;
+            });
+            for (double was = longest; took > was && !longest.compare_exchange_weak(was, took);) {
+            }
+        });
+    }
+    phones.clear();
+    if (failed > 0)
+        throw std::runtime_error(std::to_string(failed) + " sign-ins from one address failed");
+    return longest;
+}
+
+void measurePasswordChecks() {
+    bench::report("checks_bystander_beside_200_guessers_ms", bystanderBesideGuessers(200, 50'000), 2000);
+    // As many at once as a few thousand connections allow.
+    bench::report("checks_bystander_beside_10000_addresses_ms", bystanderBesideGuessers(2000, 10'000), 2000);
+    bench::report("checks_60_accounts_from_one_address_ms", signInsFromOneAddress(), 2000);
+}
+
 /// Clients on shared projects, and as many again on projects of their own.
 constexpr int SHARED_CLIENTS = 5000;
 constexpr int OWN_CLIENTS = 10'000;
@@ -170,7 +267,8 @@ void reportLoad(const char* name, int clients, int clientsPerProject) {
 
 } // namespace
 
-/// With "load SHARED OWN", only the load with those numbers of clients; with "duplicate", only the copy.
+/// With "load SHARED OWN", only the load with those numbers of clients; with "duplicate", only the copy; with "checks",
+/// only the password checks beside floods.
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
     // Each client of the load holds up to two connections, and the server, which inherits the limit, as many again.
@@ -186,12 +284,17 @@ int main(int argc, char* argv[]) {
         measureDuplication();
         return 0;
     }
+    if (arguments.value(1) == "checks") {
+        measurePasswordChecks();
+        return 0;
+    }
     const bool isLoadOnly = arguments.value(1) == "load";
     if (!isLoadOnly) {
         measureLoad();
         measureHistory(10, "server_round_10_ms", nullptr);
         measureHistory(LONG_HISTORY, "server_round_100k_ms", "server_download_100k_ms");
         measureDuplication();
+        measurePasswordChecks();
     }
     if (const int shared = isLoadOnly ? arguments.value(2).toInt() : SHARED_CLIENTS; shared > 0)
         reportLoad("shared", shared, 10);

@@ -53,7 +53,7 @@ struct ServerSettings {
     int maxPauseSeconds = 256;
     /// Of one peer.
     int registrationsPerHour = 20;
-    /// Sign-ups whose passwords are hashed at once; the others are refused as the server being busy.
+    /// Sign-ups whose passwords are hashed at once; the others wait their turn.
     int parallelRegistrations = 1;
 
     int maxPictureMegapixels = 30;

@@ -151,6 +151,17 @@ struct Files : ServerTest {
         return client;
     }
 
+    /// Senders that each have an account and a project, the one of each index signed in from `peerOf(index)`.
+    std::vector<std::pair<ApiClient, QString>> sendersFrom(int count, const std::function<QString(int)>& peerOf) const {
+        std::vector<std::pair<ApiClient, QString>> senders;
+        for (int index = 0; index < count; ++index) {
+            ApiClient client = signedInFrom(QString("sender%1@example.org").arg(index), peerOf(index));
+            const QString project = client.createProject();
+            senders.emplace_back(std::move(client), project);
+        }
+        return senders;
+    }
+
     static ApiReply pushPicture(ApiClient& client, const QString& project, const QString& picture) {
         return client.post(ApiPaths::PUSH_IMAGE,
                            {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", picture}});
@@ -403,13 +414,8 @@ TEST_P(Files, SendersThatEachSendTheNextSlowPictureOnceTheLastIsAnsweredHoldUpNo
     // Honest pictures that take a while to read, from 80 senders that each have an account and an address of their own.
     static const QString slow = QString::fromLatin1(HostilePictures::slowPng({3000, 2500}).toBase64());
     constexpr int SENDERS = 80;
-    std::vector<std::pair<ApiClient, QString>> senders;
-    for (int index = 0; index < SENDERS; ++index) {
-        ApiClient client =
-            signedInFrom(QString("sender%1@example.org").arg(index), "127.0.1." + QString::number(10 + index));
-        const QString project = client.createProject();
-        senders.emplace_back(std::move(client), project);
-    }
+    std::vector<std::pair<ApiClient, QString>> senders =
+        sendersFrom(SENDERS, [](int index) { return "127.0.1." + QString::number(10 + index); });
     ApiClient bob = signedInFrom(BOB, "127.0.0.2");
     const QString bobsProject = bob.createProject();
     const auto bobsUpload = [&] {
@@ -455,6 +461,42 @@ TEST_P(Files, SendersThatEachSendTheNextSlowPictureOnceTheLastIsAnsweredHoldUpNo
     // Bob waits for about one reading to end, and then for his own.
     EXPECT_LT(picture, reading * 2 + pictureAlone * 2)
         << reading.count() << " ms a reading, " << pictureAlone.count() << " ms alone";
+}
+
+TEST_P(Files, NewSendersOfSlowPicturesTakeTheirTurnsBehindAUserWhoWasServedBefore) {
+    // Each with an account, an address and a network of their own, and one picture at once.
+    static const QString slow = QString::fromLatin1(HostilePictures::slowPng({3000, 2500}).toBase64());
+    constexpr int SENDERS = 60;
+    std::vector<std::pair<ApiClient, QString>> senders =
+        sendersFrom(SENDERS, [](int index) { return QString("127.0.%1.1").arg(10 + index); });
+    ApiClient bob = signedInFrom(BOB, "127.0.0.2");
+    const QString bobsProject = bob.createProject();
+    const auto bobsUpload = [&] {
+        return timeOf([&] { EXPECT_EQ(pushPicture(bob, bobsProject, pictureText()).code(), 0); });
+    };
+    const std::chrono::milliseconds pictureAlone = bobsUpload();
+    // Others were served after Bob, before the senders came.
+    ApiClient carol = signedInFrom("carol@example.org", "127.0.1.2");
+    const QString carolsProject = carol.createProject();
+    EXPECT_EQ(pushPicture(carol, carolsProject, pictureText()).code(), 0);
+
+    std::atomic_int answered = 0;
+    auto flood = std::async(std::launch::async, [&] {
+        return inParallel(SENDERS, [&](int index) {
+            auto& [client, project] = senders[size_t(index)];
+            const int code = pushPicture(client, project, slow).code();
+            ++answered;
+            return code;
+        });
+    });
+    EXPECT_TRUE(waitUntil([&] { return answered > 0; }, std::chrono::seconds(30)));
+    const std::chrono::milliseconds picture = bobsUpload();
+    const std::vector<int> codes = flood.get();
+
+    // Bob has waited longer than any of them, so he waits for about one reading; before, he waited for all of them.
+    EXPECT_LT(picture, pictureAlone * 2 + releaseTime(std::chrono::milliseconds(1500)))
+        << pictureAlone.count() << " ms alone";
+    EXPECT_EQ(std::ranges::count(codes, 0) + std::ranges::count(codes, 1018), SENDERS);
 }
 
 TEST_P(Files, ADamagedPictureIsRefusedAndAWholeOneTaken) {

@@ -8,10 +8,6 @@
 #include "server/api/WebPage.h"
 #include "server/files/Picture.h"
 
-#include <QScopeGuard>
-
-#include <atomic>
-
 namespace lumetra::server {
 
 namespace {
@@ -39,16 +35,12 @@ QString validEmail(const Call& call) {
     return email;
 }
 
-/// Each sign-up hashes a password with much memory, on a worker that sign-ins need too.
+/// Each sign-up hashes a password with much memory. They take their turn among the password checks, a few at a time.
 struct SignUps {
     PeerRate perPeer;
-    std::atomic_int hashing = 0;
 
-    /// Takes a place among those that hash at once, and then one of the peer's registrations; or refuses.
+    /// Takes one of the peer's registrations, or refuses.
     QString hashOfPassword(const Call& call) {
-        const auto release = qScopeGuard([this] { --hashing; });
-        if (++hashing > call.settings.parallelRegistrations)
-            throw Refusal(Errors::GENERAL_FAILURE, "The server is too busy. Please try again in a moment.");
         if (!perPeer.take(call.request.sender, 1, call.settings.registrationsPerHour, std::chrono::hours(1)))
             throw Refusal(Errors::BAD_PARAMETERS, "Too many registrations from your address. Please try again later.");
         return Credentials::hashOfPassword(call);
@@ -119,9 +111,10 @@ HttpResponse changeUserData(Call& call) {
 } // namespace
 
 void addAccountRoutes(Router& router) {
-    router.post(ApiPaths::REGISTER,
-                [signUps = std::make_shared<SignUps>()](Call& call) { return registerUser(call, *signUps); },
-                {.lane = Lane::Accounts, .isPublic = true, .checksPassword = true});
+    router.post(
+        ApiPaths::REGISTER,
+        [signUps = std::make_shared<SignUps>()](Call& call) { return registerUser(call, *signUps); },
+        {.lane = Lane::Accounts, .isPublic = true, .checksPassword = true, .account = "email", .isSignUp = true});
     router.get(MailedLink::VERIFICATION_PATH, verifyAddress,
                {.lane = Lane::Accounts, .isPublic = true, .isPlain = true});
     router.get(ApiPaths::GET_USER_DATA, getUserData);

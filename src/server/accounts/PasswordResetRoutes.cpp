@@ -69,7 +69,7 @@ HttpResponse choosePassword(Call& call) {
 void addPasswordResetRoutes(Router& router) {
     router.post(ApiPaths::RESET_PASSWORD, requestReset, {.lane = Lane::Outside, .isPublic = true});
     router.get(MailedLink::RESET_PATH, choosePassword,
-               {.lane = Lane::Accounts, .isPublic = true, .isPlain = true, .checksPassword = true});
+               {.lane = Lane::Accounts, .isPublic = true, .isPlain = true, .checksPassword = true, .account = "token"});
 }
 
 } // namespace lumetra::server

@@ -104,7 +104,11 @@ HttpResponse signIn(Call& call) {
 
 void addSignInRoutes(Router& router) {
     router.post(ApiPaths::LOGIN, signIn,
-                {.lane = Lane::Accounts, .isPublic = true, .checksPassword = true, .waitsOutsideWith = "accessToken"});
+                {.lane = Lane::Accounts,
+                 .isPublic = true,
+                 .checksPassword = true,
+                 .waitsOutsideWith = "accessToken",
+                 .account = "email"});
 }
 
 } // namespace lumetra::server

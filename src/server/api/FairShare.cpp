@@ -1,5 +1,9 @@
 #include "server/api/FairShare.h"
 
+#include <QVarLengthArray>
+
+#include <boost/asio/ip/address.hpp>
+
 #include <algorithm>
 
 namespace lumetra::server {
@@ -8,14 +12,54 @@ namespace {
 
 /// Beyond the few of each key, so that many keys cannot take all memory either.
 constexpr size_t MAX_WAITING_PIECES = 100'000;
-/// A key that is forgotten counts as never served when it comes again, and so goes before those served since. That
-/// takes this many other keys served after it: only one who sends under more keys than that gains by it (more accounts
-/// and more networks, for uploads), as much as by as many new keys. They take a few megabytes.
+/// A key that is forgotten counts as served just before the latest start when it comes again, as a new one does, and
+/// gains nothing by it. They take a few megabytes.
 constexpr size_t MAX_IDLE_KEYS = 10'000;
+
+/// When the keys of a piece were served, the latest first.
+using Rank = QVarLengthArray<quint64, 8>;
 
 } // namespace
 
+QString networkOf(const QString& sender) {
+    namespace ip = boost::asio::ip;
+    boost::system::error_code error;
+    const ip::address address = ip::make_address(sender.section('/', 0, 0).toStdString(), error);
+    if (error)
+        return sender;
+    if (address.is_v4()) {
+        ip::address_v4::bytes_type bytes = address.to_v4().to_bytes();
+        bytes[3] = 0;
+        return QString::fromStdString(ip::make_address_v4(bytes).to_string()) + "/24";
+    }
+    ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 6, bytes.end(), 0);
+    return QString::fromStdString(ip::make_address_v6(bytes).to_string()) + "/48";
+}
+
 FairShare::FairShare(int places, int waitingPerKey) : m_waitingPerKey(waitingPerKey), m_freePlaces(places) {}
+
+void FairShare::allow(const QString& prefix, Limits limits) {
+    const std::scoped_lock lock(m_mutex);
+    m_allowed.emplace_back(prefix, limits);
+}
+
+FairShare::Key& FairShare::keyOf(const QString& name) {
+    const auto [found, isNew] = m_keys.try_emplace(name);
+    Key& key = found->second;
+    if (isNew) {
+        // Just before the latest served, so that of the two it goes first.
+        key.served = std::max<quint64>(m_starts, 1) - 1;
+        key.limits = {.atWork = 1, .pieces = m_waitingPerKey + 1};
+        for (const auto& [prefix, limits] : m_allowed) {
+            if (name.startsWith(prefix))
+                key.limits = limits;
+        }
+    } else if (key.pieces == 0) {
+        m_idle.erase({key.served, name});
+    }
+    return key;
+}
 
 bool FairShare::enqueue(const QStringList& keys, Start start) {
     std::vector<Start> startable;
@@ -24,16 +68,17 @@ bool FairShare::enqueue(const QStringList& keys, Start start) {
         if (m_waiting.size() >= MAX_WAITING_PIECES)
             return false;
         for (const QString& key : keys) {
-            const auto found = m_keys.constFind(key);
-            if (found != m_keys.cend() && found->pieces > m_waitingPerKey)
+            const auto found = m_keys.find(key);
+            if (found != m_keys.end() && found->second.pieces >= found->second.limits.pieces)
                 return false;
         }
-        for (const QString& key : keys) {
-            Key& state = m_keys[key];
-            if (state.pieces++ == 0)
-                m_idle.erase({state.served, key});
+        Waiting piece{{}, std::move(start)};
+        for (const QString& name : keys) {
+            Key& key = keyOf(name);
+            ++key.pieces;
+            piece.keys.push_back(&key);
         }
-        m_waiting.push_back({keys, std::move(start)});
+        m_waiting.push_back(std::move(piece));
         startable = takeStartable();
     }
     for (const Start& each : startable)
@@ -45,14 +90,14 @@ void FairShare::finished(const QStringList& keys) {
     std::vector<Start> startable;
     {
         const std::scoped_lock lock(m_mutex);
-        for (const QString& key : keys) {
-            const auto found = m_keys.find(key);
-            found->isAtWork = false;
-            if (--found->pieces == 0)
-                m_idle.emplace(found->served, key);
+        for (const QString& name : keys) {
+            Key& key = m_keys.find(name)->second;
+            --key.atWork;
+            if (--key.pieces == 0)
+                m_idle.emplace(key.served, name);
         }
         while (m_idle.size() > MAX_IDLE_KEYS) {
-            m_keys.remove(m_idle.begin()->second);
+            m_keys.erase(m_idle.begin()->second);
             m_idle.erase(m_idle.begin());
         }
         ++m_freePlaces;
@@ -64,31 +109,29 @@ void FairShare::finished(const QStringList& keys) {
 
 std::vector<FairShare::Start> FairShare::takeStartable() {
     std::vector<Start> startable;
+    const auto isFull = [](const Key* key) { return key->atWork >= key->limits.atWork; };
     while (m_freePlaces > 0) {
-        // A piece was served as lately as the latest of its keys; of equals, the first to come goes first.
         auto next = m_waiting.end();
-        quint64 nextServed = 0;
+        Rank nextRank;
+        Rank rank;
         for (auto each = m_waiting.begin(); each != m_waiting.end(); ++each) {
-            const auto isAtWork = [this](const QString& key) { return m_keys.value(key).isAtWork; };
-            if (std::ranges::any_of(each->keys, isAtWork))
+            if (std::ranges::any_of(each->keys, isFull))
                 continue;
-            quint64 served = 0;
-            for (const QString& key : each->keys)
-                served = std::max(served, m_keys.value(key).served);
-            if (next == m_waiting.end() || served < nextServed) {
+            rank.clear();
+            for (const Key* key : each->keys)
+                rank.append(key->served);
+            std::ranges::sort(rank, std::greater());
+            if (next == m_waiting.end() || std::ranges::lexicographical_compare(rank, nextRank)) {
                 next = each;
-                nextServed = served;
+                std::swap(rank, nextRank);
             }
-            if (served == 0)
-                break;
         }
         if (next == m_waiting.end())
             break;
-        ++m_starts;
-        for (const QString& key : next->keys) {
-            Key& state = m_keys[key];
-            state.isAtWork = true;
-            state.served = m_starts;
+        m_starts += 2;
+        for (Key* key : next->keys) {
+            ++key->atWork;
+            key->served = m_starts;
         }
         --m_freePlaces;
         startable.push_back(std::move(next->start));

@@ -1,6 +1,7 @@
 #include "server/api/Router.h"
 
 #include "base/PcbLog.h"
+#include "server/accounts/Users.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -35,9 +36,29 @@ constexpr int PICTURE_READERS = 4;
 constexpr int WAITING_UPLOADS_PER_SENDER = 3;
 /// The threads that sign in, register and change a user's data, and so the passwords checked at once.
 constexpr int PASSWORD_CHECKERS = 4;
-/// Checks of one peer or one account that may wait behind the one at work: as many as people sign in at once from one
-/// address, as from an office, who then wait for each other, up to about 5 seconds.
+/// Checks for one account from one address, or of one signed-in account, that may wait behind the one at work.
 constexpr int WAITING_CHECKS_PER_SENDER = 50;
+/// Checks from one address at work and waiting: as many as people sign in at once from one address, as from an office
+/// or a carrier's shared address after a restart of the server.
+constexpr int CHECKS_PER_ADDRESS = 500;
+
+/// Of those that only rank the pieces of work: many addresses of one network get no more turns than one.
+constexpr auto NETWORK = "network ";
+constexpr auto ADDRESS = "address ";
+constexpr auto PEER = "peer ";
+constexpr auto SIGN_UPS = "sign-ups";
+
+/// The first value of that parameter, as `Call` takes it; empty where there is none.
+QByteArray parameterOf(const HttpRequest& request, const RouteOptions& options, const char* name) {
+    for (const QByteArray* encoded : {&request.query, options.hasFormBody ? &request.body : nullptr}) {
+        if (!encoded)
+            continue;
+        for (const auto& [key, value] : Form::decode(*encoded).value_or(Form::Fields()))
+            if (key == name)
+                return value;
+    }
+    return {};
+}
 
 /// The threads that wait for Google or a mail server. They hold a database connection only while they use it.
 constexpr int OUTSIDE_WAITERS = 8;
@@ -49,12 +70,6 @@ constexpr auto UPLOADS_WAITING = "Too many uploads are waiting. Please try again
 constexpr auto CHECKS_WAITING = "Too many password checks are waiting. Please try again soon.";
 constexpr auto OUTSIDE_WAITING = "Too many requests from your address are waiting for another server. Please try again "
                                  "soon.";
-
-/// Whom a password check of a public route counts for: its peer alone, since counted for the account that it names,
-/// anybody's guesses could keep the sign-ins of its owner waiting.
-QStringList publicPasswordKeysOf(const HttpRequest& request) {
-    return {"peer " + request.sender};
-}
 
 } // namespace
 
@@ -68,7 +83,14 @@ Router::Router(const ServerSettings& settings, Database& database)
                                                                           {database, 2},
                                                                           {database, PASSWORD_CHECKERS},
                                                                           {database, PICTURE_READERS},
-                                                                          {database, OUTSIDE_WAITERS}}} {}
+                                                                          {database, OUTSIDE_WAITERS}}} {
+    using Limits = FairShare::Limits;
+    m_uploads.allow(NETWORK, {.atWork = Limits::ANY});
+    m_outsideWaits.allow(NETWORK, {.atWork = Limits::ANY});
+    m_passwordChecks.allow(NETWORK, {.atWork = Limits::ANY});
+    m_passwordChecks.allow(ADDRESS, {.atWork = Limits::ANY, .pieces = CHECKS_PER_ADDRESS});
+    m_passwordChecks.allow(SIGN_UPS, {.atWork = settings.parallelRegistrations});
+}
 
 void Router::get(const char* path, Endpoint endpoint, RouteOptions options) {
     m_routes[m_prefix + path] = {m_prefix + path, true, std::move(endpoint), options};
@@ -115,7 +137,7 @@ void Router::handle(HttpRequest request, Respond respond) {
         Call call(request, m_settings, db);
         if (waitsOutside && route->options.checksPassword) {
             call.inPasswordTurn = [this, &call, route](const std::function<void()>& check) {
-                QStringList keys = publicPasswordKeysOf(call.request);
+                QStringList keys = checkersOf(*route, call.request);
                 if (!route->options.isPublic && call.session)
                     keys.append("account " + QString::number(call.session->userId));
                 awaitPasswordTurn(keys, check);
@@ -126,14 +148,14 @@ void Router::handle(HttpRequest request, Respond respond) {
         if (call.afterReply)
             call.afterReply();
     };
-    // Counted for the peer alone, so that one peer's waits hold at most one thread.
+    // Counted for the peer, so that one peer's waits hold at most one thread, and ranked by its network.
     if (waitsOutside) {
-        return takeTurn(m_outsideWaits, {"peer " + request.sender}, Lane::Outside, job,
-                        [=] { respond(refuseAsBusy(request, *route, OUTSIDE_WAITING)); });
+        return takeTurn(m_outsideWaits, {NETWORK + networkOf(request.sender), PEER + request.sender}, Lane::Outside,
+                        job, [=] { respond(refuseAsBusy(request, *route, OUTSIDE_WAITING)); });
     }
     const bool isUpload = options.lane == Lane::Pictures || options.picture;
     if (options.checksPassword && options.isPublic && !isUpload) {
-        return takeTurn(m_passwordChecks, publicPasswordKeysOf(request), options.lane, job,
+        return takeTurn(m_passwordChecks, checkersOf(*route, request), options.lane, job,
                         [=] { respond(refuseAsBusy(request, *route, CHECKS_WAITING)); });
     }
     // Whose upload or check it is needs the database, and whether it is an upload may need a look through a large body.
@@ -145,20 +167,42 @@ void Router::handle(HttpRequest request, Respond respond) {
         respond(refuseAsBusy(request, *route, "The server is too busy."));
 }
 
+QStringList Router::checkersOf(const Route& route, const HttpRequest& request) const {
+    const RouteOptions& options = route.options;
+    QStringList keys{NETWORK + networkOf(request.sender)};
+    if (options.account) {
+        // Counted for the account that it names only together with the address: counted for the account alone,
+        // anybody's guesses could keep the sign-ins of its owner waiting.
+        const QString account =
+            Users::keyOf(QString::fromUtf8(parameterOf(request, options, options.account).left(1000)));
+        keys << ADDRESS + request.sender << "checks of " + account + " from " + request.sender;
+    } else {
+        keys << PEER + request.sender;
+    }
+    if (options.isSignUp)
+        keys << SIGN_UPS;
+    return keys;
+}
+
 void Router::shareFairly(Connection& db, const Route& route, const HttpRequest& request, const WorkerPool::Job& job,
                          const Respond& respond) {
-    QStringList senders{"peer " + request.sender};
-    if (const auto session = Sessions::find(db, request.cookie(Sessions::COOKIE)))
-        senders.append("account " + QString::number(session->userId));
+    const auto session = Sessions::find(db, request.cookie(Sessions::COOKIE));
     const RouteOptions& options = route.options;
     const char* picture = options.picture;
     const bool isUpload =
         options.lane == Lane::Pictures || (picture && (Form::hasField(request.query, picture) ||
                                                        (options.hasFormBody && Form::hasField(request.body, picture))));
+    const QString account = session ? "account " + QString::number(session->userId) : QString();
     if (isUpload) {
+        QStringList senders{NETWORK + networkOf(request.sender), PEER + request.sender};
+        if (session)
+            senders << account;
         takeTurn(m_uploads, senders, Lane::Pictures, job,
                  [=, route = &route] { respond(refuseAsBusy(request, *route, UPLOADS_WAITING)); });
     } else if (options.checksPassword) {
+        // The checks of a signed-in account are made one at a time, from wherever they come.
+        QStringList senders{NETWORK + networkOf(request.sender), ADDRESS + request.sender};
+        senders << (session ? account : PEER + request.sender);
         takeTurn(m_passwordChecks, senders, options.lane, job,
                  [=, route = &route] { respond(refuseAsBusy(request, *route, CHECKS_WAITING)); });
     } else if (!m_lanes[size_t(options.lane)].post(job)) {

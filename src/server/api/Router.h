@@ -17,14 +17,14 @@ enum class Lane {
     /// Pictures, files and whole histories.
     Bulk,
     /// Hashes passwords, and sends the mails of sign-ups and new addresses. Of its threads, the password checks are
-    /// shared fairly: each peer, and each account on the routes of signed-in users, has at most one check at work, and
-    /// some waiting behind it.
+    /// shared fairly between networks, addresses and accounts: the checks for one account, from one address or on the
+    /// routes of signed-in users, are made one at a time, and a few more wait behind each.
     Accounts,
-    /// Uploads of pictures, which are read in processes of their own. Its threads are shared fairly: each account and
-    /// each peer has at most one upload at work, and a few waiting behind it.
+    /// Uploads of pictures, which are read in processes of their own. Its threads are shared fairly between networks,
+    /// peers and accounts: each account and each peer has at most one upload at work, and a few waiting behind it.
     Pictures,
     /// Waits for another server, Google or a mail server, on threads that no password check needs. Its threads are
-    /// shared fairly: each peer has at most one call at work, and a few waiting behind it.
+    /// shared fairly between networks and peers: each peer has at most one call at work, and a few waiting behind it.
     Outside
 };
 
@@ -43,6 +43,11 @@ struct RouteOptions {
     /// A request that carries this parameter waits for another server: it goes on `Lane::Outside` instead of `lane`,
     /// and its password check takes its turn where it calls `Call::inPasswordTurn`.
     const char* waitsOutsideWith = nullptr;
+    /// The parameter that names the account whose password a public route checks: the checks for one account from one
+    /// address are made one at a time.
+    const char* account = nullptr;
+    /// It hashes the password of a new account: of these, `accounts.parallel_registrations` are at work at once.
+    bool isSignUp = false;
 };
 
 /// Hands each request to its endpoint on a worker thread, after checking the session, and turns what that throws into
@@ -77,6 +82,8 @@ private:
     };
 
     const Route* find(const HttpRequest& request) const;
+    /// Whom a public password check is counted for.
+    QStringList checkersOf(const Route& route, const HttpRequest& request) const;
     /// Whom an upload or a password check is counted for. Needs a look at the sessions, so it runs on a worker.
     void shareFairly(Connection& db, const Route& route, const HttpRequest& request, const WorkerPool::Job& job,
                      const Respond& respond);
