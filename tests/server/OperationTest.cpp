@@ -267,6 +267,141 @@ TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthersAndAreCutOff
     EXPECT_TRUE(std::ranges::equal(kept | std::views::drop(1), pushed));
 }
 
+/// A socket from `address` to the server on loopback that does not wait, or -1.
+int connectFrom(int port, const QString& address) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in peer{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, address.toLatin1().constData(), &peer.sin_addr);
+    sockaddr_in server = peer;
+    server.sin_port = htons(quint16(port));
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&peer), sizeof(peer)) != 0 ||
+        (::connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof(server)) != 0 && errno != EINPROGRESS)) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// Keeps `each` connections open from each of `addresses`, idle after one ping apiece, and opens another half a second
+/// after the server closes one, until `stop` or a minute is over. `open` counts those that were answered and are open.
+void holdIdleConnections(int port, const QStringList& addresses, int each, const std::atomic_bool& stop,
+                         std::atomic_int& open) {
+    using Clock = std::chrono::steady_clock;
+    struct Held {
+        QString address;
+        int socket = -1;
+        bool isAsked = false;
+        bool isAnswered = false;
+        Clock::time_point reopening;
+    };
+    std::vector<Held> held;
+    for (const QString& address : addresses)
+        held.insert(held.end(), size_t(each), Held{.address = address});
+    const QByteArray ping = "GET /pcbdev/ping HTTP/1.1\r\nHost: lumetra\r\n\r\n";
+    const auto giveUp = Clock::now() + std::chrono::minutes(1);
+    std::vector<pollfd> watched(held.size());
+    while (!stop && Clock::now() < giveUp) {
+        for (size_t index = 0; index < held.size(); ++index) {
+            if (held[index].socket < 0 && Clock::now() >= held[index].reopening)
+                held[index].socket = connectFrom(port, held[index].address);
+            watched[index] = {
+                .fd = held[index].socket, .events = short(POLLIN | (held[index].isAsked ? 0 : POLLOUT)), .revents = 0};
+        }
+        ::poll(watched.data(), watched.size(), 20);
+        for (size_t index = 0; index < held.size(); ++index) {
+            Held& one = held[index];
+            const short events = watched[index].revents;
+            if (one.socket < 0 || events == 0)
+                continue;
+            if ((events & POLLOUT) && !one.isAsked)
+                one.isAsked = ::send(one.socket, ping.constData(), size_t(ping.size()), MSG_NOSIGNAL) == ping.size();
+            if (events & (POLLIN | POLLHUP | POLLERR)) {
+                std::array<char, 4096> received{};
+                const ssize_t size = ::recv(one.socket, received.data(), received.size(), MSG_DONTWAIT);
+                if (size > 0 && !one.isAnswered) {
+                    one.isAnswered = true;
+                    ++open;
+                } else if (size == 0 || (size < 0 && errno != EAGAIN)) {
+                    open -= int(one.isAnswered);
+                    ::close(std::exchange(one.socket, -1));
+                    one = Held{.address = one.address, .reopening = Clock::now() + std::chrono::milliseconds(500)};
+                }
+            }
+        }
+    }
+    for (const Held& one : held)
+        if (one.socket >= 0)
+            ::close(one.socket);
+}
+
+TEST_P(Operation, ConnectionsHeldIdleByFewPeersLeaveRoomForOthers) {
+    // Under an administrator's limit of 600 descriptors, which each attack below would take all of: 20 addresses of
+    // networks of their own, and one address alone, keep idle connections and open new ones for those closed.
+    server.setDescriptorLimit(600);
+    server.restart();
+    struct Bystander {
+        ApiClient client;
+        QString email;
+        QString project;
+    };
+    std::vector<Bystander> bystanders;
+    const auto join = [&](ApiClient client, const QString& email) {
+        client.registerAs(email);
+        EXPECT_EQ(client.signIn(email).code(), 0);
+        const QString project = client.createProject();
+        // Each request on a connection of its own, as after a phone lost its connection.
+        client.transfer().set(CURLOPT_FRESH_CONNECT, 1L);
+        client.transfer().set(CURLOPT_TIMEOUT, 8L);
+        bystanders.push_back({std::move(client), email, project});
+    };
+    // The owner with a live session, a user on an address that the server has seen, and one on a new address.
+    join(visitor(), ADA);
+    join(visitorFrom("127.0.200.1"), BOB);
+    join(visitorFrom("127.0.200.2"), "carol@example.org");
+    bystanders.back().client.transfer().set(CURLOPT_INTERFACE, "host!127.0.201.1");
+    const QString picture = noisePicture(200);
+    const auto bystanderTimes = [&] {
+        std::vector<std::chrono::milliseconds> times;
+        for (auto& [client, email, project] : bystanders) {
+            times.push_back(timeOf([&] {
+                if (email != ADA) {
+                    EXPECT_EQ(client.signIn(email).code(), 0) << email.toStdString();
+                }
+                EXPECT_EQ(client
+                              .post(ApiPaths::PUSH_IMAGE,
+                                    {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", picture}})
+                              .code(),
+                          0)
+                    << email.toStdString();
+            }));
+        }
+        return times;
+    };
+
+    QStringList networks;
+    for (int network = 1; network <= 20; ++network)
+        networks << "127.0." + QString::number(network) + ".1";
+    for (const auto& [addresses, each] : {std::pair{networks, 40}, std::pair{QStringList{"127.0.100.1"}, 500}}) {
+        const std::vector<std::chrono::milliseconds> alone = bystanderTimes();
+        std::atomic_bool stop = false;
+        std::atomic_int open = 0;
+        auto attack = std::async(std::launch::async, holdIdleConnections, server.port(), addresses, each,
+                                 std::cref(stop), std::ref(open));
+        const auto endAttack = qScopeGuard([&] {
+            stop = true;
+            attack.get();
+        });
+        ASSERT_TRUE(waitUntil([&] { return open >= 300; }, std::chrono::seconds(30))) << open << " open";
+        const std::vector<std::chrono::milliseconds> beside = bystanderTimes();
+        for (size_t index = 0; index < beside.size(); ++index) {
+            EXPECT_LT(beside[index], alone[index] * 3 + releaseTime(std::chrono::milliseconds(500)))
+                << bystanders[index].email.toStdString() << " beside " << addresses.size() << " addresses, "
+                << alone[index].count() << " ms alone";
+        }
+    }
+}
+
 } // namespace
 
 } // namespace lumetra::test

@@ -1,6 +1,7 @@
 #include "server/http/HttpServer.h"
 
 #include "base/PcbLog.h"
+#include "server/http/Holders.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -14,6 +15,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <sys/resource.h>
 
 #include <array>
 #include <atomic>
@@ -52,6 +54,8 @@ constexpr auto LONGEST_LINGER = 10s;
 constexpr auto LONGEST_STOP = 10s;
 /// Reading and writing thousands of requests a second is more than one thread can do.
 constexpr size_t NETWORK_THREADS = 4;
+/// Descriptors kept for the database, the files and the programs that read pictures, beside the connections.
+constexpr rlim_t RESERVED_DESCRIPTORS = 256;
 
 enum class Reading { Complete, Malformed, Oversized, Overloaded };
 
@@ -66,21 +70,55 @@ beast::string_view toView(const QByteArray& bytes) {
 struct Peer {
     QString address;
     QString sender;
+    /// What one owner commonly has many addresses of: an IPv4 /24, an IPv6 /48.
+    QString network;
 };
 
-Peer peerOf(const asio::ip::address& address) {
-    if (address.is_v4())
-        return {QString::fromStdString(address.to_string()), QString::fromStdString(address.to_string())};
-    const asio::ip::address_v6 v6 = address.to_v6();
-    if (v6.is_v4_mapped()) {
-        const QString v4 = QString::fromStdString(asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string());
-        return {v4, v4};
-    }
-    asio::ip::address_v6::bytes_type prefix = v6.to_bytes();
-    std::fill(prefix.begin() + 8, prefix.end(), 0);
-    return {QString::fromStdString(v6.to_string()),
-            QString::fromStdString(asio::ip::make_address_v6(prefix).to_string()) + "/64"};
+QString v6Prefix(const asio::ip::address_v6& address, int bytes) {
+    asio::ip::address_v6::bytes_type prefix = address.to_bytes();
+    std::fill(prefix.begin() + bytes, prefix.end(), 0);
+    return QString::fromStdString(asio::ip::make_address_v6(prefix).to_string()) + '/' + QString::number(bytes * 8);
 }
+
+Peer peerOf(asio::ip::address address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    if (address.is_v4()) {
+        asio::ip::address_v4::bytes_type prefix = address.to_v4().to_bytes();
+        prefix[3] = 0;
+        const QString v4 = QString::fromStdString(address.to_string());
+        return {v4, v4, QString::fromStdString(asio::ip::make_address_v4(prefix).to_string()) + "/24"};
+    }
+    const asio::ip::address_v6 v6 = address.to_v6();
+    return {QString::fromStdString(v6.to_string()), v6Prefix(v6, 8), v6Prefix(v6, 6)};
+}
+
+/// All but what the server keeps for other uses: the connections are what a client can take in numbers.
+ConnectionHolders::Limits connectionLimits(int configured) {
+    rlim_t descriptors = 1024;
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0)
+        descriptors = std::min<rlim_t>(files.rlim_cur, 1 << 24);
+    const int total = configured > 0 ? configured : int(std::max(descriptors / 2, descriptors - RESERVED_DESCRIPTORS));
+    return {.total = total, .ofPeer = std::max(1, total / 2), .ofNetwork = std::max(1, total * 3 / 4)};
+}
+
+/// What another thread may do to a connection, only ever on the connection's own thread and while it lives.
+struct ConnectionHandle {
+    beast::tcp_stream* stream = nullptr;
+    bool isIdle = false;
+};
+
+/// A connection as the holders know it.
+struct Holding {
+    ConnectionHolders& holders;
+    quint64 id;
+    std::shared_ptr<ConnectionHandle> handle;
+
+    void setIdle(bool isIdle) const {
+        handle->isIdle = isIdle;
+        holders.setIdle(id, isIdle);
+    }
+};
 
 HttpRequest headOf(const Parser& parser, const Peer& peer) {
     const auto& message = parser.get();
@@ -108,7 +146,8 @@ bool isMalformed(const beast::error_code& error) {
 class HttpServer::Implementation {
 public:
     explicit Implementation(const Options& options)
-        : m_idleTime(options.idleSeconds), m_slowBodyTime(options.slowBodySeconds) {
+        : m_idleTime(options.idleSeconds), m_slowBodyTime(options.slowBodySeconds),
+          m_connectionHolders(connectionLimits(options.maxConnections)) {
         if (!options.certificateFile.isEmpty())
             loadCertificate(options);
         listen(options);
@@ -181,6 +220,11 @@ private:
             if (!error) {
                 // A connection that fails ends with an exception, which concerns nobody else.
                 asio::co_spawn(connections, connect(connections, beast::tcp_stream(std::move(socket))), asio::detached);
+            } else if ((error == asio::error::no_descriptors ||
+                        error == boost::system::errc::too_many_files_open_in_system) &&
+                       m_connectionHolders.giveUpIdle()) {
+                // The descriptor comes free once the connection's own thread has closed it.
+                co_await pause(2ms);
             } else if (m_acceptor.is_open()) {
                 PcbLog::w(LOGTAG, "cannot accept a connection: {0}", error.message());
                 co_await pause(200ms);
@@ -201,14 +245,32 @@ private:
     awaitable<void> connect(asio::io_context& connections, beast::tcp_stream stream) {
         stream.socket().set_option(tcp::no_delay(true));
         const Peer peer = peerOf(stream.socket().remote_endpoint().address());
+        auto handle = std::make_shared<ConnectionHandle>(ConnectionHandle{.stream = &stream, .isIdle = false});
+        const std::optional<quint64> id = m_connectionHolders.open(peer.sender, peer.network, [&connections, handle] {
+            asio::post(connections, [handle] {
+                if (handle->stream && handle->isIdle)
+                    handle->stream->close();
+            });
+        });
+        if (!id) {
+            PcbLog::i(LOGTAG, "Refused a connection of {0}: all of its network's are under way.", peer.sender);
+            co_return;
+        }
+        const Holding holding{m_connectionHolders, *id, handle};
+        const auto ended = qScopeGuard([&] {
+            handle->stream = nullptr;
+            m_connectionHolders.close(*id);
+        });
         if (m_tls) {
             asio::ssl::stream<beast::tcp_stream&> secured(stream, *m_tls);
             stream.expires_after(m_idleTime);
+            holding.setIdle(true);
             co_await secured.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-            co_await converse(connections, secured, peer);
+            co_await converse(connections, secured, peer, holding);
         } else {
-            co_await converse(connections, stream, peer);
+            co_await converse(connections, stream, peer, holding);
         }
+        holding.setIdle(true);
         co_await linger(stream);
     }
 
@@ -222,7 +284,7 @@ private:
     }
 
     template <typename Stream>
-    awaitable<void> converse(asio::io_context& connections, Stream& stream, const Peer& peer) {
+    awaitable<void> converse(asio::io_context& connections, Stream& stream, const Peer& peer, const Holding& holding) {
         // The limit keeps an endless chunk header from filling the memory.
         beast::flat_buffer buffer(4 * READ_SIZE);
         for (bool keepAlive = true; keepAlive;) {
@@ -231,7 +293,9 @@ private:
             parser.body_limit(std::numeric_limits<std::uint64_t>::max());
             beast::error_code error;
             beast::get_lowest_layer(stream).expires_after(m_idleTime);
+            holding.setIdle(buffer.size() == 0);
             co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            holding.setIdle(false);
             if (error && !isMalformed(error))
                 throw beast::system_error(error);
 
@@ -376,6 +440,7 @@ private:
     std::atomic_int m_requestsUnderWay = 0;
     std::atomic_bool m_isStopping = false;
     std::mutex m_heldMutex;
+    ConnectionHolders m_connectionHolders;
     qsizetype m_heldBytes = 0;
     QHash<QString, qsizetype> m_heldBytesByPeer;
 

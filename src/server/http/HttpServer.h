@@ -37,6 +37,10 @@ public:
         int idleSeconds = 60;
         /// An unfinished body must bring a kilobyte for each second of every such span, or it is cut off.
         int slowBodySeconds = 60;
+        /// Connections open at once; 0 takes all the descriptors but a few hundred. One peer may hold half of them, and
+        /// one network three quarters; beyond that, and when they run short, the idle connections of whoever holds
+        /// the most are closed first.
+        int maxConnections = 0;
     };
 
     /// Starts to listen, or throws `std::runtime_error`.
