@@ -143,9 +143,9 @@ enum class Ending { Open, Busy, OtherAnswer, CutOff };
 
 /// A push without an account, from `address`, whose body of 120 MB never ends: `bulk` bytes at once, then a kilobyte
 /// every 500 ms while `isTrickling` is false, and a byte every 500 ms once it is true. `settled` counts up once the
-/// bulk is sent or the request has ended; 30 seconds of trickling without an end leave it open.
+/// bulk is sent or the request has ended; `trickling` without an end leaves it open.
 Ending sendUnfinishedBody(int port, const QString& address, qsizetype bulk, const std::atomic_bool& isTrickling,
-                          std::atomic_int& settled) {
+                          std::atomic_int& settled, std::chrono::seconds trickling) {
     bool isSettled = false;
     const auto settle = [&] {
         if (!std::exchange(isSettled, true))
@@ -182,7 +182,7 @@ Ending sendUnfinishedBody(int port, const QString& address, qsizetype bulk, cons
         } else if (unsent.isEmpty() && Clock::now() >= nextDrip) {
             settle();
             if (isTrickling && !givingUp)
-                givingUp = Clock::now() + std::chrono::seconds(30);
+                givingUp = Clock::now() + trickling;
             unsent = isTrickling ? QByteArray("a") : piece.left(1024);
             nextDrip = Clock::now() + std::chrono::milliseconds(500);
         }
@@ -231,7 +231,7 @@ TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthersAndAreCutOff
         const QString address = "127.0.0." + QString::number(2 + index / 2);
         flood.push_back(std::async(std::launch::async, sendUnfinishedBody, server.port(), address,
                                    (qsizetype(512) * 1024 * 1024 - 256 * 1024) / 6, std::cref(isTrickling),
-                                   std::ref(settled)));
+                                   std::ref(settled), std::chrono::seconds(30)));
     }
     // The senders end only once they trickle, and the futures wait for them.
     const auto endFlood = qScopeGuard([&] { isTrickling = true; });
@@ -265,6 +265,47 @@ TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthersAndAreCutOff
     const std::vector<QString> kept = each(ada.history(project), &SnippetRecord::snippet);
     ASSERT_EQ(kept.size(), 4);
     EXPECT_TRUE(std::ranges::equal(kept | std::views::drop(1), pushed));
+}
+
+TEST_P(Operation, BodiesOfWhoeverHoldsTheMostGiveWayToTheUploadsOfOthers) {
+    // Four addresses hold nearly as much as one peer may, 2 kB a second more on each, and a fifth fills up the rest of
+    // the 512 MB that unfinished bodies may hold together.
+    const qsizetype megabyte = 1024 * 1024;
+    std::atomic_bool isTrickling = false;
+    std::atomic_int settled = 0;
+    std::vector<std::future<Ending>> flood;
+    for (int index = 0; index < 5; ++index) {
+        const qsizetype bulk = index < 4 ? 120 * megabyte - 128 * 1024 : 32 * megabyte + 412 * 1024;
+        flood.push_back(std::async(std::launch::async, sendUnfinishedBody, server.port(),
+                                   "127.0.0." + QString::number(2 + index), bulk, std::cref(isTrickling),
+                                   std::ref(settled), std::chrono::seconds(0)));
+    }
+    const auto endFlood = qScopeGuard([&] { isTrickling = true; });
+    ASSERT_TRUE(waitUntil([&] { return settled == 5; }, std::chrono::minutes(2)));
+
+    // Another user's pushes and pictures of about 60 kB, 300 kB and 2 MB, each taken whole.
+    ApiClient ada = signedIn(ADA);
+    const QString project = ada.createProject();
+    std::vector<QString> pushed;
+    for (const int side : {115, 260, 680}) {
+        const QString text = "{\"t\":\"" + QString(side * side * 4, 'x') + "\"}";
+        EXPECT_EQ(ada.push(project, "pushed" + QString::number(side), text).code(), 0) << text.size() << " bytes";
+        pushed.push_back(text);
+        EXPECT_EQ(ada.post(ApiPaths::PUSH_IMAGE,
+                           {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", noisePicture(side)}})
+                      .code(),
+                  0)
+            << side << " pixels square";
+    }
+    EXPECT_TRUE(std::ranges::equal(each(ada.history(project), &SnippetRecord::snippet) | std::views::drop(1), pushed));
+
+    isTrickling = true;
+    std::vector<Ending> endings;
+    for (auto& each : flood)
+        endings.push_back(each.get());
+    // Those that held the most were refused for it, and the filler, which held little, went on.
+    EXPECT_GE(std::ranges::count(endings | std::views::take(4), Ending::Busy), 1) << testing::PrintToString(endings);
+    EXPECT_EQ(endings.back(), Ending::Open) << testing::PrintToString(endings);
 }
 
 /// A socket from `address` to the server on loopback that does not wait, or -1.

@@ -19,7 +19,6 @@
 
 #include <array>
 #include <atomic>
-#include <mutex>
 #include <thread>
 
 namespace lumetra::server {
@@ -41,8 +40,8 @@ constexpr auto LOGTAG = "HttpServer";
 constexpr int HEAD_LIMIT = 32 * 1024;
 constexpr qsizetype READ_SIZE = qsizetype(64) * 1024;
 /// What unfinished bodies may hold in memory: all together, and one peer's. Those of up to `READ_SIZE` always get
-/// through. A peer's part is as large as the largest body that a route takes, so that any three peers together leave
-/// room for any one upload of a fourth.
+/// through. A peer's part is as large as the largest body that a route takes. When all is held, the peer that holds
+/// the most gives way, so that those who hold little, or come anew, get through.
 constexpr qsizetype BODY_BUDGET = qsizetype(512) * 1024 * 1024;
 constexpr qsizetype PEER_BUDGET = BODY_BUDGET / 4;
 /// A body must bring this much a second, over each time that `Options::slowBodySeconds` gives, or it is cut off: held
@@ -106,6 +105,13 @@ ConnectionHolders::Limits connectionLimits(int configured) {
 struct ConnectionHandle {
     beast::tcp_stream* stream = nullptr;
     bool isIdle = false;
+};
+
+/// What another thread may do to a body that is being read, only ever on the connection's own thread and while the
+/// body is read.
+struct BodyHandle {
+    beast::tcp_stream* stream = nullptr;
+    bool isCut = false;
 };
 
 /// A connection as the holders know it.
@@ -299,18 +305,19 @@ private:
             if (error && !isMalformed(error))
                 throw beast::system_error(error);
 
-            qsizetype heldBytes = 0;
+            std::optional<quint64> body;
             ++m_requestsUnderWay;
             const auto release = qScopeGuard([&] {
                 --m_requestsUnderWay;
-                hold(peer.sender, -heldBytes);
+                if (body)
+                    m_bodyHolders.close(*body);
             });
 
             HttpRequest request;
             Reading reading = Reading::Malformed;
             if (!error) {
                 request = headOf(parser, peer);
-                reading = co_await readBody(stream, buffer, parser, request, heldBytes);
+                reading = co_await readBody(connections, stream, buffer, parser, request, body);
             }
             HttpResponse response;
             if (reading == Reading::Complete)
@@ -325,8 +332,8 @@ private:
     }
 
     template <typename Stream>
-    awaitable<Reading> readBody(Stream& stream, beast::flat_buffer& buffer, Parser& parser, HttpRequest& request,
-                                qsizetype& heldBytes) {
+    awaitable<Reading> readBody(asio::io_context& connections, Stream& stream, beast::flat_buffer& buffer,
+                                Parser& parser, HttpRequest& request, std::optional<quint64>& heldBody) {
         if (parser.is_done())
             co_return Reading::Complete;
         const qsizetype limit = m_handler->bodyLimit(request);
@@ -337,6 +344,15 @@ private:
             co_await asio::async_write(stream, asio::buffer(goAhead), use_awaitable);
         }
 
+        auto handle = std::make_shared<BodyHandle>(BodyHandle{.stream = &beast::get_lowest_layer(stream)});
+        const auto ended = qScopeGuard([&] { handle->stream = nullptr; });
+        heldBody = m_bodyHolders.open(request.sender, [&connections, handle] {
+            asio::post(connections, [handle] {
+                if (handle->stream && !std::exchange(handle->isCut, true))
+                    handle->stream->cancel();
+            });
+        });
+        qsizetype heldBytes = 0;
         const auto deadline = Clock::now() + LONGEST_UPLOAD;
         const qsizetype windowBytes = SLOWEST_BODY_RATE * m_slowBodyTime.count();
         auto windowEnd = Clock::now() + m_slowBodyTime;
@@ -351,6 +367,8 @@ private:
             // Expiring closes the connection, since a peer that sends this slowly would hardly read an answer.
             beast::get_lowest_layer(stream).expires_at(std::min({Clock::now() + m_idleTime, deadline, windowEnd}));
             co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            if (handle->isCut)
+                co_return Reading::Overloaded;
             if (error && error != http::error::need_buffer) {
                 if (error == beast::error::timeout)
                     PcbLog::i(LOGTAG, "Cut off a body that came too slowly.");
@@ -365,28 +383,16 @@ private:
                 windowEnd = Clock::now() + m_slowBodyTime;
             }
             request.body.append(piece.data(), received);
-            heldBytes += received;
-            const bool isWithinBudget = hold(request.sender, received);
-            if (heldBytes > limit)
+            if ((heldBytes += received) > limit)
                 co_return Reading::Oversized;
-            if (heldBytes > READ_SIZE && !isWithinBudget) {
-                // Given back at once, lest the peer's other bodies be refused for it too.
-                hold(request.sender, -std::exchange(heldBytes, 0));
+            // A body that is refused or cut off gives its bytes back at once, lest others be refused for it too.
+            if (!m_bodyHolders.add(*heldBody, received)) {
                 request.body.clear();
                 co_return Reading::Overloaded;
             }
         }
+        m_bodyHolders.complete(*heldBody);
         co_return Reading::Complete;
-    }
-
-    /// False when a budget is now exceeded.
-    bool hold(const QString& peer, qsizetype bytes) {
-        const std::scoped_lock lock(m_heldMutex);
-        m_heldBytes += bytes;
-        const qsizetype ofPeer = m_heldBytesByPeer[peer] += bytes;
-        if (ofPeer == 0)
-            m_heldBytesByPeer.remove(peer);
-        return m_heldBytes <= BODY_BUDGET && ofPeer <= PEER_BUDGET;
     }
 
     HttpResponse refuse(Reading reading, const HttpRequest& head) const {
@@ -439,10 +445,8 @@ private:
     HttpHandler* m_handler = nullptr;
     std::atomic_int m_requestsUnderWay = 0;
     std::atomic_bool m_isStopping = false;
-    std::mutex m_heldMutex;
     ConnectionHolders m_connectionHolders;
-    qsizetype m_heldBytes = 0;
-    QHash<QString, qsizetype> m_heldBytesByPeer;
+    BodyHolders m_bodyHolders{BODY_BUDGET, PEER_BUDGET, READ_SIZE};
 
     /// Each connection stays on one of these, and each of these on one thread of its own; the acceptor and the
     /// signals are on `m_io`, the calling thread's.
