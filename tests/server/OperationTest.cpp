@@ -142,8 +142,8 @@ LUMETRA_ON_BOTH_DATABASES(Operation);
 enum class Ending { Open, Busy, OtherAnswer, CutOff };
 
 /// A push without an account, from `address`, whose body of 120 MB never ends: `bulk` bytes at once, then a kilobyte
-/// every 500 ms while `isTrickling` is false, and a byte every 500 ms once it is true. `settled` counts up once the
-/// bulk is sent or the request has ended; `trickling` without an end leaves it open.
+/// every 500 ms while `isTrickling` is false, and a byte every 500 ms once it is true, for `trickling`. `settled`
+/// counts up once the bulk is sent or the request has ended; `trickling` without an end leaves it open.
 Ending sendUnfinishedBody(int port, const QString& address, qsizetype bulk, const std::atomic_bool& isTrickling,
                           std::atomic_int& settled, std::chrono::seconds trickling) {
     bool isSettled = false;
@@ -220,92 +220,125 @@ QString noisePicture(int side) {
     return QString::fromLatin1(file.data().toBase64());
 }
 
-TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthersAndAreCutOffWhenTheyTrickle) {
-    // Six pushes without an account from three peers, whose bodies bring all but 256 kB of the 512 MB that unfinished
-    // bodies may hold together, and then more at twice the slowest rate, and then a byte at a time.
-    server.restart({{"server.slow_body_seconds", "4"}});
-    std::atomic_bool isTrickling = false;
-    std::atomic_int settled = 0;
-    std::vector<std::future<Ending>> flood;
-    for (int index = 0; index < 6; ++index) {
-        const QString address = "127.0.0." + QString::number(2 + index / 2);
-        flood.push_back(std::async(std::launch::async, sendUnfinishedBody, server.port(), address,
-                                   (qsizetype(512) * 1024 * 1024 - 256 * 1024) / 6, std::cref(isTrickling),
-                                   std::ref(settled), std::chrono::seconds(30)));
-    }
-    // The senders end only once they trickle, and the futures wait for them.
-    const auto endFlood = qScopeGuard([&] { isTrickling = true; });
-    ASSERT_TRUE(waitUntil([&] { return settled == 6; }, std::chrono::minutes(2)));
-
-    // Another user's pushes and pictures of about 60 kB, 300 kB and 2 MB.
+TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthers) {
+    // Pushes without an account, whose bodies bring nearly all of the 512 MB that unfinished bodies may hold together,
+    // and then 2 kB a second, more than the slowest rate: six from three peers, of which each may hold only a part;
+    // and four that hold nearly as much as a peer may, and a fifth that fills up the rest.
+    const qsizetype megabyte = 1024 * 1024;
+    struct Body {
+        QString address;
+        qsizetype bulk;
+        /// Whether it may be refused or cut off for the others.
+        bool mayGiveWay;
+    };
+    std::vector<Body> fromThree;
+    for (int index = 0; index < 6; ++index)
+        fromThree.push_back({"127.0.0." + QString::number(2 + index / 2), (512 * megabyte - 256 * 1024) / 6, true});
+    std::vector<Body> fromFive;
+    for (int index = 0; index < 4; ++index)
+        fromFive.push_back({"127.0.0." + QString::number(2 + index), 120 * megabyte - 128 * 1024, true});
+    fromFive.push_back({"127.0.0.6", 32 * megabyte + 412 * 1024, false});
     ApiClient ada = signedIn(ADA);
-    const QString project = ada.createProject();
-    std::vector<QString> pushed;
-    for (const int side : {115, 260, 680}) {
-        const QString text = "{\"t\":\"" + QString(side * side * 4, 'x') + "\"}";
-        const QString uuid = "pushed" + QString::number(side);
-        EXPECT_EQ(ada.push(project, uuid, text).code(), 0) << text.size() << " bytes";
-        pushed.push_back(text);
-        EXPECT_EQ(ada.post(ApiPaths::PUSH_IMAGE,
-                           {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", noisePicture(side)}})
-                      .code(),
-                  0)
-            << side << " pixels square";
-    }
+    for (const auto& [flood, refused] : {std::pair{fromThree, 3}, std::pair{fromFive, 1}}) {
+        std::atomic_bool isTrickling = false;
+        std::atomic_int settled = 0;
+        std::vector<std::future<Ending>> senders;
+        for (const Body& body : flood) {
+            senders.push_back(std::async(std::launch::async, sendUnfinishedBody, server.port(), body.address, body.bulk,
+                                         std::cref(isTrickling), std::ref(settled), std::chrono::seconds(0)));
+        }
+        // The senders end only once they trickle, and the futures wait for them.
+        const auto endFlood = qScopeGuard([&] { isTrickling = true; });
+        ASSERT_TRUE(waitUntil([&] { return settled == int(flood.size()); }, std::chrono::minutes(2)));
 
-    isTrickling = true;
-    std::vector<Ending> endings;
-    for (auto& each : flood)
-        endings.push_back(each.get());
-    // Each peer may hold only a part of the budget, so one of its two is refused at least; the others are cut off.
-    EXPECT_GE(std::ranges::count(endings, Ending::Busy), 3);
-    EXPECT_GE(std::ranges::count(endings, Ending::CutOff), 1);
-    EXPECT_EQ(std::ranges::count(endings, Ending::Busy) + std::ranges::count(endings, Ending::CutOff), 6)
-        << std::ranges::count(endings, Ending::Open) << " still open";
-    const std::vector<QString> kept = each(ada.history(project), &SnippetRecord::snippet);
-    ASSERT_EQ(kept.size(), 4);
-    EXPECT_TRUE(std::ranges::equal(kept | std::views::drop(1), pushed));
+        // Another user's pushes and pictures of about 60 kB, 300 kB and 2 MB, each taken whole.
+        const QString project = ada.createProject();
+        std::vector<QString> pushed;
+        for (const int side : {115, 260, 680}) {
+            const QString text = "{\"t\":\"" + QString(side * side * 4, 'x') + "\"}";
+            EXPECT_EQ(ada.push(project, "pushed" + QString::number(side), text).code(), 0) << text.size() << " bytes";
+            pushed.push_back(text);
+            EXPECT_EQ(ada.post(ApiPaths::PUSH_IMAGE,
+                               {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", noisePicture(side)}})
+                          .code(),
+                      0)
+                << side << " pixels square";
+        }
+        EXPECT_TRUE(
+            std::ranges::equal(each(ada.history(project), &SnippetRecord::snippet) | std::views::drop(1), pushed));
+
+        isTrickling = true;
+        std::vector<Ending> endings;
+        for (auto& each : senders)
+            endings.push_back(each.get());
+        // Each peer over its part, or that held the most when all was held, was refused; the others went on.
+        EXPECT_GE(std::ranges::count(endings, Ending::Busy), refused) << testing::PrintToString(endings);
+        for (size_t index = 0; index < flood.size(); ++index) {
+            EXPECT_TRUE(endings[index] == Ending::Open || (endings[index] == Ending::Busy && flood[index].mayGiveWay))
+                << index << " of " << testing::PrintToString(endings);
+        }
+    }
 }
 
-TEST_P(Operation, BodiesOfWhoeverHoldsTheMostGiveWayToTheUploadsOfOthers) {
-    // Four addresses hold nearly as much as one peer may, 2 kB a second more on each, and a fifth fills up the rest of
-    // the 512 MB that unfinished bodies may hold together.
-    const qsizetype megabyte = 1024 * 1024;
-    std::atomic_bool isTrickling = false;
-    std::atomic_int settled = 0;
-    std::vector<std::future<Ending>> flood;
-    for (int index = 0; index < 5; ++index) {
-        const qsizetype bulk = index < 4 ? 120 * megabyte - 128 * 1024 : 32 * megabyte + 412 * 1024;
-        flood.push_back(std::async(std::launch::async, sendUnfinishedBody, server.port(),
-                                   "127.0.0." + QString::number(2 + index), bulk, std::cref(isTrickling),
-                                   std::ref(settled), std::chrono::seconds(0)));
+/// Sends `start`, then `count` times `piece` after a `pause` each, and gives what came back until the server closed
+/// the connection: nothing when it gave no answer. It stops sending once the server has answered or closed.
+QByteArray sendPaced(int port, const QByteArray& start, int count, std::chrono::milliseconds pause,
+                     const QByteArray& piece) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const auto closeSocket = qScopeGuard([&] { ::close(socket); });
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(quint16(port)), .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof(server)) != 0)
+        return "cannot connect";
+    ::send(socket, start.constData(), size_t(start.size()), MSG_NOSIGNAL);
+    for (int turn = 0; turn < count; ++turn) {
+        pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+        if (::poll(&watched, 1, int(pause.count())) > 0 ||
+            ::send(socket, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL) != piece.size())
+            break;
     }
-    const auto endFlood = qScopeGuard([&] { isTrickling = true; });
-    ASSERT_TRUE(waitUntil([&] { return settled == 5; }, std::chrono::minutes(2)));
-
-    // Another user's pushes and pictures of about 60 kB, 300 kB and 2 MB, each taken whole.
-    ApiClient ada = signedIn(ADA);
-    const QString project = ada.createProject();
-    std::vector<QString> pushed;
-    for (const int side : {115, 260, 680}) {
-        const QString text = "{\"t\":\"" + QString(side * side * 4, 'x') + "\"}";
-        EXPECT_EQ(ada.push(project, "pushed" + QString::number(side), text).code(), 0) << text.size() << " bytes";
-        pushed.push_back(text);
-        EXPECT_EQ(ada.post(ApiPaths::PUSH_IMAGE,
-                           {{"projectUuid", project}, {"type", "PROJECT_OTHER"}, {"img", noisePicture(side)}})
-                      .code(),
-                  0)
-            << side << " pixels square";
+    QByteArray answer;
+    std::array<char, 4096> received{};
+    for (pollfd watched{.fd = socket, .events = POLLIN, .revents = 0}; ::poll(&watched, 1, PATIENCE_MS) > 0;) {
+        const ssize_t size = ::recv(socket, received.data(), received.size(), 0);
+        if (size <= 0)
+            break;
+        answer.append(received.data(), size);
     }
-    EXPECT_TRUE(std::ranges::equal(each(ada.history(project), &SnippetRecord::snippet) | std::views::drop(1), pushed));
+    return answer;
+}
 
-    isTrickling = true;
-    std::vector<Ending> endings;
-    for (auto& each : flood)
-        endings.push_back(each.get());
-    // Those that held the most were refused for it, and the filler, which held little, went on.
-    EXPECT_GE(std::ranges::count(endings | std::views::take(4), Ending::Busy), 1) << testing::PrintToString(endings);
-    EXPECT_EQ(endings.back(), Ending::Open) << testing::PrintToString(endings);
+TEST_P(Operation, SlowBodiesAreKeptWhileTheyKeepUpAndAreAnsweredWhenCutOff) {
+    // Beyond its first 64 kB, a body may fall behind a kilobyte a second by 2 seconds here, and none may stay silent
+    // for 6. The endpoints answer a wrong sign-in and a push without a session with 401.
+    server.restart({{"server.slow_body_seconds", "2"}, {"server.idle_seconds", "6"}});
+    const auto post = [](const char* path, qsizetype length) {
+        return "POST /pcbdev/" + QByteArray(path) +
+               " HTTP/1.1\r\nHost: lumetra\r\nConnection: close\r\nContent-Length: " + QByteArray::number(length) +
+               "\r\n\r\n";
+    };
+    const QByteArray signIn = "email=nobody%40example.org&password=";
+    const QByteArray kilobyte(1024, 'a');
+    using std::chrono::milliseconds;
+    const std::vector<std::tuple<const char*, QByteArray, int, milliseconds, QByteArray, QByteArray>> cases{
+        {"a small body at half a kilobyte a second", post(ApiPaths::LOGIN, signIn.size() + 3 * 1024) + signIn, 6,
+         milliseconds(1000), kilobyte.left(512), "HTTP/1.1 401"},
+        {"a large body that was ahead and stalls for 5 seconds",
+         post(ApiPaths::PUSH_ACTION, 100 * 1024) + kilobyte.repeated(70), 1, milliseconds(5000), kilobyte.repeated(30),
+         "HTTP/1.1 401"},
+        {"a large body that falls behind", post(ApiPaths::PUSH_ACTION, 100 * 1024) + kilobyte.repeated(66), 8,
+         milliseconds(1000), "a", "HTTP/1.1 408"},
+        {"a small body that stays silent", post(ApiPaths::LOGIN, signIn.size() + 1024) + signIn, 1, milliseconds(9000),
+         kilobyte, "HTTP/1.1 408"},
+    };
+    const std::vector<QByteArray> answers = inParallel(int(cases.size()), [&](int index) {
+        const auto& [what, start, count, pause, piece, expected] = cases[size_t(index)];
+        return sendPaced(server.port(), start, count, pause, piece);
+    });
+    for (size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_TRUE(answers[index].startsWith(std::get<5>(cases[index])))
+            << std::get<0>(cases[index]) << " got " << answers[index].left(200).toStdString();
+    }
 }
 
 /// A socket from `address` to the server on loopback that does not wait, or -1.

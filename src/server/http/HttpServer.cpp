@@ -44,9 +44,10 @@ constexpr qsizetype READ_SIZE = qsizetype(64) * 1024;
 /// the most gives way, so that those who hold little, or come anew, get through.
 constexpr qsizetype BODY_BUDGET = qsizetype(512) * 1024 * 1024;
 constexpr qsizetype PEER_BUDGET = BODY_BUDGET / 4;
-/// A body must bring this much a second, over each time that `Options::slowBodySeconds` gives, or it is cut off: held
-/// in memory by a trickle, it would keep everybody else's uploads out. It is far below the slowest mobile link, and at
-/// this rate a body of more than a megabyte would not have come within `LONGEST_UPLOAD` anyway.
+/// Beyond its first `READ_SIZE`, a body must bring this much a second, counted over all that it brought since, though
+/// it may fall behind by the time that `Options::slowBodySeconds` gives; else it is cut off: held in memory by a
+/// trickle, it would keep everybody else's uploads out. It is far below the slowest mobile link, and at this rate a
+/// body of more than a megabyte would not have come within `LONGEST_UPLOAD` anyway.
 constexpr qsizetype SLOWEST_BODY_RATE = 1024;
 constexpr auto LONGEST_UPLOAD = 15min;
 constexpr auto LONGEST_LINGER = 10s;
@@ -56,7 +57,7 @@ constexpr size_t NETWORK_THREADS = 4;
 /// Descriptors kept for the database, the files and the programs that read pictures, beside the connections.
 constexpr rlim_t RESERVED_DESCRIPTORS = 256;
 
-enum class Reading { Complete, Malformed, Oversized, Overloaded };
+enum class Reading { Complete, Malformed, Oversized, Overloaded, TooSlow };
 
 QByteArray toBytes(beast::string_view text) {
     return {text.data(), qsizetype(text.size())};
@@ -112,6 +113,9 @@ struct ConnectionHandle {
 struct BodyHandle {
     beast::tcp_stream* stream = nullptr;
     bool isCut = false;
+    bool isLate = false;
+    /// Counts the reads, so that a timer of an earlier one does nothing.
+    quint64 read = 0;
 };
 
 /// A connection as the holders know it.
@@ -354,9 +358,10 @@ private:
         });
         qsizetype heldBytes = 0;
         const auto deadline = Clock::now() + LONGEST_UPLOAD;
-        const qsizetype windowBytes = SLOWEST_BODY_RATE * m_slowBodyTime.count();
-        auto windowEnd = Clock::now() + m_slowBodyTime;
-        qsizetype inWindow = 0;
+        std::optional<Clock::time_point> ratedSince;
+        // Expiring would close the connection before the peer is told why.
+        beast::get_lowest_layer(stream).expires_never();
+        asio::steady_timer timer(connections);
         std::vector<char> piece(std::min<size_t>(READ_SIZE, parser.content_length().value_or(READ_SIZE)));
         buffer.reserve(piece.size());
         while (!parser.is_done()) {
@@ -364,27 +369,37 @@ private:
             body.data = piece.data();
             body.size = piece.size();
             beast::error_code error;
-            // Expiring closes the connection, since a peer that sends this slowly would hardly read an answer.
-            beast::get_lowest_layer(stream).expires_at(std::min({Clock::now() + m_idleTime, deadline, windowEnd}));
+            auto due = std::min(Clock::now() + m_idleTime, deadline);
+            if (ratedSince) {
+                const auto owed = std::chrono::milliseconds((heldBytes - READ_SIZE) * 1000 / SLOWEST_BODY_RATE);
+                due = std::min(due, *ratedSince + m_slowBodyTime + owed);
+            }
+            timer.expires_at(due);
+            timer.async_wait([handle, read = ++handle->read](beast::error_code expiry) {
+                if (!expiry && handle->read == read && handle->stream && !std::exchange(handle->isLate, true))
+                    handle->stream->cancel();
+            });
             co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            ++handle->read;
+            timer.cancel();
             if (handle->isCut)
                 co_return Reading::Overloaded;
+            if (handle->isLate) {
+                PcbLog::i(LOGTAG, "Cut off a body that came too slowly.");
+                co_return Reading::TooSlow;
+            }
             if (error && error != http::error::need_buffer) {
-                if (error == beast::error::timeout)
-                    PcbLog::i(LOGTAG, "Cut off a body that came too slowly.");
                 if (!isMalformed(error))
                     throw beast::system_error(error);
                 co_return Reading::Malformed;
             }
 
             const auto received = qsizetype(piece.size() - body.size);
-            if ((inWindow += received) >= windowBytes) {
-                inWindow = 0;
-                windowEnd = Clock::now() + m_slowBodyTime;
-            }
             request.body.append(piece.data(), received);
             if ((heldBytes += received) > limit)
                 co_return Reading::Oversized;
+            if (heldBytes > READ_SIZE && !ratedSince)
+                ratedSince = Clock::now();
             // A body that is refused or cut off gives its bytes back at once, lest others be refused for it too.
             if (!m_bodyHolders.add(*heldBody, received)) {
                 request.body.clear();
@@ -399,7 +414,9 @@ private:
         if (reading == Reading::Oversized)
             return m_handler->refuseOversized(head);
         HttpResponse response = reading == Reading::Malformed ? HttpResponse::text("Malformed request.", 400)
-                                                              : HttpResponse::text("Too many uploads at once.", 503);
+                                : reading == Reading::TooSlow
+                                    ? HttpResponse::text("The body of the request came too slowly.", 408)
+                                    : HttpResponse::text("Too many uploads at once.", 503);
         PcbLog::i(LOGTAG, "{0} {1}", response.status, QString::fromLatin1(response.body));
         return response;
     }
