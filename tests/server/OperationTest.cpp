@@ -131,12 +131,30 @@ TEST(ServerProgram, IsNotHeldUpBySilentConnectionsAndClosesThem) {
     server.restart({{"server.idle_seconds", "1"}});
     for (const QByteArray& opening : openings)
         silent.push_back(sendRaw(server, opening));
-    for (const auto& socket : silent)
-        EXPECT_EQ(readUntilClosed(*socket), "");
+    // A silent head gets no answer; a body that stops is told why.
+    EXPECT_EQ(readUntilClosed(*silent[0]), "");
+    EXPECT_EQ(readUntilClosed(*silent[1]), "");
+    EXPECT_TRUE(readUntilClosed(*silent[2]).startsWith("HTTP/1.1 408"));
 }
 
 using Operation = ServerTest;
 LUMETRA_ON_BOTH_DATABASES(Operation);
+
+/// A socket of that type from `address` to the server on loopback, or -1.
+int connectFrom(int port, const QString& address, int type = SOCK_STREAM) {
+    const int socket = ::socket(AF_INET, type, 0);
+    sockaddr_in peer{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, address.toLatin1().constData(), &peer.sin_addr);
+    sockaddr_in server = peer;
+    server.sin_port = htons(quint16(port));
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&peer), sizeof(peer)) != 0 ||
+        (::connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof(server)) != 0 && errno != EINPROGRESS)) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
 
 /// How a request whose body is never finished ended.
 enum class Ending { Open, Busy, OtherAnswer, CutOff };
@@ -152,20 +170,13 @@ Ending sendUnfinishedBody(int port, const QString& address, qsizetype bulk, cons
             ++settled;
     };
     const auto settleAtEnd = qScopeGuard(settle);
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int socket = connectFrom(port, address);
     const auto closeSocket = qScopeGuard([&] { ::close(socket); });
-    sockaddr_in peer{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, address.toLatin1().constData(), &peer.sin_addr);
-    sockaddr_in server = peer;
-    server.sin_port = htons(quint16(port));
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
     const QByteArray head =
         "POST /pcbdev/" + QByteArray(ApiPaths::PUSH_ACTION) +
         " HTTP/1.1\r\nHost: lumetra\r\nContent-Length: " + QByteArray::number(qsizetype(120) * 1024 * 1024) +
         "\r\n\r\n";
-    if (::bind(socket, reinterpret_cast<sockaddr*>(&peer), sizeof(peer)) != 0 ||
-        ::connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof(server)) != 0 ||
-        ::send(socket, head.constData(), size_t(head.size()), MSG_NOSIGNAL) != head.size()) {
+    if (socket < 0 || ::send(socket, head.constData(), size_t(head.size()), MSG_NOSIGNAL) != head.size()) {
         ADD_FAILURE() << "cannot send from " << address.toStdString();
         return Ending::Open;
     }
@@ -284,12 +295,10 @@ TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthers) {
 /// the connection: nothing when it gave no answer. It stops sending once the server has answered or closed.
 QByteArray sendPaced(int port, const QByteArray& start, int count, std::chrono::milliseconds pause,
                      const QByteArray& piece) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const auto closeSocket = qScopeGuard([&] { ::close(socket); });
-    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(quint16(port)), .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof(server)) != 0)
+    const int socket = connectFrom(port, "127.0.0.1");
+    if (socket < 0)
         return "cannot connect";
+    const auto closeSocket = qScopeGuard([&] { ::close(socket); });
     ::send(socket, start.constData(), size_t(start.size()), MSG_NOSIGNAL);
     for (int turn = 0; turn < count; ++turn) {
         pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
@@ -341,26 +350,11 @@ TEST_P(Operation, SlowBodiesAreKeptWhileTheyKeepUpAndAreAnsweredWhenCutOff) {
     }
 }
 
-/// A socket from `address` to the server on loopback that does not wait, or -1.
-int connectFrom(int port, const QString& address) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    sockaddr_in peer{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, address.toLatin1().constData(), &peer.sin_addr);
-    sockaddr_in server = peer;
-    server.sin_port = htons(quint16(port));
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (::bind(socket, reinterpret_cast<sockaddr*>(&peer), sizeof(peer)) != 0 ||
-        (::connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof(server)) != 0 && errno != EINPROGRESS)) {
-        ::close(socket);
-        return -1;
-    }
-    return socket;
-}
-
 /// Keeps `each` connections open from each of `addresses`, idle after one ping apiece, and opens another half a second
-/// after the server closes one, until `stop` or a minute is over. `open` counts those that were answered and are open.
+/// after the server closes one, until `stop` or a minute is over. `open` counts those that were answered and are open,
+/// `closed` those that the server closed.
 void holdIdleConnections(int port, const QStringList& addresses, int each, const std::atomic_bool& stop,
-                         std::atomic_int& open) {
+                         std::atomic_int& open, std::atomic_int& closed) {
     using Clock = std::chrono::steady_clock;
     struct Held {
         QString address;
@@ -378,7 +372,7 @@ void holdIdleConnections(int port, const QStringList& addresses, int each, const
     while (!stop && Clock::now() < giveUp) {
         for (size_t index = 0; index < held.size(); ++index) {
             if (held[index].socket < 0 && Clock::now() >= held[index].reopening)
-                held[index].socket = connectFrom(port, held[index].address);
+                held[index].socket = connectFrom(port, held[index].address, SOCK_STREAM | SOCK_NONBLOCK);
             watched[index] = {
                 .fd = held[index].socket, .events = short(POLLIN | (held[index].isAsked ? 0 : POLLOUT)), .revents = 0};
         }
@@ -398,6 +392,7 @@ void holdIdleConnections(int port, const QStringList& addresses, int each, const
                     ++open;
                 } else if (size == 0 || (size < 0 && errno != EAGAIN)) {
                     open -= int(one.isAnswered);
+                    ++closed;
                     ::close(std::exchange(one.socket, -1));
                     one = Held{.address = one.address, .reopening = Clock::now() + std::chrono::milliseconds(500)};
                 }
@@ -460,13 +455,16 @@ TEST_P(Operation, ConnectionsHeldIdleByFewPeersLeaveRoomForOthers) {
         const std::vector<std::chrono::milliseconds> alone = bystanderTimes();
         std::atomic_bool stop = false;
         std::atomic_int open = 0;
+        std::atomic_int closed = 0;
         auto attack = std::async(std::launch::async, holdIdleConnections, server.port(), addresses, each,
-                                 std::cref(stop), std::ref(open));
+                                 std::cref(stop), std::ref(open), std::ref(closed));
         const auto endAttack = qScopeGuard([&] {
             stop = true;
             attack.get();
         });
-        ASSERT_TRUE(waitUntil([&] { return open >= 300; }, std::chrono::seconds(30))) << open << " open";
+        // Under way once the attack holds all that it can, and the server closes some to make room.
+        ASSERT_TRUE(waitUntil([&] { return open >= 300 || closed >= 50; }, std::chrono::seconds(30)))
+            << open << " open, " << closed << " closed";
         const std::vector<std::chrono::milliseconds> beside = bystanderTimes();
         for (size_t index = 0; index < beside.size(); ++index) {
             EXPECT_LT(beside[index], alone[index] * 3 + releaseTime(std::chrono::milliseconds(500)))

@@ -106,6 +106,8 @@ ConnectionHolders::Limits connectionLimits(int configured) {
 struct ConnectionHandle {
     beast::tcp_stream* stream = nullptr;
     bool isIdle = false;
+    /// Given up just as it began a request, which it answers before it closes.
+    bool isGivenUp = false;
 };
 
 /// What another thread may do to a body that is being read, only ever on the connection's own thread and while the
@@ -260,10 +262,11 @@ private:
             asio::post(connections, [handle] {
                 if (handle->stream && handle->isIdle)
                     handle->stream->close();
+                handle->isGivenUp = true;
             });
         });
         if (!id) {
-            PcbLog::i(LOGTAG, "Refused a connection of {0}: all of its network's are under way.", peer.sender);
+            PcbLog::i(LOGTAG, "Refused a connection of {0}: none that could give way was idle.", peer.sender);
             co_return;
         }
         const Holding holding{m_connectionHolders, *id, handle};
@@ -328,7 +331,8 @@ private:
                 response = co_await ask(connections, request);
             else
                 response = refuse(reading, request);
-            keepAlive = reading == Reading::Complete && parser.keep_alive() && !m_isStopping;
+            keepAlive =
+                reading == Reading::Complete && parser.keep_alive() && !m_isStopping && !holding.handle->isGivenUp;
             if (request.method == "HEAD")
                 response.body.clear();
             co_await write(stream, response, keepAlive);
