@@ -3,7 +3,6 @@
 #include "base/PcbLog.h"
 #include "server/http/Holders.h"
 
-#include <QHash>
 #include <QScopeGuard>
 
 #include <boost/asio/co_spawn.hpp>
