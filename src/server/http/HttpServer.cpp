@@ -55,6 +55,8 @@ constexpr auto LONGEST_STOP = 10s;
 constexpr size_t NETWORK_THREADS = 4;
 /// Descriptors kept for the database, the files and the programs that read pictures, beside the connections.
 constexpr rlim_t RESERVED_DESCRIPTORS = 256;
+/// Of those, what connections that are taken but not yet counted, or given up but not yet closed, may use.
+constexpr int UNCOUNTED_SOCKETS = 64;
 
 enum class Reading { Complete, Malformed, Oversized, Overloaded, TooSlow };
 
@@ -224,11 +226,16 @@ private:
 
     awaitable<void> accept() {
         for (size_t turn = 0; m_acceptor.is_open(); ++turn) {
+            // A connection counts once its own thread has taken it, and those given up close there too: while too
+            // many have not, no more are taken, lest the descriptors that the server keeps for other uses run out.
+            while (m_sockets > m_connectionHolders.limits().total + UNCOUNTED_SOCKETS && m_acceptor.is_open())
+                co_await pause(1ms);
             asio::io_context& connections = m_connections[turn % m_connections.size()];
             beast::error_code error;
             tcp::socket socket =
                 co_await m_acceptor.async_accept(connections, asio::redirect_error(use_awaitable, error));
             if (!error) {
+                ++m_sockets;
                 // A connection that fails ends with an exception, which concerns nobody else.
                 asio::co_spawn(connections, connect(connections, beast::tcp_stream(std::move(socket))), asio::detached);
             } else if ((error == asio::error::no_descriptors ||
@@ -254,6 +261,7 @@ private:
 
     /// `connections` is the context that runs the connection, where each of its replies resumes it.
     awaitable<void> connect(asio::io_context& connections, beast::tcp_stream stream) {
+        const auto closed = qScopeGuard([&] { --m_sockets; });
         stream.socket().set_option(tcp::no_delay(true));
         const Peer peer = peerOf(stream.socket().remote_endpoint().address());
         auto handle = std::make_shared<ConnectionHandle>(ConnectionHandle{.stream = &stream, .isIdle = false});
@@ -465,6 +473,8 @@ private:
     HttpHandler* m_handler = nullptr;
     std::atomic_int m_requestsUnderWay = 0;
     std::atomic_bool m_isStopping = false;
+    /// Taken and not yet closed.
+    std::atomic_int m_sockets = 0;
     ConnectionHolders m_connectionHolders;
     BodyHolders m_bodyHolders{BODY_BUDGET, PEER_BUDGET, READ_SIZE};
 
