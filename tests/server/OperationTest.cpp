@@ -219,7 +219,8 @@ QString noisePicture(int side) {
 TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthers) {
     // Pushes without an account, whose bodies bring nearly all of the 512 MB that unfinished bodies may hold together,
     // and then 2 kB a second, more than the slowest rate: six from three peers, of which each may hold only a part;
-    // and four that hold nearly as much as a peer may, and a fifth that fills up the rest.
+    // four that hold nearly as much as a peer may, and a fifth that fills up the rest; and 450 addresses of three
+    // networks, each of which holds less than the largest upload below, and which together bring a little more.
     const qsizetype megabyte = 1024 * 1024;
     struct Body {
         QString address;
@@ -234,8 +235,13 @@ TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthers) {
     for (int index = 0; index < 4; ++index)
         fromFive.push_back({"127.0.0." + QString::number(2 + index), 120 * megabyte - 128 * 1024, true});
     fromFive.push_back({"127.0.0.6", 32 * megabyte + 412 * 1024, false});
+    std::vector<Body> fromNetworks;
+    for (int index = 0; index < 450; ++index) {
+        fromNetworks.push_back({"127.0." + QString::number(7 + index / 150) + '.' + QString::number(1 + index % 150),
+                                520 * megabyte / 450, true});
+    }
     ApiClient ada = signedIn(ADA);
-    for (const auto& [flood, refused] : {std::pair{fromThree, 3}, std::pair{fromFive, 1}}) {
+    for (const auto& [flood, refused] : {std::pair{fromThree, 3}, std::pair{fromFive, 1}, std::pair{fromNetworks, 1}}) {
         std::atomic_bool isTrickling = false;
         std::atomic_int settled = 0;
         std::vector<std::future<Ending>> senders;
@@ -246,6 +252,8 @@ TEST_P(Operation, BodiesHeldUnfinishedLeaveRoomForTheUploadsOfOthers) {
         // The senders end only once they trickle, and the futures wait for them.
         const auto endFlood = qScopeGuard([&] { isTrickling = true; });
         ASSERT_TRUE(waitUntil([&] { return settled == int(flood.size()); }, std::chrono::minutes(2)));
+        // What the connections still buffer reaches the server soon after.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
         // Another user's pushes and pictures of about 60 kB, 300 kB and 2 MB, each taken whole.
         const QString project = ada.createProject();

@@ -79,10 +79,12 @@ void ConnectionHolders::remove(quint64 id, bool isGivenUp) {
     m_entries.erase(entry);
 }
 
-quint64 BodyHolders::open(const QString& peer, Cut cut) {
+quint64 BodyHolders::open(const QString& peer, const QString& network, Cut cut) {
     const std::scoped_lock lock(m_mutex);
     const quint64 id = ++m_lastId;
-    m_bodies.insert(id, Body{.peer = peer, .bytes = 0, .isComplete = false, .isCut = false, .cut = std::move(cut)});
+    m_bodies.insert(
+        id,
+        Body{.peer = peer, .network = network, .bytes = 0, .isComplete = false, .isCut = false, .cut = std::move(cut)});
     return id;
 }
 
@@ -94,24 +96,26 @@ bool BodyHolders::add(quint64 id, qsizetype bytes) {
     Body& body = *found;
     body.bytes += bytes;
     m_held += bytes;
+    m_heldByNetwork[body.network] += bytes;
     if ((m_heldByPeer[body.peer] += bytes) > m_ofPeer && body.bytes > m_free) {
         release(body);
         return false;
     }
     while (m_held > m_budget && body.bytes > m_free) {
-        // The largest body that may still be cut off, of the peer that holds the most.
+        // The largest body that may still be cut off, of whoever holds the most.
         Body* largest = nullptr;
-        qsizetype heldByLargest = 0;
+        std::pair<qsizetype, qsizetype> rankOfLargest;
         for (Body& other : m_bodies) {
             if (other.isComplete || other.isCut || other.bytes <= m_free)
                 continue;
-            const qsizetype held = m_heldByPeer.value(other.peer);
-            if (!largest || held > heldByLargest || (other.peer == largest->peer && other.bytes > largest->bytes)) {
+            const auto rankOfOther = rank(other);
+            if (!largest || rankOfOther > rankOfLargest ||
+                (other.peer == largest->peer && other.bytes > largest->bytes)) {
                 largest = &other;
-                heldByLargest = held;
+                rankOfLargest = rankOfOther;
             }
         }
-        if (!largest || largest->peer == body.peer || heldByLargest <= m_heldByPeer.value(body.peer)) {
+        if (!largest || largest->peer == body.peer || rankOfLargest <= rank(body)) {
             release(body);
             return false;
         }
@@ -135,10 +139,17 @@ void BodyHolders::close(quint64 id) {
     }
 }
 
+std::pair<qsizetype, qsizetype> BodyHolders::rank(const Body& body) const {
+    return {m_heldByNetwork.value(body.network), m_heldByPeer.value(body.peer)};
+}
+
 void BodyHolders::release(Body& body) {
     m_held -= body.bytes;
     if (const auto held = m_heldByPeer.find(body.peer); held != m_heldByPeer.end() && (*held -= body.bytes) == 0)
         m_heldByPeer.erase(held);
+    if (const auto held = m_heldByNetwork.find(body.network);
+        held != m_heldByNetwork.end() && (*held -= body.bytes) == 0)
+        m_heldByNetwork.erase(held);
     body.bytes = 0;
     body.isCut = true;
 }

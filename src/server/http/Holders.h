@@ -62,8 +62,9 @@ private:
     QHash<QString, int> m_networks;
 };
 
-/// What unfinished bodies hold in memory, each body by its peer. When the budget is full, the peer that holds the
-/// most gives way: its largest body is cut off, or the newcomer's if that is its own. Safe on any thread.
+/// What unfinished bodies hold in memory, each body by its peer and its peer's network. When the budget is full, the
+/// network that holds the most gives way, and in it the peer that holds the most: its largest body is cut off, or the
+/// newcomer's if that is its own. Safe on any thread.
 class BodyHolders {
 public:
     /// Cuts a body off that was given up. Called under the lock, so it may only post.
@@ -73,7 +74,7 @@ public:
     BodyHolders(qsizetype budget, qsizetype ofPeer, qsizetype free)
         : m_budget(budget), m_ofPeer(ofPeer), m_free(free) {}
 
-    quint64 open(const QString& peer, Cut cut);
+    quint64 open(const QString& peer, const QString& network, Cut cut);
     /// False when the body must stop: it was cut off, or it is over a budget and its peer holds the most.
     bool add(quint64 id, qsizetype bytes);
     /// A body that has come whole is no longer cut off, but still holds its bytes until `close`.
@@ -83,6 +84,7 @@ public:
 private:
     struct Body {
         QString peer;
+        QString network;
         qsizetype bytes = 0;
         bool isComplete = false;
         bool isCut = false;
@@ -90,6 +92,8 @@ private:
     };
 
     void release(Body& body);
+    /// Who gives way first.
+    std::pair<qsizetype, qsizetype> rank(const Body& body) const;
 
     const qsizetype m_budget;
     const qsizetype m_ofPeer;
@@ -99,6 +103,7 @@ private:
     qsizetype m_held = 0;
     QHash<quint64, Body> m_bodies;
     QHash<QString, qsizetype> m_heldByPeer;
+    QHash<QString, qsizetype> m_heldByNetwork;
 };
 
 } // namespace lumetra::server

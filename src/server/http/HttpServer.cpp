@@ -331,7 +331,7 @@ private:
             Reading reading = Reading::Malformed;
             if (!error) {
                 request = headOf(parser, peer);
-                reading = co_await readBody(connections, stream, buffer, parser, request, body);
+                reading = co_await readBody(connections, stream, buffer, parser, peer, request, body);
             }
             HttpResponse response;
             if (reading == Reading::Complete)
@@ -348,7 +348,8 @@ private:
 
     template <typename Stream>
     awaitable<Reading> readBody(asio::io_context& connections, Stream& stream, beast::flat_buffer& buffer,
-                                Parser& parser, HttpRequest& request, std::optional<quint64>& heldBody) {
+                                Parser& parser, const Peer& peer, HttpRequest& request,
+                                std::optional<quint64>& heldBody) {
         if (parser.is_done())
             co_return Reading::Complete;
         const qsizetype limit = m_handler->bodyLimit(request);
@@ -361,7 +362,7 @@ private:
 
         auto handle = std::make_shared<BodyHandle>(BodyHandle{.stream = &beast::get_lowest_layer(stream)});
         const auto ended = qScopeGuard([&] { handle->stream = nullptr; });
-        heldBody = m_bodyHolders.open(request.sender, [&connections, handle] {
+        heldBody = m_bodyHolders.open(peer.sender, peer.network, [&connections, handle] {
             asio::post(connections, [handle] {
                 if (handle->stream && !std::exchange(handle->isCut, true))
                     handle->stream->cancel();
