@@ -4,6 +4,7 @@
 #include "protocol/ApiPaths.h"
 #include "server/storage/Connection.h"
 #include "support/ApiClient.h"
+#include "support/Floods.h"
 #include "support/TestServer.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <thread>
 
 using namespace lumetra;
@@ -267,8 +269,49 @@ void reportLoad(const char* name, int clients, int clientsPerProject) {
 
 } // namespace
 
+/// A user's sign-in and push of 100 kB, each on a new connection, alone and beside 20 addresses that keep 40 idle
+/// connections each under a limit of 600 descriptors, which they would take all of.
+void measureConnectionFlood() {
+    test::TestServer server;
+    server.setDescriptorLimit(600);
+    server.restart();
+    ApiClient bob(server.address());
+    bob.transfer().set(CURLOPT_INTERFACE, "host!127.0.200.1");
+    bob.registerAs("bob@example.org");
+    bob.signIn("bob@example.org");
+    const QString project = bob.createProject();
+    bob.transfer().set(CURLOPT_FRESH_CONNECT, 1L);
+    const QString text = "{\"t\":\"" + QString(100 * 1024, 'x') + "\"}";
+    int turn = 0;
+    const auto signInAndPush = [&] {
+        bob.signIn("bob@example.org");
+        bob.push(project, "pushed" + QString::number(++turn), text);
+    };
+    bench::report("server_sign_in_and_push_alone_ms", bench::medianMs(5, signInAndPush));
+
+    QStringList addresses;
+    for (int network = 1; network <= 20; ++network)
+        addresses << "127.0." + QString::number(network) + ".1";
+    std::atomic_bool stop = false;
+    std::atomic_int open = 0;
+    std::atomic_int closed = 0;
+    auto attack = std::async(std::launch::async, test::holdIdleConnections, server.port(), addresses, 40,
+                             std::cref(stop), std::ref(open), std::ref(closed));
+    for (int wait = 0; wait < 300 && open < 300 && closed < 50; ++wait)
+        std::this_thread::sleep_for(100ms);
+    double beside = 0;
+    try {
+        beside = bench::medianMs(5, signInAndPush);
+    } catch (const server::TransferError&) {
+        beside = 1e6;
+    }
+    stop = true;
+    attack.get();
+    bench::report("server_sign_in_and_push_beside_idle_connections_ms", beside, 2000);
+}
+
 /// With "load SHARED OWN", only the load with those numbers of clients; with "duplicate", only the copy; with "checks",
-/// only the password checks beside floods.
+/// only the password checks beside floods; with "connections", only the sign-ins beside idle connections.
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
     // Each client of the load holds up to two connections, and the server, which inherits the limit, as many again.
@@ -288,6 +331,10 @@ int main(int argc, char* argv[]) {
         measurePasswordChecks();
         return 0;
     }
+    if (arguments.value(1) == "connections") {
+        measureConnectionFlood();
+        return 0;
+    }
     const bool isLoadOnly = arguments.value(1) == "load";
     if (!isLoadOnly) {
         measureLoad();
@@ -295,6 +342,7 @@ int main(int argc, char* argv[]) {
         measureHistory(LONG_HISTORY, "server_round_100k_ms", "server_download_100k_ms");
         measureDuplication();
         measurePasswordChecks();
+        measureConnectionFlood();
     }
     if (const int shared = isLoadOnly ? arguments.value(2).toInt() : SHARED_CLIENTS; shared > 0)
         reportLoad("shared", shared, 10);

@@ -59,6 +59,7 @@ Settings ServerSettings::table() {
     table.add("server.public_url", Settings::address(publicUrl));
     table.add("server.idle_seconds", Settings::integer(http.idleSeconds, 1, 3600));
     table.add("server.slow_body_seconds", Settings::integer(http.slowBodySeconds, 1, 3600));
+    table.add("server.max_connections", Settings::integer(http.maxConnections, 0, 1 << 24));
 
     table.add("tls.certificate", Settings::text(http.certificateFile));
     table.add("tls.key", Settings::text(http.keyFile));

@@ -1,5 +1,7 @@
 #include "server/api/FairShare.h"
 
+#include "server/http/HttpMessage.h"
+
 #include <gmock/gmock.h>
 
 namespace lumetra::test {

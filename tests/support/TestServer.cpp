@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 #include <csignal>
 
@@ -34,8 +35,6 @@ TestServer::TestServer(Settings settings)
     m_process.setProgram(programPath("lumetra-server"));
     m_process.setArguments({"--config", m_folder.filePath("server.conf"), "--data-dir", dataDir()});
     m_process.setStandardErrorFile(m_folder.filePath("server.log"), QIODevice::Append);
-    // A test that crashes leaves no server behind.
-    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     start();
     m_settings["server.listen"] = QUrl(m_address).authority();
 }
@@ -59,6 +58,12 @@ void TestServer::start() {
     if (!m_clockOffset.isEmpty())
         offsetClock(environment, m_clockOffset);
     m_process.setProcessEnvironment(environment);
+    m_process.setChildProcessModifier([limit = rlim_t(m_descriptorLimit)] {
+        // A test that crashes leaves no server behind.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (const rlimit files{limit, limit}; limit > 0)
+            setrlimit(RLIMIT_NOFILE, &files);
+    });
     for (int attempt = 0; attempt < START_ATTEMPTS; ++attempt) {
         m_process.start();
         while (!m_process.canReadLine() && m_process.waitForReadyRead(PATIENCE_MS)) {

@@ -32,6 +32,8 @@ public:
     qint64 processId() const { return m_process.processId(); }
     /// From the next start on, as `offsetClock` takes it; empty for the real clock.
     void setClockOffset(const QString& offset) { m_clockOffset = offset; }
+    /// From the next start on, the most descriptors that it may have, as an administrator's limit; 0 leaves the usual.
+    void setDescriptorLimit(int limit) { m_descriptorLimit = limit; }
     /// Between these two, connections are accepted but nothing is answered.
     void freeze();
     void thaw();
@@ -49,6 +51,7 @@ private:
     QProcess m_process;
     QString m_address;
     QString m_clockOffset;
+    int m_descriptorLimit = 0;
 };
 
 } // namespace lumetra::test

@@ -2,8 +2,6 @@
 
 #include <QVarLengthArray>
 
-#include <boost/asio/ip/address.hpp>
-
 #include <algorithm>
 
 namespace lumetra::server {
@@ -20,22 +18,6 @@ constexpr size_t MAX_IDLE_KEYS = 10'000;
 using Rank = QVarLengthArray<quint64, 8>;
 
 } // namespace
-
-QString networkOf(const QString& sender) {
-    namespace ip = boost::asio::ip;
-    boost::system::error_code error;
-    const ip::address address = ip::make_address(sender.section('/', 0, 0).toStdString(), error);
-    if (error)
-        return sender;
-    if (address.is_v4()) {
-        ip::address_v4::bytes_type bytes = address.to_v4().to_bytes();
-        bytes[3] = 0;
-        return QString::fromStdString(ip::make_address_v4(bytes).to_string()) + "/24";
-    }
-    ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
-    std::fill(bytes.begin() + 6, bytes.end(), 0);
-    return QString::fromStdString(ip::make_address_v6(bytes).to_string()) + "/48";
-}
 
 FairShare::FairShare(int places, int waitingPerKey) : m_waitingPerKey(waitingPerKey), m_freePlaces(places) {}
 

@@ -77,8 +77,4 @@ private:
     std::set<std::pair<quint64, QString>> m_idle;
 };
 
-/// The network of a sender, an IPv4 address or an IPv6 /64, by which the shares count too: its /24 or its /48. Anything
-/// else is a network of its own.
-QString networkOf(const QString& sender);
-
 } // namespace lumetra::server

@@ -37,4 +37,8 @@ struct HttpResponse {
     }
 };
 
+/// The network of a sender, an IPv4 address or an IPv6 /64, by which the shares count too: its /24 or its /48. Anything
+/// else is a network of its own.
+QString networkOf(const QString& sender);
+
 } // namespace lumetra::server

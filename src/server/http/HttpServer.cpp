@@ -1,8 +1,8 @@
 #include "server/http/HttpServer.h"
 
 #include "base/PcbLog.h"
+#include "server/http/Holders.h"
 
-#include <QHash>
 #include <QScopeGuard>
 
 #include <boost/asio/co_spawn.hpp>
@@ -14,10 +14,10 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <sys/resource.h>
 
 #include <array>
 #include <atomic>
-#include <mutex>
 #include <thread>
 
 namespace lumetra::server {
@@ -39,21 +39,26 @@ constexpr auto LOGTAG = "HttpServer";
 constexpr int HEAD_LIMIT = 32 * 1024;
 constexpr qsizetype READ_SIZE = qsizetype(64) * 1024;
 /// What unfinished bodies may hold in memory: all together, and one peer's. Those of up to `READ_SIZE` always get
-/// through. A peer's part is as large as the largest body that a route takes, so that any three peers together leave
-/// room for any one upload of a fourth.
+/// through. A peer's part is as large as the largest body that a route takes. When all is held, the peer that holds
+/// the most gives way, so that those who hold little, or come anew, get through.
 constexpr qsizetype BODY_BUDGET = qsizetype(512) * 1024 * 1024;
 constexpr qsizetype PEER_BUDGET = BODY_BUDGET / 4;
-/// A body must bring this much a second, over each time that `Options::slowBodySeconds` gives, or it is cut off: held
-/// in memory by a trickle, it would keep everybody else's uploads out. It is far below the slowest mobile link, and at
-/// this rate a body of more than a megabyte would not have come within `LONGEST_UPLOAD` anyway.
+/// Beyond its first `READ_SIZE`, a body must bring this much a second, counted over all that it brought since, though
+/// it may fall behind by the time that `Options::slowBodySeconds` gives; else it is cut off: held in memory by a
+/// trickle, it would keep everybody else's uploads out. It is far below the slowest mobile link, and at this rate a
+/// body of more than a megabyte would not have come within `LONGEST_UPLOAD` anyway.
 constexpr qsizetype SLOWEST_BODY_RATE = 1024;
 constexpr auto LONGEST_UPLOAD = 15min;
 constexpr auto LONGEST_LINGER = 10s;
 constexpr auto LONGEST_STOP = 10s;
 /// Reading and writing thousands of requests a second is more than one thread can do.
 constexpr size_t NETWORK_THREADS = 4;
+/// Descriptors kept for the database, the files and the programs that read pictures, beside the connections.
+constexpr rlim_t RESERVED_DESCRIPTORS = 256;
+/// Of those, what connections that are taken but not yet counted, or given up but not yet closed, may use.
+constexpr int UNCOUNTED_SOCKETS = 64;
 
-enum class Reading { Complete, Malformed, Oversized, Overloaded };
+enum class Reading { Complete, Malformed, Oversized, Overloaded, TooSlow };
 
 QByteArray toBytes(beast::string_view text) {
     return {text.data(), qsizetype(text.size())};
@@ -66,21 +71,66 @@ beast::string_view toView(const QByteArray& bytes) {
 struct Peer {
     QString address;
     QString sender;
+    /// What one owner commonly has many addresses of: an IPv4 /24, an IPv6 /48.
+    QString network;
 };
 
-Peer peerOf(const asio::ip::address& address) {
-    if (address.is_v4())
-        return {QString::fromStdString(address.to_string()), QString::fromStdString(address.to_string())};
-    const asio::ip::address_v6 v6 = address.to_v6();
-    if (v6.is_v4_mapped()) {
-        const QString v4 = QString::fromStdString(asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string());
-        return {v4, v4};
-    }
-    asio::ip::address_v6::bytes_type prefix = v6.to_bytes();
-    std::fill(prefix.begin() + 8, prefix.end(), 0);
-    return {QString::fromStdString(v6.to_string()),
-            QString::fromStdString(asio::ip::make_address_v6(prefix).to_string()) + "/64"};
+QString v6Prefix(const asio::ip::address_v6& address, int bytes) {
+    asio::ip::address_v6::bytes_type prefix = address.to_bytes();
+    std::fill(prefix.begin() + bytes, prefix.end(), 0);
+    return QString::fromStdString(asio::ip::make_address_v6(prefix).to_string()) + '/' + QString::number(bytes * 8);
 }
+
+Peer peerOf(asio::ip::address address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    if (address.is_v4()) {
+        const QString v4 = QString::fromStdString(address.to_string());
+        return {v4, v4, networkOf(v4)};
+    }
+    const asio::ip::address_v6 v6 = address.to_v6();
+    const QString sender = v6Prefix(v6, 8);
+    return {QString::fromStdString(v6.to_string()), sender, networkOf(sender)};
+}
+
+/// All but what the server keeps for other uses: the connections are what a client can take in numbers.
+ConnectionHolders::Limits connectionLimits(int configured) {
+    rlim_t descriptors = 1024;
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0)
+        descriptors = std::min<rlim_t>(files.rlim_cur, 1 << 24);
+    const int total = configured > 0 ? configured : int(std::max(descriptors / 2, descriptors - RESERVED_DESCRIPTORS));
+    return {.total = total, .ofPeer = std::max(1, total / 2), .ofNetwork = std::max(1, total * 3 / 4)};
+}
+
+/// What another thread may do to a connection, only ever on the connection's own thread and while it lives.
+struct ConnectionHandle {
+    beast::tcp_stream* stream = nullptr;
+    bool isIdle = false;
+    /// Given up just as it began a request, which it answers before it closes.
+    bool isGivenUp = false;
+};
+
+/// What another thread may do to a body that is being read, only ever on the connection's own thread and while the
+/// body is read.
+struct BodyHandle {
+    beast::tcp_stream* stream = nullptr;
+    bool isCut = false;
+    bool isLate = false;
+    /// Counts the reads, so that a timer of an earlier one does nothing.
+    quint64 read = 0;
+};
+
+/// A connection as the holders know it.
+struct Holding {
+    ConnectionHolders& holders;
+    quint64 id;
+    std::shared_ptr<ConnectionHandle> handle;
+
+    void setIdle(bool isIdle) const {
+        handle->isIdle = isIdle;
+        holders.setIdle(id, isIdle);
+    }
+};
 
 HttpRequest headOf(const Parser& parser, const Peer& peer) {
     const auto& message = parser.get();
@@ -108,7 +158,8 @@ bool isMalformed(const beast::error_code& error) {
 class HttpServer::Implementation {
 public:
     explicit Implementation(const Options& options)
-        : m_idleTime(options.idleSeconds), m_slowBodyTime(options.slowBodySeconds) {
+        : m_idleTime(options.idleSeconds), m_slowBodyTime(options.slowBodySeconds),
+          m_connectionHolders(connectionLimits(options.maxConnections)) {
         if (!options.certificateFile.isEmpty())
             loadCertificate(options);
         listen(options);
@@ -174,13 +225,23 @@ private:
 
     awaitable<void> accept() {
         for (size_t turn = 0; m_acceptor.is_open(); ++turn) {
+            // A connection counts once its own thread has taken it, and those given up close there too: while too
+            // many have not, no more are taken, lest the descriptors that the server keeps for other uses run out.
+            while (m_sockets > m_connectionHolders.limits().total + UNCOUNTED_SOCKETS && m_acceptor.is_open())
+                co_await pause(1ms);
             asio::io_context& connections = m_connections[turn % m_connections.size()];
             beast::error_code error;
             tcp::socket socket =
                 co_await m_acceptor.async_accept(connections, asio::redirect_error(use_awaitable, error));
             if (!error) {
+                ++m_sockets;
                 // A connection that fails ends with an exception, which concerns nobody else.
                 asio::co_spawn(connections, connect(connections, beast::tcp_stream(std::move(socket))), asio::detached);
+            } else if ((error == asio::error::no_descriptors ||
+                        error == boost::system::errc::too_many_files_open_in_system) &&
+                       m_connectionHolders.giveUpIdle()) {
+                // The descriptor comes free once the connection's own thread has closed it.
+                co_await pause(2ms);
             } else if (m_acceptor.is_open()) {
                 PcbLog::w(LOGTAG, "cannot accept a connection: {0}", error.message());
                 co_await pause(200ms);
@@ -199,16 +260,36 @@ private:
 
     /// `connections` is the context that runs the connection, where each of its replies resumes it.
     awaitable<void> connect(asio::io_context& connections, beast::tcp_stream stream) {
+        const auto closed = qScopeGuard([&] { --m_sockets; });
         stream.socket().set_option(tcp::no_delay(true));
         const Peer peer = peerOf(stream.socket().remote_endpoint().address());
+        auto handle = std::make_shared<ConnectionHandle>(ConnectionHandle{.stream = &stream, .isIdle = false});
+        const std::optional<quint64> id = m_connectionHolders.open(peer.sender, peer.network, [&connections, handle] {
+            asio::post(connections, [handle] {
+                if (handle->stream && handle->isIdle)
+                    handle->stream->close();
+                handle->isGivenUp = true;
+            });
+        });
+        if (!id) {
+            PcbLog::i(LOGTAG, "Refused a connection of {0}: none that could give way was idle.", peer.sender);
+            co_return;
+        }
+        const Holding holding{m_connectionHolders, *id, handle};
+        const auto ended = qScopeGuard([&] {
+            handle->stream = nullptr;
+            m_connectionHolders.close(*id);
+        });
         if (m_tls) {
             asio::ssl::stream<beast::tcp_stream&> secured(stream, *m_tls);
             stream.expires_after(m_idleTime);
+            holding.setIdle(true);
             co_await secured.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-            co_await converse(connections, secured, peer);
+            co_await converse(connections, secured, peer, holding);
         } else {
-            co_await converse(connections, stream, peer);
+            co_await converse(connections, stream, peer, holding);
         }
+        holding.setIdle(true);
         co_await linger(stream);
     }
 
@@ -222,7 +303,7 @@ private:
     }
 
     template <typename Stream>
-    awaitable<void> converse(asio::io_context& connections, Stream& stream, const Peer& peer) {
+    awaitable<void> converse(asio::io_context& connections, Stream& stream, const Peer& peer, const Holding& holding) {
         // The limit keeps an endless chunk header from filling the memory.
         beast::flat_buffer buffer(4 * READ_SIZE);
         for (bool keepAlive = true; keepAlive;) {
@@ -231,29 +312,33 @@ private:
             parser.body_limit(std::numeric_limits<std::uint64_t>::max());
             beast::error_code error;
             beast::get_lowest_layer(stream).expires_after(m_idleTime);
+            holding.setIdle(buffer.size() == 0);
             co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            holding.setIdle(false);
             if (error && !isMalformed(error))
                 throw beast::system_error(error);
 
-            qsizetype heldBytes = 0;
+            std::optional<quint64> body;
             ++m_requestsUnderWay;
             const auto release = qScopeGuard([&] {
                 --m_requestsUnderWay;
-                hold(peer.sender, -heldBytes);
+                if (body)
+                    m_bodyHolders.close(*body);
             });
 
             HttpRequest request;
             Reading reading = Reading::Malformed;
             if (!error) {
                 request = headOf(parser, peer);
-                reading = co_await readBody(stream, buffer, parser, request, heldBytes);
+                reading = co_await readBody(connections, stream, buffer, parser, peer, request, body);
             }
             HttpResponse response;
             if (reading == Reading::Complete)
                 response = co_await ask(connections, request);
             else
                 response = refuse(reading, request);
-            keepAlive = reading == Reading::Complete && parser.keep_alive() && !m_isStopping;
+            keepAlive =
+                reading == Reading::Complete && parser.keep_alive() && !m_isStopping && !holding.handle->isGivenUp;
             if (request.method == "HEAD")
                 response.body.clear();
             co_await write(stream, response, keepAlive);
@@ -261,8 +346,9 @@ private:
     }
 
     template <typename Stream>
-    awaitable<Reading> readBody(Stream& stream, beast::flat_buffer& buffer, Parser& parser, HttpRequest& request,
-                                qsizetype& heldBytes) {
+    awaitable<Reading> readBody(asio::io_context& connections, Stream& stream, beast::flat_buffer& buffer,
+                                Parser& parser, const Peer& peer, HttpRequest& request,
+                                std::optional<quint64>& heldBody) {
         if (parser.is_done())
             co_return Reading::Complete;
         const qsizetype limit = m_handler->bodyLimit(request);
@@ -273,10 +359,20 @@ private:
             co_await asio::async_write(stream, asio::buffer(goAhead), use_awaitable);
         }
 
+        auto handle = std::make_shared<BodyHandle>(BodyHandle{.stream = &beast::get_lowest_layer(stream)});
+        const auto ended = qScopeGuard([&] { handle->stream = nullptr; });
+        heldBody = m_bodyHolders.open(peer.sender, peer.network, [&connections, handle] {
+            asio::post(connections, [handle] {
+                if (handle->stream && !std::exchange(handle->isCut, true))
+                    handle->stream->cancel();
+            });
+        });
+        qsizetype heldBytes = 0;
         const auto deadline = Clock::now() + LONGEST_UPLOAD;
-        const qsizetype windowBytes = SLOWEST_BODY_RATE * m_slowBodyTime.count();
-        auto windowEnd = Clock::now() + m_slowBodyTime;
-        qsizetype inWindow = 0;
+        std::optional<Clock::time_point> ratedSince;
+        // Expiring would close the connection before the peer is told why.
+        beast::get_lowest_layer(stream).expires_never();
+        asio::steady_timer timer(connections);
         std::vector<char> piece(std::min<size_t>(READ_SIZE, parser.content_length().value_or(READ_SIZE)));
         buffer.reserve(piece.size());
         while (!parser.is_done()) {
@@ -284,52 +380,54 @@ private:
             body.data = piece.data();
             body.size = piece.size();
             beast::error_code error;
-            // Expiring closes the connection, since a peer that sends this slowly would hardly read an answer.
-            beast::get_lowest_layer(stream).expires_at(std::min({Clock::now() + m_idleTime, deadline, windowEnd}));
+            auto due = std::min(Clock::now() + m_idleTime, deadline);
+            if (ratedSince) {
+                const auto owed = std::chrono::milliseconds((heldBytes - READ_SIZE) * 1000 / SLOWEST_BODY_RATE);
+                due = std::min(due, *ratedSince + m_slowBodyTime + owed);
+            }
+            timer.expires_at(due);
+            timer.async_wait([handle, read = ++handle->read](beast::error_code expiry) {
+                if (!expiry && handle->read == read && handle->stream && !std::exchange(handle->isLate, true))
+                    handle->stream->cancel();
+            });
             co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+            ++handle->read;
+            timer.cancel();
+            if (handle->isCut)
+                co_return Reading::Overloaded;
+            if (handle->isLate) {
+                PcbLog::i(LOGTAG, "Cut off a body that came too slowly.");
+                co_return Reading::TooSlow;
+            }
             if (error && error != http::error::need_buffer) {
-                if (error == beast::error::timeout)
-                    PcbLog::i(LOGTAG, "Cut off a body that came too slowly.");
                 if (!isMalformed(error))
                     throw beast::system_error(error);
                 co_return Reading::Malformed;
             }
 
             const auto received = qsizetype(piece.size() - body.size);
-            if ((inWindow += received) >= windowBytes) {
-                inWindow = 0;
-                windowEnd = Clock::now() + m_slowBodyTime;
-            }
             request.body.append(piece.data(), received);
-            heldBytes += received;
-            const bool isWithinBudget = hold(request.sender, received);
-            if (heldBytes > limit)
+            if ((heldBytes += received) > limit)
                 co_return Reading::Oversized;
-            if (heldBytes > READ_SIZE && !isWithinBudget) {
-                // Given back at once, lest the peer's other bodies be refused for it too.
-                hold(request.sender, -std::exchange(heldBytes, 0));
+            if (heldBytes > READ_SIZE && !ratedSince)
+                ratedSince = Clock::now();
+            // A body that is refused or cut off gives its bytes back at once, lest others be refused for it too.
+            if (!m_bodyHolders.add(*heldBody, received)) {
                 request.body.clear();
                 co_return Reading::Overloaded;
             }
         }
+        m_bodyHolders.complete(*heldBody);
         co_return Reading::Complete;
-    }
-
-    /// False when a budget is now exceeded.
-    bool hold(const QString& peer, qsizetype bytes) {
-        const std::scoped_lock lock(m_heldMutex);
-        m_heldBytes += bytes;
-        const qsizetype ofPeer = m_heldBytesByPeer[peer] += bytes;
-        if (ofPeer == 0)
-            m_heldBytesByPeer.remove(peer);
-        return m_heldBytes <= BODY_BUDGET && ofPeer <= PEER_BUDGET;
     }
 
     HttpResponse refuse(Reading reading, const HttpRequest& head) const {
         if (reading == Reading::Oversized)
             return m_handler->refuseOversized(head);
         HttpResponse response = reading == Reading::Malformed ? HttpResponse::text("Malformed request.", 400)
-                                                              : HttpResponse::text("Too many uploads at once.", 503);
+                                : reading == Reading::TooSlow
+                                    ? HttpResponse::text("The body of the request came too slowly.", 408)
+                                    : HttpResponse::text("Too many uploads at once.", 503);
         PcbLog::i(LOGTAG, "{0} {1}", response.status, QString::fromLatin1(response.body));
         return response;
     }
@@ -375,9 +473,10 @@ private:
     HttpHandler* m_handler = nullptr;
     std::atomic_int m_requestsUnderWay = 0;
     std::atomic_bool m_isStopping = false;
-    std::mutex m_heldMutex;
-    qsizetype m_heldBytes = 0;
-    QHash<QString, qsizetype> m_heldBytesByPeer;
+    /// Taken and not yet closed.
+    std::atomic_int m_sockets = 0;
+    ConnectionHolders m_connectionHolders;
+    BodyHolders m_bodyHolders{BODY_BUDGET, PEER_BUDGET, READ_SIZE};
 
     /// Each connection stays on one of these, and each of these on one thread of its own; the acceptor and the
     /// signals are on `m_io`, the calling thread's.

@@ -35,8 +35,13 @@ public:
         QString keyFile;
         /// How long a peer may stay silent, or take for the head of a request.
         int idleSeconds = 60;
-        /// An unfinished body must bring a kilobyte for each second of every such span, or it is cut off.
+        /// Beyond its first 64 kB, an unfinished body must bring a kilobyte a second, but may fall behind by this many
+        /// seconds; else it is answered 408 and cut off.
         int slowBodySeconds = 60;
+        /// Connections open at once; 0 takes all the descriptors but a few hundred. One peer may hold half of them, and
+        /// one network three quarters; beyond that, and when they run short, the idle connections of whoever holds
+        /// the most are closed first.
+        int maxConnections = 0;
     };
 
     /// Starts to listen, or throws `std::runtime_error`.
