@@ -8,6 +8,8 @@
 #include "support/TestPostgres.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -154,6 +156,68 @@ protected:
         signUp("Ada");
         project = createProject();
         shareProject(project, registerAccount("Bob"), AccessControll::EDITOR);
+    }
+
+    void TearDown() override {
+        if (HasFailure())
+            dump();
+    }
+
+    /// The folder for what a failed run leaves to be studied: LUMETRA_CONVERGENCE_DUMPS, or else the test's temporary
+    /// one.
+    QString dumpFolder() const {
+        const QString root = qEnvironmentVariableIsSet("LUMETRA_CONVERGENCE_DUMPS")
+                                 ? qEnvironmentVariable("LUMETRA_CONVERGENCE_DUMPS")
+                                 : QString::fromStdString(testing::TempDir()) + "convergence";
+        return QString("%1/%2-seed-%3").arg(root, run.storage == Storage::SQLite ? "sqlite" : "postgresql").arg(seed);
+    }
+
+    /// Writes the server's history in its order, one edit a line as uuid, stamp and text, and for each device and
+    /// the fresh load its history, its elements' states, its parts, its errors, and for each device its own edits
+    /// with the states that it made them in and the gestures that it played, so that a failure can be replayed.
+    void dump() {
+        const QString folder = dumpFolder();
+        QDir().mkpath(folder);
+        const auto write = [&](const QString& name, const QByteArray& text) {
+            QFile file(folder + '/' + name);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(text + '\n');
+        };
+        const auto writeOf = [&](const QString& name, const std::function<json::value()>& take) {
+            try {
+                const json::value value = take();
+                write(name, value.is_string() ? toQString(value.as_string()).toUtf8()
+                                              : QByteArray::fromStdString(JsonText::print(value)));
+            } catch (const std::exception& error) {
+                write(name, QByteArray("not to be had: ") + error.what());
+            }
+        };
+        proxy.heal();
+        if (!server.isRunning())
+            server.restart();
+        writeOf("history.txt", [&] {
+            QStringList lines;
+            for (const SnippetRecord& record : resultOf(SnippetGetNetworkDataSource::get, project.uuid, 0, QString()))
+                lines << record.uuid + ' ' + QString::number(record.createdMillis) + ' ' + record.snippet;
+            return toJsonString(lines.join('\n'));
+        });
+        const auto writeDevice = [&](ClientProcess& device, const QString& name, bool ownEdits) {
+            writeOf(name + "-history.txt", [&] { return toJsonString(linesOf(device.call("history")).join('\n')); });
+            writeOf(name + "-states.json", [&] { return device.call("states"); });
+            writeOf(name + "-parts.json", [&] { return device.call("parts"); });
+            writeOf(name + "-errors.json", [&] { return device.call("errors"); });
+            writeOf(name + "-faults.json", [&] { return device.call("faults"); });
+            if (!ownEdits)
+                return;
+            writeOf(name + "-own.json", [&] { return device.call("own"); });
+            writeOf(name + "-edits.json", [&] { return device.call("edits"); });
+            writeOf(name + "-steps.txt", [&] { return device.call("steps"); });
+        };
+        for (ClientProcess& device : devices)
+            writeDevice(device, "device-" + QString::number(&device - &devices.front()), true);
+        if (fresh)
+            writeDevice(*fresh, "fresh", false);
+        ADD_FAILURE() << "the history, the boards and the devices' edits are in " << folder.toStdString();
     }
 
     /// Short sessions, so that the devices sign in again by themselves, over and over.
@@ -545,6 +609,8 @@ protected:
     HeadlessClient client{server.address()};
     ProjectMeta project;
     std::deque<ClientProcess> devices;
+    /// A load of the final history from nothing.
+    std::optional<ClientProcess> fresh;
     bool killDue = false;
     bool killPending = false;
     QString killAfterReplyTo;
@@ -600,7 +666,8 @@ TEST_P(Convergence, ThreeDevicesEndWithTheHistoryAndTheBoardOfAFreshLoad) {
     EXPECT_EQ(without(stored, made), QStringList()) << "edits that no device made";
     EXPECT_EQ(without(proofs, stored), QStringList()) << "edits that a server took in before it died";
 
-    ClientProcess fresh(server.address(), "Ada", project.uuid, {.program = "gesture-client"});
+    ClientProcess& fresh =
+        this->fresh.emplace(server.address(), "Ada", project.uuid, ClientProcess::Options{.program = "gesture-client"});
     const QString expected = fresh.board();
     const QStringList errors = sorted(textsOf(fresh.call("errors")));
     expectOnlyRacedErrors(errors, history);
