@@ -1,10 +1,10 @@
 #include "OpenProjectTest.h"
+#include "WholeParts.h"
 #include "base/JsonText.h"
 #include "model/json/ElementRegistry.h"
 #include "model/json/PcbSerialDifferencer.h"
 #include "model/json/PcbSerializer.h"
 #include "model/snippet/SnippetGenerator.h"
-#include "support/PlacingPoints.h"
 #include "support/TestPostgres.h"
 
 #include <QCoreApplication>
@@ -105,40 +105,6 @@ std::string firstDifference(const QStringList& actual, const QStringList& expect
         .arg(actual.value(index, "nothing").left(300), expected.value(index, "nothing").left(300))
         .toStdString();
 }
-
-/// An edit of the history, with the device that made it.
-struct StoredEdit {
-    QString uuid;
-    int author = -1;
-    SnippetPartials partials;
-    QString text;
-
-    bool names(const QString& element) const {
-        return std::ranges::any_of(partials, [&](const SnippetPartial& p) { return p.uuid == element; });
-    }
-    bool hasGroupCommand() const {
-        return std::ranges::any_of(partials,
-                                   [](const SnippetPartial& p) { return isGroupRelatedType(p.getActionType()); });
-    }
-    /// A group command changes no member's state but one whose state it carries, yet it may remove members that it
-    /// does not name, and bring back those that went with their group.
-    bool mayReach(const QString& element, bool isOnBoard) const {
-        const bool restores = std::ranges::any_of(
-            partials, [](const SnippetPartial& p) { return p.getActionType() == ActionType::GROUP_UNDELETE; });
-        return names(element) || (hasGroupCommand() && (!isOnBoard || restores || text.contains(element)));
-    }
-    bool creates(const QString& element) const {
-        return std::ranges::any_of(partials, [&](const SnippetPartial& p) {
-            return p.uuid == element && p.getActionType() == ActionType::CREATE;
-        });
-    }
-    bool mayRemove(const QString& element) const {
-        return std::ranges::any_of(partials, [&](const SnippetPartial& p) {
-            return (p.uuid == element && p.getActionType() == ActionType::DELETE) ||
-                   isGroupRelatedType(p.getActionType());
-        });
-    }
-};
 
 /// Three devices of two users play the real tools of both editors on one project, while the line loses requests and
 /// replies, their clocks are hours apart, sessions run out within seconds and the server is killed and started again:
@@ -458,44 +424,19 @@ protected:
         }
     }
 
-    /// On every device, the members of every part keep their places relative to one another: those to which the last
-    /// edit that placed any of them gave a place lie as far apart, on the board and on the sheet, as on the device that
-    /// made the edit. A part that a group command reached later is left out.
+    /// On every device, the members of every part keep their places relative to one another (see `partsComeApart`).
     void expectWholeParts(const std::vector<StoredEdit>& history) {
-        std::map<QString, json::object> madeStates;
+        MadeStates made;
         for (ClientProcess& device : devices) {
             const json::value own = device.call("own");
             for (const json::value& edit : own.as_array())
-                madeStates[toQString(edit.at("uuid").as_string())] = edit.at("states").as_object();
+                made[toQString(edit.at("uuid").as_string())] = edit.at("states").as_object();
         }
         for (ClientProcess& device : devices) {
             SCOPED_TRACE("device " + std::to_string(&device - &devices.front()));
-            const json::object board = device.call("states").as_object();
-            const json::value parts = device.call("parts");
-            for (const auto& [group, members] : parts.as_object()) {
-                const auto placed = lastPlacing(history, members.as_array());
-                if (!placed || !madeStates.contains(placed->first->uuid))
-                    continue;
-                const json::object& made = madeStates.at(placed->first->uuid);
-                for (const bool sheet : {false, true}) {
-                    CoordList there;
-                    CoordList here;
-                    for (const QString& member : placed->second) {
-                        const json::value* own = made.if_contains(member.toStdString());
-                        const json::value* shown = board.if_contains(member.toStdString());
-                        if (!own || !own->is_object() || !shown)
-                            continue;
-                        std::ranges::copy(placingPoints(own->as_object(), sheet), std::back_inserter(there));
-                        std::ranges::copy(placingPoints(shown->as_object(), sheet), std::back_inserter(here));
-                    }
-                    ASSERT_EQ(here.size(), there.size());
-                    EXPECT_THAT(distancesBetween(here),
-                                testing::Pointwise(testing::FloatNear(1e-3f), distancesBetween(there)))
-                        << "part " << std::string_view(group) << (sheet ? " on the sheet" : " on the board")
-                        << " after edit " << placed->first->text.left(600).toStdString();
-                }
-                ++checkedParts;
-            }
+            EXPECT_EQ(partsComeApart(history, made, device.call("states").as_object(), device.call("parts").as_object(),
+                                     checkedParts),
+                      QStringList());
         }
     }
 
@@ -536,34 +477,6 @@ protected:
     /// Every wire ends on the pins that it names, none names a pin of a part that is gone, and no part is empty.
     static void expectWholeSheet(ClientProcess& device) {
         EXPECT_THAT(device.call("faults").as_array(), testing::IsEmpty()) << device.call("steps").as_string();
-    }
-
-    /// The last edit that gave a place to any of the members, with those to which it gave one. Nothing when there is
-    /// none, or when a group command that may reach one of them came after it.
-    static std::optional<std::pair<const StoredEdit*, QStringList>> lastPlacing(const std::vector<StoredEdit>& history,
-                                                                                const json::array& members) {
-        for (auto edit = history.rbegin(); edit != history.rend(); ++edit) {
-            QStringList placed;
-            for (const json::value& member : members) {
-                const QString uuid = toQString(member.as_string());
-                if (edit->hasGroupCommand() && edit->mayReach(uuid, true))
-                    return std::nullopt;
-                for (const SnippetPartial& partial : edit->partials) {
-                    if (partial.uuid == uuid && placesSomething(partial.afterState))
-                        placed << uuid;
-                }
-            }
-            if (!placed.isEmpty())
-                return std::pair{&*edit, placed};
-        }
-        return std::nullopt;
-    }
-
-    static bool placesSomething(const json::object& state) {
-        return std::ranges::any_of(state, [](const json::key_value_pair& member) {
-            return PcbSerialDifferencer::placementOf(member.key()) != PcbSerialDifferencer::NO_PLACEMENT ||
-                   (member.value().is_object() && placesSomething(member.value().get_object()));
-        });
     }
 
     /// The values that a change set, at any depth, are those of the device and those of the board.
@@ -619,7 +532,7 @@ protected:
     int downloadKills = 0;
     /// Of elements on the final board that a device edited last.
     int checkedStates = 0;
-    /// Of parts whose places were compared, on the board and on the sheet of each device.
+    /// Of parts whose places were compared, on the board or on the sheet of a device.
     int checkedParts = 0;
     int restartAt = -1;
 };

@@ -1,0 +1,133 @@
+#include "WholeParts.h"
+
+#include "model/elements/ElementGroup.h"
+#include "model/elements/Pad.h"
+#include "model/json/PcbSerializer.h"
+#include "model/snippet/GroupSnippetBuilder.h"
+#include "support/Edits.h"
+#include "support/HeadlessClient.h"
+
+#include <gmock/gmock.h>
+
+namespace lumetra::test {
+namespace {
+
+/// A device's board: every element's state, and the members of every group.
+struct Board {
+    json::object states;
+    json::object parts;
+};
+
+void collect(const ElementList& elements, Board& board) {
+    for (const ElementPtr& element : elements) {
+        board.states[element->uuid.toStdString()] = PcbSerializer::serialize(*element);
+        if (const auto* group = element->as<ElementGroup>()) {
+            json::array members;
+            for (const ElementPtr& member : group->elements())
+                members.push_back(toJsonString(member->uuid));
+            board.parts[group->uuid.toStdString()] = std::move(members);
+            collect(group->elements(), board);
+        }
+    }
+}
+
+json::object point(float x, float y) {
+    return {{"x", x}, {"y", y}};
+}
+
+/// Two pads drawn on the board, which lie at the sheet's origin too. Ada moves the second on the sheet; Bob, who has
+/// not seen that yet, groups both and then moves them on the board, and the server takes Ada's move first.
+class WholeParts : public testing::Test {
+protected:
+    static constexpr int ADA = 0;
+    static constexpr int BOB = 1;
+
+    /// The board that a device holds after replaying these edits, from nothing and in this order.
+    Board replayed(const std::vector<SnippetPtr>& edits) {
+        client.sync.projects.container().clearAll();
+        qint64 stamp = 0;
+        for (const SnippetPtr& edit : edits) {
+            const auto received = std::make_shared<Snippet>(*edit);
+            received->origin = SnippetOrigin::SERVER;
+            received->alreadyApplied = false;
+            received->createdMillis = ++stamp;
+            client.sync.projects.mergeSnippets({received});
+        }
+        client.sync.drawer.rebuild();
+        Board board;
+        collect(client.model.store.elementList(), board);
+        return board;
+    }
+
+    WholeParts() {
+        first->schPosition = second->schPosition = MetricCoord();
+        created = Snippet::createLocal({creationOf(*first), creationOf(*second)});
+        movedOnTheSheet = Snippet::createLocal({changeOf(*second, {{"schPosition", point(-1, 0)}})});
+        const ElementGroup part(ElementList{first, second});
+        grouped = Snippet::createLocal({GroupSnippetBuilder::buildGroupSnippet({&part})});
+    }
+
+    /// The history in the server's order, and the states in which Bob's device made his move.
+    std::vector<StoredEdit> history(const SnippetPtr& bobsMove) {
+        std::vector<StoredEdit> edits;
+        for (const auto& [edit, author] : {std::pair{created, ADA}, std::pair{movedOnTheSheet, ADA},
+                                           std::pair{grouped, BOB}, std::pair{bobsMove, BOB}})
+            edits.push_back({edit->uuid, author, edit->partials(), edit->snippet});
+        return edits;
+    }
+
+    MadeStates madeBy(const SnippetPtr& bobsMove) {
+        const Board bobs = replayed({created, grouped, bobsMove});
+        json::object states;
+        for (const SnippetPartial& partial : bobsMove->partials())
+            states[partial.uuid.toStdString()] = bobs.states.at(partial.uuid.toStdString());
+        return {{bobsMove->uuid, std::move(states)}};
+    }
+
+    SnippetPtr movedOnTheBoard(bool both) {
+        SnippetPartials partials{changeOf(*first, {{"_position", point(0, 0)}})};
+        if (both)
+            partials.push_back(changeOf(*second, {{"_position", point(0, -4)}}));
+        return Snippet::createLocal(std::move(partials));
+    }
+
+    HeadlessClient client;
+    const ElementPtr first = newPad({3, 8});
+    const ElementPtr second = newPad({3, 4});
+    SnippetPtr created;
+    SnippetPtr movedOnTheSheet;
+    SnippetPtr grouped;
+};
+
+// A move on the board leaves the places on the sheet as its device held them, before Ada's move there: the part is
+// whole, on the board as Bob left it and on the sheet as Ada did.
+TEST_F(WholeParts, AMoveOnTheBoardAfterAnUnseenMoveOnTheSheetLeavesThePartWhole) {
+    const SnippetPtr bobsMove = movedOnTheBoard(true);
+    const Board board = replayed({created, movedOnTheSheet, grouped, bobsMove});
+    ASSERT_EQ(board.parts.size(), 1u);
+    const auto place = [&](const ElementPtr& pad, const char* key) {
+        const json::object& at = board.states.at(pad->uuid.toStdString()).at(key).as_object();
+        return MetricCoord(at.at("x").to_number<float>(), at.at("y").to_number<float>());
+    };
+    EXPECT_EQ(place(first, "schPosition"), MetricCoord(0, 0));
+    EXPECT_EQ(place(second, "schPosition"), MetricCoord(-1, 0));
+    EXPECT_EQ(place(first, "_position"), MetricCoord(0, 0));
+    EXPECT_EQ(place(second, "_position"), MetricCoord(0, -4));
+
+    int compared = 0;
+    EXPECT_EQ(partsComeApart(history(bobsMove), madeBy(bobsMove), board.states, board.parts, compared), QStringList());
+    EXPECT_EQ(compared, 1) << "the group command reaches the sheet's places later than Ada's move";
+}
+
+// Where a member stays behind on the board while the device that moved the part took both, the check says so.
+TEST_F(WholeParts, AMemberLeftBehindOnTheBoardIsFound) {
+    const SnippetPtr bobsMove = movedOnTheBoard(true);
+    const Board board = replayed({created, movedOnTheSheet, grouped, movedOnTheBoard(false)});
+    int compared = 0;
+    const QStringList faults = partsComeApart(history(bobsMove), madeBy(bobsMove), board.states, board.parts, compared);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_THAT(faults.front().toStdString(), testing::HasSubstr("on the board"));
+}
+
+} // namespace
+} // namespace lumetra::test
