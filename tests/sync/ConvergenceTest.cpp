@@ -1,9 +1,6 @@
+#include "HistoryChecks.h"
 #include "OpenProjectTest.h"
-#include "WholeParts.h"
 #include "base/JsonText.h"
-#include "model/json/ElementRegistry.h"
-#include "model/json/PcbSerialDifferencer.h"
-#include "model/json/PcbSerializer.h"
 #include "model/snippet/SnippetGenerator.h"
 #include "support/TestPostgres.h"
 
@@ -344,84 +341,13 @@ protected:
         }
     }
 
-    /// Each device's own last state of every element that it edited is on the final board, unless an edit of
-    /// another device took the server later, or raced it by removing the element first. A wire follows the parts that
-    /// it hangs on, so one whose parts another edit reached may lie elsewhere.
+    /// Each device's own last state of every element that it edited is on the final board (see `expectOwnLastStates`
+    /// of the history).
     void expectOwnLastStates(const json::object& board, const std::vector<StoredEdit>& history) {
-        const std::map<QString, QStringList> owners = ownersOfPins(board);
-        std::map<QString, size_t> positions;
-        for (size_t index = 0; index < history.size(); ++index)
-            positions[history[index].uuid] = index;
-        for (int author = 0; author < int(devices.size()); ++author) {
-            std::map<QString, std::pair<size_t, json::value>> last;
-            const json::value own = devices[size_t(author)].call("own");
-            for (const json::value& edit : own.as_array()) {
-                const auto position = positions.find(toQString(edit.at("uuid").as_string()));
-                if (position == positions.end())
-                    continue; // Lost, which the comparison of the edits tells.
-                // An edit that the device queued again keeps the state that it was made with.
-                for (const auto& [element, state] : edit.at("states").as_object()) {
-                    const auto [entry, isNew] = last.try_emplace(toQString(element), position->second, state);
-                    if (!isNew && entry->second.first < position->second)
-                        entry->second = {position->second, state};
-                }
-            }
-            for (const auto& [element, entry] : last) {
-                const auto& [position, state] = entry;
-                const auto later = history.begin() + std::ptrdiff_t(position) + 1;
-                const json::value* shown = board.if_contains(element.toStdString());
-                if (std::any_of(later, history.end(), [&](const StoredEdit& e) { return e.mayReach(element, shown); }))
-                    continue;
-                const auto movesItsPins = [&](const StoredEdit& e) {
-                    return std::ranges::any_of(pinsNamedBy(state), [&](const QString& pin) {
-                        const auto found = owners.find(pin);
-                        // Without its pin the wire has gone, or it hangs on where a junction was.
-                        return found == owners.end() || std::ranges::any_of(found->second, [&](const QString& owner) {
-                                   return e.mayReach(owner, true);
-                               });
-                    });
-                };
-                if (std::ranges::any_of(history, [&](const StoredEdit& e) {
-                        return (e.author != author || &e > &history[position]) && movesItsPins(e);
-                    }))
-                    continue;
-                SCOPED_TRACE("device " + std::to_string(author) + ", element " + element.toStdString());
-                const auto& partials = history[position].partials;
-                const auto partial = std::find_if(partials.rbegin(), partials.rend(),
-                                                  [&](const SnippetPartial& p) { return p.uuid == element; });
-                if (partial == partials.rend())
-                    continue;
-                // A change of an element that another device had removed, or brought back where this one had not
-                // seen it yet, does nothing on this device.
-                const auto byAnotherBefore = [&](const auto& did) {
-                    return std::any_of(history.begin(), later - 1,
-                                       [&](const StoredEdit& e) { return e.author != author && did(e); });
-                };
-                const bool removedFirst = byAnotherBefore([&](const StoredEdit& e) { return e.mayRemove(element); });
-                if (state.is_null() && partial->getActionType() != ActionType::DELETE &&
-                    (removedFirst || byAnotherBefore([&](const StoredEdit& e) { return e.creates(element); })))
-                    continue;
-                if (state.is_null()) {
-                    EXPECT_FALSE(shown) << "an element that the device did not hold after its own edit " << position
-                                        << " is on the board: " << history[position].text.left(400).toStdString();
-                    if (shown) {
-                        std::cerr << "steps: " << devices[size_t(author)].call("steps").as_string().c_str() << "\n";
-                        for (size_t i = 0; i < history.size(); ++i)
-                            if (history[i].names(element) || history[i].hasGroupCommand())
-                                std::cerr << i << " by " << history[i].author << ": "
-                                          << history[i].text.left(300).toStdString() << "\n";
-                    }
-                    continue;
-                }
-                if (!shown) {
-                    EXPECT_TRUE(removedFirst) << "an element that the device left on the board is gone";
-                    continue;
-                }
-                // The keys that the edit set; any other may come from an edit that the device had not seen yet.
-                expectKeysOf(*partial, state.as_object(), shown->as_object(), history[position].uuid);
-                ++checkedStates;
-            }
-        }
+        std::vector<json::value> own;
+        for (ClientProcess& device : devices)
+            own.push_back(device.call("own"));
+        test::expectOwnLastStates(board, history, own, checkedStates);
     }
 
     /// On every device, the members of every part keep their places relative to one another (see `partsComeApart`).
@@ -440,73 +366,9 @@ protected:
         }
     }
 
-    /// The pins that a state's own links name.
-    static QStringList pinsNamedBy(const json::value& state) {
-        QStringList pins;
-        for (const char* end : {"connectedPin1", "connectedPin2"}) {
-            const json::value* link = state.is_object() ? state.as_object().if_contains(end) : nullptr;
-            const json::value* pin = link && link->is_object() ? link->as_object().if_contains("pin") : nullptr;
-            const json::value* uuid = pin && pin->is_object() ? pin->as_object().if_contains("uuid") : nullptr;
-            if (uuid && uuid->is_string())
-                pins << toQString(uuid->as_string());
-        }
-        return pins;
-    }
-
-    /// The elements whose symbols have each pin, and the junctions of theirs.
-    static std::map<QString, QStringList> ownersOfPins(const json::object& board) {
-        static const std::string JUNCTION(ElementRegistry::classNameOf(ElementKind::Junction));
-        std::map<QString, QStringList> owners;
-        const auto addOwner = [&](const json::value& pin, json::string_view owner) {
-            if (const json::value* id = pin.is_object() ? pin.as_object().if_contains("uuid") : nullptr)
-                owners[toQString(id->as_string())] << toQString(owner);
-        };
-        for (const auto& [uuid, value] : board) {
-            const json::object& state = value.as_object();
-            const json::value* symbol = state.if_contains("schSymbol");
-            const json::value* pins = symbol && symbol->is_object() ? symbol->as_object().if_contains("pins") : nullptr;
-            for (const json::value& pin : pins && pins->is_array() ? pins->as_array() : json::array())
-                addOwner(pin, uuid);
-            const json::value* kind = state.if_contains(PcbSerializer::CLASS_NAME_TAG);
-            if (const json::value* pin = state.if_contains("pin"); pin && kind && kind->as_string() == JUNCTION)
-                addOwner(*pin, uuid);
-        }
-        return owners;
-    }
-
     /// Every wire ends on the pins that it names, none names a pin of a part that is gone, and no part is empty.
     static void expectWholeSheet(ClientProcess& device) {
         EXPECT_THAT(device.call("faults").as_array(), testing::IsEmpty()) << device.call("steps").as_string();
-    }
-
-    /// The values that a change set, at any depth, are those of the device and those of the board.
-    static void expectKeysOf(const SnippetPartial& partial, const json::object& mine, const json::object& shown,
-                             const QString& edit) {
-        const std::function<void(const json::object&, const json::object&, const json::object*, const json::object*,
-                                 const std::string&)>
-            compare = [&](const json::object& after, const json::object& before, const json::object* own,
-                          const json::object* final, const std::string& path) {
-                for (const auto& [key, value] : after) {
-                    const std::string name = path + '/' + std::string(key);
-                    const json::value* ownValue = own ? own->if_contains(key) : nullptr;
-                    const json::value* finalValue = final ? final->if_contains(key) : nullptr;
-                    if (PcbSerialDifferencer::marksRemoval(before, key, value)) {
-                        EXPECT_FALSE(ownValue || finalValue) << name;
-                    } else if (value.is_object()) {
-                        const json::value* nested = before.if_contains(key);
-                        const json::object none;
-                        compare(value.get_object(), nested && nested->is_object() ? nested->get_object() : none,
-                                ownValue ? ownValue->if_object() : nullptr,
-                                finalValue ? finalValue->if_object() : nullptr, name);
-                    } else {
-                        EXPECT_TRUE(ownValue && finalValue && JsonText::printAlike(*ownValue, *finalValue))
-                            << name << ": " << (ownValue ? JsonText::print(*ownValue) : "none") << " on the device, "
-                            << (finalValue ? JsonText::print(*finalValue) : "none") << " on the board, after edit "
-                            << edit.toStdString();
-                    }
-                }
-            };
-        compare(partial.afterState, partial.beforeState, &mine, &shown, {});
     }
 
     const SeedRun run = GetParam();

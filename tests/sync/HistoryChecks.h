@@ -36,4 +36,12 @@ using MadeStates = std::map<QString, json::object>;
 QStringList partsComeApart(const std::vector<StoredEdit>& history, const MadeStates& made, const json::object& board,
                            const json::object& parts, int& compared);
 
+/// Each device's own last state of every element that it edited is on the final board, in every value that its edit
+/// set, unless an edit of another device took the server later, or raced it by removing the element first. A wire
+/// follows the parts and junctions that it hangs on, where its device left it or on the board now, so one whose parts
+/// or junctions another edit reached may lie elsewhere. `own` holds each
+/// device's own edits, as its "own" command gives them; `checked` counts the states compared.
+void expectOwnLastStates(const json::object& board, const std::vector<StoredEdit>& history,
+                         const std::vector<json::value>& own, int& checked);
+
 } // namespace lumetra::test

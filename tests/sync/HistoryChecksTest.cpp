@@ -1,9 +1,11 @@
-#include "WholeParts.h"
+#include "HistoryChecks.h"
 
+#include "PartOnTwoDevices.h"
 #include "model/elements/ElementGroup.h"
 #include "model/elements/Pad.h"
 #include "model/json/PcbSerializer.h"
 #include "model/snippet/GroupSnippetBuilder.h"
+#include "model/snippet/SnippetGenerator.h"
 #include "support/Edits.h"
 #include "support/HeadlessClient.h"
 
@@ -127,6 +129,79 @@ TEST_F(WholeParts, AMemberLeftBehindOnTheBoardIsFound) {
     const QStringList faults = partsComeApart(history(bobsMove), madeBy(bobsMove), board.states, board.parts, compared);
     ASSERT_EQ(faults.size(), 1);
     EXPECT_THAT(faults.front().toStdString(), testing::HasSubstr("on the board"));
+}
+
+/// The history that the server holds, in its order, with the device that made each edit: 0 for Ada, 1 for Bob.
+std::vector<StoredEdit> storedHistory(const QString& project, ClientProcess& ada, ClientProcess& bob) {
+    std::map<QString, int> authors;
+    for (ClientProcess* device : {&ada, &bob}) {
+        const json::value edits = device->call("edits");
+        for (const json::value& uuid : edits.at("made").as_array())
+            authors[toQString(uuid.as_string())] = device == &ada ? 0 : 1;
+    }
+    std::vector<StoredEdit> history;
+    for (const SnippetRecord& record : resultOf(SnippetGetNetworkDataSource::get, project, 0, QString())) {
+        if (!record.initialObject)
+            history.push_back({record.uuid, authors.contains(record.uuid) ? authors[record.uuid] : -1,
+                               SnippetGenerator::decodeSnippet(record.snippet).value_or(SnippetPartials()),
+                               record.snippet});
+    }
+    return history;
+}
+
+const json::value& routeOf(const json::object& states, const QString& wire) {
+    return states.at(wire.toStdString()).at("schematicCoordList");
+}
+
+using OwnStatesAmongOthers = PartOnTwoDevices;
+
+// Bob splits the wire from R1 to R2 with one from R2's other pin, and Ada, who has not seen that yet, moves R1 on the
+// sheet, which lays the wire anew to R2; the server takes Bob's split first. The replay of Ada's move leaves the wire
+// hanging on Bob's junction, and lays it anew from there to R1: Ada's route is not the board's, and that is no fault,
+// as the wire's end is on a junction that another device made.
+TEST_F(OwnStatesAmongOthers, AMoveThatHadNotSeenASplitOfItsWire) {
+    const json::object placedStates = ada->call("states").as_object();
+    QString wire;
+    for (const auto& [uuid, state] : placedStates) {
+        const json::value* route = state.as_object().if_contains("schematicCoordList");
+        if (route && route->is_array() && !route->as_array().empty())
+            wire = toQString(uuid);
+    }
+    ASSERT_FALSE(wire.isEmpty());
+    const json::array& route = routeOf(placedStates, wire).as_array();
+    const json::value& from = route.at(route.size() / 2 - 1);
+    const json::value& to = route.at(route.size() / 2);
+    const json::array middle{(from.at("x").to_number<float>() + to.at("x").to_number<float>()) / 2,
+                             (from.at("y").to_number<float>() + to.at("y").to_number<float>()) / 2};
+    bob->call("split", middle);
+    bob->waitUntilSent();
+    ada->call("transform", move(part, 0, -5, true));
+    // Her own states as the move left them, before she hears of Bob's split.
+    const json::value adas = ada->call("own");
+    ada->waitUntilSent();
+
+    const std::vector<StoredEdit> history = storedHistory(project.uuid, *ada, *bob);
+    ASSERT_GE(history.size(), 2u);
+    ASSERT_EQ(history.back().author, 0) << "Ada's move is the last edit";
+    ASSERT_EQ(history[history.size() - 2].author, 1) << "Bob's split comes before it";
+    ClientProcess fresh(server.address(), "Ada", project.uuid, {.program = "gesture-client"});
+    const json::object board = fresh.call("states").as_object();
+    EXPECT_THAT(fresh.call("faults").as_array(), testing::IsEmpty());
+    for (ClientProcess* device : {&*ada, &*bob}) {
+        device->beat();
+        EXPECT_EQ(device->board(), fresh.board());
+    }
+    EXPECT_EQ(board.at(part.toStdString()).at("schPosition"), json::value(json::object{{"x", 20}, {"y", 15}}));
+    const json::value* adasWire = nullptr;
+    for (const json::value& edit : adas.as_array()) {
+        if (const json::value* state = edit.at("states").as_object().if_contains(wire.toStdString()))
+            adasWire = state;
+    }
+    ASSERT_NE(adasWire, nullptr) << "Ada's move laid the wire anew";
+    EXPECT_NE(adasWire->at("schematicCoordList"), routeOf(board, wire)) << "the wire runs to the junction";
+
+    int checked = 0;
+    expectOwnLastStates(board, history, {adas, bob->call("own")}, checked);
 }
 
 } // namespace
