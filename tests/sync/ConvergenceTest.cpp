@@ -156,9 +156,9 @@ protected:
             }
         };
         proxy.heal();
-        if (!server.isRunning())
-            server.restart();
         writeOf("history.txt", [&] {
+            if (!server.isRunning())
+                server.restart();
             QStringList lines;
             for (const SnippetRecord& record : resultOf(SnippetGetNetworkDataSource::get, project.uuid, 0, QString()))
                 lines << record.uuid + ' ' + QString::number(record.createdMillis) + ' ' + record.snippet;
