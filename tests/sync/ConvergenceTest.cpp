@@ -178,6 +178,14 @@ protected:
         };
         for (ClientProcess& device : devices)
             writeDevice(device, "device-" + QString::number(&device - &devices.front()), true);
+        // A run that failed before its end has no fresh load yet.
+        try {
+            if (!fresh)
+                fresh.emplace(server.address(), "Ada", project.uuid,
+                              ClientProcess::Options{.program = "gesture-client"});
+        } catch (const std::exception& error) {
+            write("fresh-states.json", QByteArray("not to be had: ") + error.what());
+        }
         if (fresh)
             writeDevice(*fresh, "fresh", false);
         ADD_FAILURE() << "the history, the boards and the devices' edits are in " << folder.toStdString();
