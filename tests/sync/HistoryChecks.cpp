@@ -203,11 +203,8 @@ void expectOwnLastStates(const json::object& board, const std::vector<StoredEdit
             const json::value* shown = board.if_contains(element.toStdString());
             if (std::any_of(later, history.end(), [&](const StoredEdit& e) { return e.mayReach(element, shown); }))
                 continue;
-            // Where it hung when the device left it, and where it hangs now: a collaborator's split that the device
-            // had not seen yet leaves the wire on a junction, and its route is laid anew from there.
-            const QStringList pins = pinsNamedBy(state) + (shown ? pinsNamedBy(*shown) : QStringList());
             const auto movesItsPins = [&](const StoredEdit& e) {
-                return std::ranges::any_of(pins, [&](const QString& pin) {
+                return std::ranges::any_of(pinsNamedBy(state), [&](const QString& pin) {
                     const auto found = owners.find(pin);
                     // Without its pin the wire has gone, or it hangs on where a junction was.
                     return found == owners.end() || std::ranges::any_of(found->second, [&](const QString& owner) {
@@ -224,6 +221,11 @@ void expectOwnLastStates(const json::object& board, const std::vector<StoredEdit
             const auto partial = std::find_if(partials.rbegin(), partials.rend(),
                                               [&](const SnippetPartial& p) { return p.uuid == element; });
             if (partial == partials.rend())
+                continue;
+            // A wire that hangs elsewhere than where its device left it, though its edit set neither end, was split or
+            // merged by another device's edit that this one had not seen yet, and its route is laid anew from there.
+            if (shown && pinsNamedBy(*shown) != pinsNamedBy(state) && !partial->afterState.contains("connectedPin1") &&
+                !partial->afterState.contains("connectedPin2"))
                 continue;
             // A change of an element that another device had removed, or brought back where this one had not
             // seen it yet, does nothing on this device.

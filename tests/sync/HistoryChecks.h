@@ -38,9 +38,9 @@ QStringList partsComeApart(const std::vector<StoredEdit>& history, const MadeSta
 
 /// Each device's own last state of every element that it edited is on the final board, in every value that its edit
 /// set, unless an edit of another device took the server later, or raced it by removing the element first. A wire
-/// follows the parts and junctions that it hangs on, where its device left it or on the board now, so one whose parts
-/// or junctions another edit reached may lie elsewhere. `own` holds each
-/// device's own edits, as its "own" command gives them; `checked` counts the states compared.
+/// follows the parts that it hangs on, so one whose parts another edit reached may lie elsewhere, and so does one that
+/// hangs on other pins than its device left it on, after a split or a merge that the device had not seen yet. `own`
+/// holds each device's own edits, as its "own" command gives them; `checked` counts the states compared.
 void expectOwnLastStates(const json::object& board, const std::vector<StoredEdit>& history,
                          const std::vector<json::value>& own, int& checked);
 

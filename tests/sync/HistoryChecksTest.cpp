@@ -155,10 +155,10 @@ const json::value& routeOf(const json::object& states, const QString& wire) {
 
 using OwnStatesAmongOthers = PartOnTwoDevices;
 
-// Bob splits the wire from R1 to R2 with one from R2's other pin, and Ada, who has not seen that yet, moves R1 on the
-// sheet, which lays the wire anew to R2; the server takes Bob's split first. The replay of Ada's move leaves the wire
-// hanging on Bob's junction, and lays it anew from there to R1: Ada's route is not the board's, and that is no fault,
-// as the wire's end is on a junction that another device made.
+// Bob splits the wire from R1 to R2 in its middle, and Ada, who has not seen that yet, moves R1 on the sheet, which
+// lays the wire anew to R2; the server takes Bob's split first. The replay of Ada's move leaves the wire hanging on
+// Bob's junction and lays it anew from there: her route is not the board's, and that is no fault, as the wire hangs
+// where another device's edit put it. Every device shows the board of a fresh load, with every wire on its pins.
 TEST_F(OwnStatesAmongOthers, AMoveThatHadNotSeenASplitOfItsWire) {
     const json::object placedStates = ada->call("states").as_object();
     QString wire;
@@ -171,9 +171,8 @@ TEST_F(OwnStatesAmongOthers, AMoveThatHadNotSeenASplitOfItsWire) {
     const json::array& route = routeOf(placedStates, wire).as_array();
     const json::value& from = route.at(route.size() / 2 - 1);
     const json::value& to = route.at(route.size() / 2);
-    const json::array middle{(from.at("x").to_number<float>() + to.at("x").to_number<float>()) / 2,
-                             (from.at("y").to_number<float>() + to.at("y").to_number<float>()) / 2};
-    bob->call("split", middle);
+    bob->call("split", json::array{(from.at("x").to_number<float>() + to.at("x").to_number<float>()) / 2,
+                                   (from.at("y").to_number<float>() + to.at("y").to_number<float>()) / 2});
     bob->waitUntilSent();
     ada->call("transform", move(part, 0, -5, true));
     // Her own states as the move left them, before she hears of Bob's split.
