@@ -69,7 +69,7 @@ protected:
         grouped = Snippet::createLocal({GroupSnippetBuilder::buildGroupSnippet({&part})});
     }
 
-    /// The history in the server's order, and the states in which Bob's device made his move.
+    /// The history in the server's order, with Bob's move last.
     std::vector<StoredEdit> history(const SnippetPtr& bobsMove) {
         std::vector<StoredEdit> edits;
         for (const auto& [edit, author] : {std::pair{created, ADA}, std::pair{movedOnTheSheet, ADA},
@@ -78,6 +78,7 @@ protected:
         return edits;
     }
 
+    /// The states in which Bob's device, which had not seen Ada's move on the sheet, made his move.
     MadeStates madeBy(const SnippetPtr& bobsMove) {
         const Board bobs = replayed({created, grouped, bobsMove});
         json::object states;
