@@ -1,13 +1,12 @@
+#include "HistoryChecks.h"
 #include "OpenProjectTest.h"
 #include "base/JsonText.h"
-#include "model/json/ElementRegistry.h"
-#include "model/json/PcbSerialDifferencer.h"
-#include "model/json/PcbSerializer.h"
 #include "model/snippet/SnippetGenerator.h"
-#include "support/PlacingPoints.h"
 #include "support/TestPostgres.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -104,40 +103,6 @@ std::string firstDifference(const QStringList& actual, const QStringList& expect
         .toStdString();
 }
 
-/// An edit of the history, with the device that made it.
-struct StoredEdit {
-    QString uuid;
-    int author = -1;
-    SnippetPartials partials;
-    QString text;
-
-    bool names(const QString& element) const {
-        return std::ranges::any_of(partials, [&](const SnippetPartial& p) { return p.uuid == element; });
-    }
-    bool hasGroupCommand() const {
-        return std::ranges::any_of(partials,
-                                   [](const SnippetPartial& p) { return isGroupRelatedType(p.getActionType()); });
-    }
-    /// A group command changes no member's state but one whose state it carries, yet it may remove members that it
-    /// does not name, and bring back those that went with their group.
-    bool mayReach(const QString& element, bool isOnBoard) const {
-        const bool restores = std::ranges::any_of(
-            partials, [](const SnippetPartial& p) { return p.getActionType() == ActionType::GROUP_UNDELETE; });
-        return names(element) || (hasGroupCommand() && (!isOnBoard || restores || text.contains(element)));
-    }
-    bool creates(const QString& element) const {
-        return std::ranges::any_of(partials, [&](const SnippetPartial& p) {
-            return p.uuid == element && p.getActionType() == ActionType::CREATE;
-        });
-    }
-    bool mayRemove(const QString& element) const {
-        return std::ranges::any_of(partials, [&](const SnippetPartial& p) {
-            return (p.uuid == element && p.getActionType() == ActionType::DELETE) ||
-                   isGroupRelatedType(p.getActionType());
-        });
-    }
-};
-
 /// Three devices of two users play the real tools of both editors on one project, while the line loses requests and
 /// replies, their clocks are hours apart, sessions run out within seconds and the server is killed and started again:
 /// while a push passes, between the commit of one and its reply, and while pages are downloaded. On PostgreSQL a second
@@ -154,6 +119,76 @@ protected:
         signUp("Ada");
         project = createProject();
         shareProject(project, registerAccount("Bob"), AccessControll::EDITOR);
+    }
+
+    void TearDown() override {
+        if (HasFailure())
+            dump();
+    }
+
+    /// The folder for what a failed run leaves to be studied: LUMETRA_CONVERGENCE_DUMPS, or else the test's temporary
+    /// one.
+    QString dumpFolder() const {
+        const QString root = qEnvironmentVariableIsSet("LUMETRA_CONVERGENCE_DUMPS")
+                                 ? qEnvironmentVariable("LUMETRA_CONVERGENCE_DUMPS")
+                                 : QString::fromStdString(testing::TempDir()) + "convergence";
+        return QString("%1/%2-seed-%3").arg(root, run.storage == Storage::SQLite ? "sqlite" : "postgresql").arg(seed);
+    }
+
+    /// Writes the server's history in its order, one edit a line as uuid, stamp and text, and for each device and
+    /// the fresh load its history, its elements' states, its parts, its errors, and for each device its own edits
+    /// with the states that it made them in and the gestures that it played, so that a failure can be replayed.
+    void dump() {
+        const QString folder = dumpFolder();
+        QDir().mkpath(folder);
+        const auto write = [&](const QString& name, const QByteArray& text) {
+            QFile file(folder + '/' + name);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(text + '\n');
+        };
+        const auto writeOf = [&](const QString& name, const std::function<json::value()>& take) {
+            try {
+                const json::value value = take();
+                write(name, value.is_string() ? toQString(value.as_string()).toUtf8()
+                                              : QByteArray::fromStdString(JsonText::print(value)));
+            } catch (const std::exception& error) {
+                write(name, QByteArray("not to be had: ") + error.what());
+            }
+        };
+        proxy.heal();
+        writeOf("history.txt", [&] {
+            if (!server.isRunning())
+                server.restart();
+            QStringList lines;
+            for (const SnippetRecord& record : resultOf(SnippetGetNetworkDataSource::get, project.uuid, 0, QString()))
+                lines << record.uuid + ' ' + QString::number(record.createdMillis) + ' ' + record.snippet;
+            return toJsonString(lines.join('\n'));
+        });
+        const auto writeDevice = [&](ClientProcess& device, const QString& name, bool ownEdits) {
+            writeOf(name + "-history.txt", [&] { return toJsonString(linesOf(device.call("history")).join('\n')); });
+            writeOf(name + "-states.json", [&] { return device.call("states"); });
+            writeOf(name + "-parts.json", [&] { return device.call("parts"); });
+            writeOf(name + "-errors.json", [&] { return device.call("errors"); });
+            writeOf(name + "-faults.json", [&] { return device.call("faults"); });
+            if (!ownEdits)
+                return;
+            writeOf(name + "-own.json", [&] { return device.call("own"); });
+            writeOf(name + "-edits.json", [&] { return device.call("edits"); });
+            writeOf(name + "-steps.txt", [&] { return device.call("steps"); });
+        };
+        for (ClientProcess& device : devices)
+            writeDevice(device, "device-" + QString::number(&device - &devices.front()), true);
+        // A run that failed before its end has no fresh load yet.
+        try {
+            if (!fresh)
+                fresh.emplace(server.address(), "Ada", project.uuid,
+                              ClientProcess::Options{.program = "gesture-client"});
+        } catch (const std::exception& error) {
+            write("fresh-states.json", QByteArray("not to be had: ") + error.what());
+        }
+        if (fresh)
+            writeDevice(*fresh, "fresh", false);
+        ADD_FAILURE() << "the history, the boards and the devices' edits are in " << folder.toStdString();
     }
 
     /// Short sessions, so that the devices sign in again by themselves, over and over.
@@ -314,222 +349,34 @@ protected:
         }
     }
 
-    /// Each device's own last state of every element that it edited is on the final board, unless an edit of
-    /// another device took the server later, or raced it by removing the element first. A wire follows the parts that
-    /// it hangs on, so one whose parts another edit reached may lie elsewhere.
+    /// Each device's own last state of every element that it edited is on the final board (see `expectOwnLastStates`
+    /// of the history).
     void expectOwnLastStates(const json::object& board, const std::vector<StoredEdit>& history) {
-        const std::map<QString, QStringList> owners = ownersOfPins(board);
-        std::map<QString, size_t> positions;
-        for (size_t index = 0; index < history.size(); ++index)
-            positions[history[index].uuid] = index;
-        for (int author = 0; author < int(devices.size()); ++author) {
-            std::map<QString, std::pair<size_t, json::value>> last;
-            const json::value own = devices[size_t(author)].call("own");
-            for (const json::value& edit : own.as_array()) {
-                const auto position = positions.find(toQString(edit.at("uuid").as_string()));
-                if (position == positions.end())
-                    continue; // Lost, which the comparison of the edits tells.
-                // An edit that the device queued again keeps the state that it was made with.
-                for (const auto& [element, state] : edit.at("states").as_object()) {
-                    const auto [entry, isNew] = last.try_emplace(toQString(element), position->second, state);
-                    if (!isNew && entry->second.first < position->second)
-                        entry->second = {position->second, state};
-                }
-            }
-            for (const auto& [element, entry] : last) {
-                const auto& [position, state] = entry;
-                const auto later = history.begin() + std::ptrdiff_t(position) + 1;
-                const json::value* shown = board.if_contains(element.toStdString());
-                if (std::any_of(later, history.end(), [&](const StoredEdit& e) { return e.mayReach(element, shown); }))
-                    continue;
-                const auto movesItsPins = [&](const StoredEdit& e) {
-                    return std::ranges::any_of(pinsNamedBy(state), [&](const QString& pin) {
-                        const auto found = owners.find(pin);
-                        // Without its pin the wire has gone, or it hangs on where a junction was.
-                        return found == owners.end() || std::ranges::any_of(found->second, [&](const QString& owner) {
-                                   return e.mayReach(owner, true);
-                               });
-                    });
-                };
-                if (std::ranges::any_of(history, [&](const StoredEdit& e) {
-                        return (e.author != author || &e > &history[position]) && movesItsPins(e);
-                    }))
-                    continue;
-                SCOPED_TRACE("device " + std::to_string(author) + ", element " + element.toStdString());
-                const auto& partials = history[position].partials;
-                const auto partial = std::find_if(partials.rbegin(), partials.rend(),
-                                                  [&](const SnippetPartial& p) { return p.uuid == element; });
-                if (partial == partials.rend())
-                    continue;
-                // A change of an element that another device had removed, or brought back where this one had not
-                // seen it yet, does nothing on this device.
-                const auto byAnotherBefore = [&](const auto& did) {
-                    return std::any_of(history.begin(), later - 1,
-                                       [&](const StoredEdit& e) { return e.author != author && did(e); });
-                };
-                const bool removedFirst = byAnotherBefore([&](const StoredEdit& e) { return e.mayRemove(element); });
-                if (state.is_null() && partial->getActionType() != ActionType::DELETE &&
-                    (removedFirst || byAnotherBefore([&](const StoredEdit& e) { return e.creates(element); })))
-                    continue;
-                if (state.is_null()) {
-                    EXPECT_FALSE(shown) << "an element that the device did not hold after its own edit " << position
-                                        << " is on the board: " << history[position].text.left(400).toStdString();
-                    if (shown) {
-                        std::cerr << "steps: " << devices[size_t(author)].call("steps").as_string().c_str() << "\n";
-                        for (size_t i = 0; i < history.size(); ++i)
-                            if (history[i].names(element) || history[i].hasGroupCommand())
-                                std::cerr << i << " by " << history[i].author << ": "
-                                          << history[i].text.left(300).toStdString() << "\n";
-                    }
-                    continue;
-                }
-                if (!shown) {
-                    EXPECT_TRUE(removedFirst) << "an element that the device left on the board is gone";
-                    continue;
-                }
-                // The keys that the edit set; any other may come from an edit that the device had not seen yet.
-                expectKeysOf(*partial, state.as_object(), shown->as_object(), history[position].uuid);
-                ++checkedStates;
-            }
-        }
+        std::vector<json::value> own;
+        for (ClientProcess& device : devices)
+            own.push_back(device.call("own"));
+        test::expectOwnLastStates(board, history, own, checkedStates);
     }
 
-    /// On every device, the members of every part keep their places relative to one another: those to which the last
-    /// edit that placed any of them gave a place lie as far apart, on the board and on the sheet, as on the device that
-    /// made the edit. A part that a group command reached later is left out.
+    /// On every device, the members of every part keep their places relative to one another (see `partsComeApart`).
     void expectWholeParts(const std::vector<StoredEdit>& history) {
-        std::map<QString, json::object> madeStates;
+        MadeStates made;
         for (ClientProcess& device : devices) {
             const json::value own = device.call("own");
             for (const json::value& edit : own.as_array())
-                madeStates[toQString(edit.at("uuid").as_string())] = edit.at("states").as_object();
+                made[toQString(edit.at("uuid").as_string())] = edit.at("states").as_object();
         }
         for (ClientProcess& device : devices) {
             SCOPED_TRACE("device " + std::to_string(&device - &devices.front()));
-            const json::object board = device.call("states").as_object();
-            const json::value parts = device.call("parts");
-            for (const auto& [group, members] : parts.as_object()) {
-                const auto placed = lastPlacing(history, members.as_array());
-                if (!placed || !madeStates.contains(placed->first->uuid))
-                    continue;
-                const json::object& made = madeStates.at(placed->first->uuid);
-                for (const bool sheet : {false, true}) {
-                    CoordList there;
-                    CoordList here;
-                    for (const QString& member : placed->second) {
-                        const json::value* own = made.if_contains(member.toStdString());
-                        const json::value* shown = board.if_contains(member.toStdString());
-                        if (!own || !own->is_object() || !shown)
-                            continue;
-                        std::ranges::copy(placingPoints(own->as_object(), sheet), std::back_inserter(there));
-                        std::ranges::copy(placingPoints(shown->as_object(), sheet), std::back_inserter(here));
-                    }
-                    ASSERT_EQ(here.size(), there.size());
-                    EXPECT_THAT(distancesBetween(here),
-                                testing::Pointwise(testing::FloatNear(1e-3f), distancesBetween(there)))
-                        << "part " << std::string_view(group) << (sheet ? " on the sheet" : " on the board")
-                        << " after edit " << placed->first->text.left(600).toStdString();
-                }
-                ++checkedParts;
-            }
+            EXPECT_EQ(partsComeApart(history, made, device.call("states").as_object(), device.call("parts").as_object(),
+                                     checkedParts),
+                      QStringList());
         }
-    }
-
-    /// The pins that a state's own links name.
-    static QStringList pinsNamedBy(const json::value& state) {
-        QStringList pins;
-        for (const char* end : {"connectedPin1", "connectedPin2"}) {
-            const json::value* link = state.is_object() ? state.as_object().if_contains(end) : nullptr;
-            const json::value* pin = link && link->is_object() ? link->as_object().if_contains("pin") : nullptr;
-            const json::value* uuid = pin && pin->is_object() ? pin->as_object().if_contains("uuid") : nullptr;
-            if (uuid && uuid->is_string())
-                pins << toQString(uuid->as_string());
-        }
-        return pins;
-    }
-
-    /// The elements whose symbols have each pin, and the junctions of theirs.
-    static std::map<QString, QStringList> ownersOfPins(const json::object& board) {
-        static const std::string JUNCTION(ElementRegistry::classNameOf(ElementKind::Junction));
-        std::map<QString, QStringList> owners;
-        const auto addOwner = [&](const json::value& pin, json::string_view owner) {
-            if (const json::value* id = pin.is_object() ? pin.as_object().if_contains("uuid") : nullptr)
-                owners[toQString(id->as_string())] << toQString(owner);
-        };
-        for (const auto& [uuid, value] : board) {
-            const json::object& state = value.as_object();
-            const json::value* symbol = state.if_contains("schSymbol");
-            const json::value* pins = symbol && symbol->is_object() ? symbol->as_object().if_contains("pins") : nullptr;
-            for (const json::value& pin : pins && pins->is_array() ? pins->as_array() : json::array())
-                addOwner(pin, uuid);
-            const json::value* kind = state.if_contains(PcbSerializer::CLASS_NAME_TAG);
-            if (const json::value* pin = state.if_contains("pin"); pin && kind && kind->as_string() == JUNCTION)
-                addOwner(*pin, uuid);
-        }
-        return owners;
     }
 
     /// Every wire ends on the pins that it names, none names a pin of a part that is gone, and no part is empty.
     static void expectWholeSheet(ClientProcess& device) {
         EXPECT_THAT(device.call("faults").as_array(), testing::IsEmpty()) << device.call("steps").as_string();
-    }
-
-    /// The last edit that gave a place to any of the members, with those to which it gave one. Nothing when there is
-    /// none, or when a group command that may reach one of them came after it.
-    static std::optional<std::pair<const StoredEdit*, QStringList>> lastPlacing(const std::vector<StoredEdit>& history,
-                                                                                const json::array& members) {
-        for (auto edit = history.rbegin(); edit != history.rend(); ++edit) {
-            QStringList placed;
-            for (const json::value& member : members) {
-                const QString uuid = toQString(member.as_string());
-                if (edit->hasGroupCommand() && edit->mayReach(uuid, true))
-                    return std::nullopt;
-                for (const SnippetPartial& partial : edit->partials) {
-                    if (partial.uuid == uuid && placesSomething(partial.afterState))
-                        placed << uuid;
-                }
-            }
-            if (!placed.isEmpty())
-                return std::pair{&*edit, placed};
-        }
-        return std::nullopt;
-    }
-
-    static bool placesSomething(const json::object& state) {
-        return std::ranges::any_of(state, [](const json::key_value_pair& member) {
-            return PcbSerialDifferencer::placementOf(member.key()) != PcbSerialDifferencer::NO_PLACEMENT ||
-                   (member.value().is_object() && placesSomething(member.value().get_object()));
-        });
-    }
-
-    /// The values that a change set, at any depth, are those of the device and those of the board.
-    static void expectKeysOf(const SnippetPartial& partial, const json::object& mine, const json::object& shown,
-                             const QString& edit) {
-        const std::function<void(const json::object&, const json::object&, const json::object*, const json::object*,
-                                 const std::string&)>
-            compare = [&](const json::object& after, const json::object& before, const json::object* own,
-                          const json::object* final, const std::string& path) {
-                for (const auto& [key, value] : after) {
-                    const std::string name = path + '/' + std::string(key);
-                    const json::value* ownValue = own ? own->if_contains(key) : nullptr;
-                    const json::value* finalValue = final ? final->if_contains(key) : nullptr;
-                    if (PcbSerialDifferencer::marksRemoval(before, key, value)) {
-                        EXPECT_FALSE(ownValue || finalValue) << name;
-                    } else if (value.is_object()) {
-                        const json::value* nested = before.if_contains(key);
-                        const json::object none;
-                        compare(value.get_object(), nested && nested->is_object() ? nested->get_object() : none,
-                                ownValue ? ownValue->if_object() : nullptr,
-                                finalValue ? finalValue->if_object() : nullptr, name);
-                    } else {
-                        EXPECT_TRUE(ownValue && finalValue && JsonText::printAlike(*ownValue, *finalValue))
-                            << name << ": " << (ownValue ? JsonText::print(*ownValue) : "none") << " on the device, "
-                            << (finalValue ? JsonText::print(*finalValue) : "none") << " on the board, after edit "
-                            << edit.toStdString();
-                    }
-                }
-            };
-        compare(partial.afterState, partial.beforeState, &mine, &shown, {});
     }
 
     const SeedRun run = GetParam();
@@ -545,6 +392,8 @@ protected:
     HeadlessClient client{server.address()};
     ProjectMeta project;
     std::deque<ClientProcess> devices;
+    /// A load of the final history from nothing.
+    std::optional<ClientProcess> fresh;
     bool killDue = false;
     bool killPending = false;
     QString killAfterReplyTo;
@@ -553,7 +402,7 @@ protected:
     int downloadKills = 0;
     /// Of elements on the final board that a device edited last.
     int checkedStates = 0;
-    /// Of parts whose places were compared, on the board and on the sheet of each device.
+    /// Of parts whose places were compared, on the board or on the sheet of a device.
     int checkedParts = 0;
     int restartAt = -1;
 };
@@ -600,7 +449,8 @@ TEST_P(Convergence, ThreeDevicesEndWithTheHistoryAndTheBoardOfAFreshLoad) {
     EXPECT_EQ(without(stored, made), QStringList()) << "edits that no device made";
     EXPECT_EQ(without(proofs, stored), QStringList()) << "edits that a server took in before it died";
 
-    ClientProcess fresh(server.address(), "Ada", project.uuid, {.program = "gesture-client"});
+    ClientProcess& fresh =
+        this->fresh.emplace(server.address(), "Ada", project.uuid, ClientProcess::Options{.program = "gesture-client"});
     const QString expected = fresh.board();
     const QStringList errors = sorted(textsOf(fresh.call("errors")));
     expectOnlyRacedErrors(errors, history);

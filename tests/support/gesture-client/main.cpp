@@ -19,6 +19,7 @@
 //                             on the sheet, with the layout editor's commands, and gives its uuid; the first pad's
 //                             top copper lies off its centre
 //   ["wire", [[X, Y], ...]]   draws a wire on the sheet along these points with the connection tool
+//   ["split", [X, Y]]         splits the wire there with a tap of the connection tool
 //   ["transform", {"part": uuid, "do": "move" | "rotate" | "mirror", "by": [X, Y] or degrees, "sheet": bool}]
 //                             moves, turns or mirrors the part as the editor's command does, on the board or the sheet
 //   ["restyle", {"element": uuid, "width": MM} or {"element": uuid, "layer": NUMBER}]
@@ -318,6 +319,14 @@ int main(int argc, char** argv) {
         sheet.chooseTool(SchematicEditorMode::Schematic_Selection);
         return json::value();
     };
+    const auto split = [](const json::value& point) {
+        useEditor(true);
+        SchematicEditorInputHandler& sheet = SchematicEditorInputHandler::Instance();
+        sheet.chooseTool(SchematicEditorMode::Schematic_Connection);
+        test::InputDriver(sheet).tap(pointOf(point));
+        sheet.chooseTool(SchematicEditorMode::Schematic_Selection);
+        return json::value();
+    };
     const auto transform = [](const json::value& order) {
         const bool sheet = order.at("sheet").as_bool();
         useEditor(sheet);
@@ -377,6 +386,7 @@ int main(int argc, char** argv) {
                          {"faults", faults},
                          {"placePart", placePart},
                          {"wire", wire},
+                         {"split", split},
                          {"transform", transform},
                          {"restyle", restyle},
                          {"delete", remove},
