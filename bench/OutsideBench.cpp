@@ -1,6 +1,7 @@
 #include "Figures.h"
 #include "base/Guid.h"
 #include "base/Json.h"
+#include "base/MD5Hash.h"
 #include "protocol/ApiPaths.h"
 #include "protocol/ConsentRecords.h"
 #include "protocol/RecordJson.h"
@@ -163,6 +164,30 @@ void measurePasswordResets() {
     });
 }
 
+/// Sign-ups, and then changes of address, from 4 addresses, each sending its next once the last has been answered.
+void measureMailedSignUpsAndAddressChanges() {
+    test::MailStandIn mail(2s);
+    test::TestServer server(withAccounts({}));
+    registerEveryone(server);
+    // As many sign-ups at once as there are threads that check passwords.
+    server.restart({{"mail.smtp", mail.url()},
+                    {"accounts.parallel_registrations", "4"},
+                    {"accounts.registrations_per_hour", "1000"}});
+    const auto newAddress = [](int index, int count) { return QString("new%1.%2@example.org").arg(index).arg(count); };
+    reportBeside("outside_sign_up_bystander_ms", server, 8, [&](int index, const std::atomic_bool& going) {
+        ApiClient client = from(server, "127.0.5." + QString::number(10 + index / 2));
+        for (int count = 0; going; ++count)
+            client.registerAs(newAddress(index, count));
+    });
+    reportBeside("outside_address_bystander_ms", server, 8, [&](int index, const std::atomic_bool& going) {
+        ApiClient client = from(server, "127.0.6." + QString::number(10 + index / 2));
+        client.signIn(QString("target%1@example.org").arg(index));
+        for (int count = 0; going; ++count)
+            client.post(ApiPaths::CHANGE_USER_DATA, {{"email", newAddress(index, count)},
+                                                     {"password", PcbEncrypter::getEncrypted(ApiClient::PASSWORD)}});
+    });
+}
+
 /// A minute of announcements from one address, as fast as they are answered, with redirect addresses as long as
 /// they may be.
 void measureConsentFlood() {
@@ -193,5 +218,6 @@ int main(int argc, char* argv[]) {
     measureGoogleSignIns();
     measureConsentRedirects();
     measurePasswordResets();
+    measureMailedSignUpsAndAddressChanges();
     measureConsentFlood();
 }

@@ -1,12 +1,15 @@
 #include "ServerTest.h"
 #include "base/Guid.h"
+#include "base/MD5Hash.h"
 #include "protocol/ClientToken.h"
 #include "protocol/ConsentRecords.h"
+#include "protocol/PcbUser.h"
 #include "support/GoogleStandIn.h"
 #include "support/MailStandIn.h"
 
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <map>
 #include <numeric>
@@ -298,23 +301,73 @@ TEST_P(OutsideWaits, ConsentRedirectsFromOneAddressHoldUpNoSignIn) {
     EXPECT_GT(granted, 0);
 }
 
-TEST_P(OutsideWaits, PasswordResetsWhileTheMailServerIsSlowHoldUpNoSignIn) {
+TEST_P(OutsideWaits, MailsWhileTheMailServerIsSlowHoldUpNoSignIn) {
     MailStandIn mail(std::chrono::milliseconds(2000));
     auto settings = google.serverSettings();
     settings["mail.smtp"] = mail.url();
+    // As many sign-ups at once as there are threads that check passwords, so that waits for the mail could hold all.
+    settings["accounts.parallel_registrations"] = "4";
+    settings["accounts.registrations_per_hour"] = "1000";
     server.restart(settings);
-    std::atomic_int requested = 0;
-    expectBystandersUnheld(
-        8,
-        [&](int index, const std::atomic_bool& going) {
-            ApiClient client = visitorFrom("127.0.5." + QString::number(10 + index / 2));
-            for (int count = index; going; count += 8) {
-                EXPECT_EQ(client.post(ApiPaths::RESET_PASSWORD, {{"email", target(count)}}).status, 200);
-                ++requested;
-            }
-        },
-        [&] { return requested >= 16; });
-    EXPECT_GT(mail.received(), 0);
+    const auto newAddress = [](int sender, int count) {
+        return QString("new%1.%2@example.org").arg(sender).arg(count);
+    };
+    struct Flood {
+        const char* name;
+        /// The `count`th mail that the `sender`th of 8 asks for, from 4 addresses.
+        std::function<ApiReply(ApiClient&, int sender, int count)> ask;
+        /// Once for each sender, before it asks.
+        std::function<void(ApiClient&, int sender)> prepare = [](ApiClient&, int) {};
+    };
+    const std::vector<Flood> floods{
+        {"password resets",
+         [](ApiClient& client, int sender, int count) {
+             return client.post(ApiPaths::RESET_PASSWORD, {{"email", target(sender + count * 8)}});
+         }},
+        {"sign-ups",
+         [&](ApiClient& client, int sender, int count) { return client.registerAs(newAddress(sender, count)); }},
+        {"changes of address",
+         [&](ApiClient& client, int sender, int count) {
+             return client.post(
+                 ApiPaths::CHANGE_USER_DATA,
+                 {{"email", newAddress(sender, count)}, {"password", PcbEncrypter::getEncrypted(ApiClient::PASSWORD)}});
+         },
+         [](ApiClient& client, int sender) { EXPECT_EQ(client.signIn(target(sender)).code(), 0); }},
+    };
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.name);
+        std::atomic_int answered = 0;
+        const int mailsBefore = mail.received();
+        expectBystandersUnheld(
+            8,
+            [&](int sender, const std::atomic_bool& going) {
+                ApiClient client = visitorFrom("127.0.5." + QString::number(10 + sender / 2));
+                flood.prepare(client, sender);
+                for (int count = 0; going; ++count) {
+                    const ApiReply reply = flood.ask(client, sender, count);
+                    EXPECT_EQ(reply.code(), 0) << reply.body.toStdString();
+                    ++answered;
+                }
+            },
+            [&] { return answered >= 16; });
+        EXPECT_GT(mail.received(), mailsBefore);
+    }
+
+    // A sign-up and a change of address still wait for their mail, whose link then works.
+    const auto linkTo = [&](const QString& address) {
+        const QStringList mails = mail.mails().filter("To: <" + address + ">");
+        return mails.isEmpty() ? QString() : QRegularExpression(R"(http://\S+)").match(mails.last()).captured();
+    };
+    ApiClient dee = visitor();
+    ASSERT_EQ(dee.registerAs("dee@example.org").code(), 0);
+    EXPECT_EQ(dee.get(linkTo("dee@example.org")).status, 200);
+    ASSERT_EQ(dee.signIn("dee@example.org").code(), 0);
+    ASSERT_EQ(dee.post(ApiPaths::CHANGE_USER_DATA,
+                       {{"email", "dee@example.net"}, {"password", PcbEncrypter::getEncrypted(ApiClient::PASSWORD)}})
+                  .code(),
+              0);
+    EXPECT_EQ(dee.get(linkTo("dee@example.net")).status, 200);
+    EXPECT_EQ(dee.get(ApiPaths::GET_USER_DATA).as<PcbUser>().email, "dee@example.net");
 }
 
 using Telemetry = ServerTest;

@@ -66,6 +66,9 @@ public:
     int listener = -1;
     int port = 0;
     std::atomic_int received = 0;
+    /// Apart from the one that guards the conversations, which are ended under it.
+    mutable std::mutex mailsMutex;
+    QStringList mails;
 
 private:
     void accept(const std::stop_token& stop) {
@@ -84,6 +87,7 @@ private:
     void converse(int connection, const std::stop_token& stop) {
         sendLine(connection, "220 ready");
         QByteArray heard;
+        QByteArray text;
         bool inText = false;
         while (awaitReadable(connection, stop)) {
             char buffer[4096];
@@ -99,12 +103,19 @@ private:
                     std::mutex sleeping;
                     std::unique_lock asleep(sleeping);
                     std::condition_variable_any().wait_for(asleep, stop, delay, [] { return false; });
+                    {
+                        const std::scoped_lock lock(mailsMutex);
+                        mails.append(QString::fromUtf8(text));
+                    }
                     ++received;
                     sendLine(connection, "250 taken");
-                } else if (!inText && line == "DATA") {
+                } else if (inText) {
+                    text += line + '\n';
+                } else if (line == "DATA") {
                     inText = true;
+                    text.clear();
                     sendLine(connection, "354 go on");
-                } else if (!inText) {
+                } else {
                     sendLine(connection, line == "QUIT" ? "221 bye" : "250 ok");
                 }
             }
@@ -126,6 +137,11 @@ QString MailStandIn::url() const {
 
 int MailStandIn::received() const {
     return m_implementation->received;
+}
+
+QStringList MailStandIn::mails() const {
+    const std::scoped_lock lock(m_implementation->mailsMutex);
+    return m_implementation->mails;
 }
 
 } // namespace lumetra::test

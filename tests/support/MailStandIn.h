@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <memory>
@@ -19,6 +19,8 @@ public:
     QString url() const;
     /// The mails taken so far.
     int received() const;
+    /// Their texts, headers included, in the order they were taken.
+    QStringList mails() const;
 
 private:
     class Implementation;

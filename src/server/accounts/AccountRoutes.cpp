@@ -40,10 +40,12 @@ struct SignUps {
     PeerRate perPeer;
 
     /// Takes one of the peer's registrations, or refuses.
-    QString hashOfPassword(const Call& call) {
+    QString hashOfPassword(Call& call) {
         if (!perPeer.take(call.request.sender, 1, call.settings.registrationsPerHour, std::chrono::hours(1)))
             throw Refusal(Errors::BAD_PARAMETERS, "Too many registrations from your address. Please try again later.");
-        return Credentials::hashOfPassword(call);
+        QString hash;
+        call.inPasswordTurn([&] { hash = Credentials::hashOfPassword(call); });
+        return hash;
     }
 };
 
@@ -87,7 +89,9 @@ void replaceAvatar(Connection& db, qint64 userId, const Picture& picture) {
 
 HttpResponse changeUserData(Call& call) {
     const PcbUser user = Users::get(call.db, call.userId());
-    if (Credentials::verify(call, user.email) != user.id)
+    std::optional<qint64> verified;
+    call.inPasswordTurn([&] { verified = Credentials::verify(call, user.email); });
+    if (verified != user.id)
         throw Refusal(Errors::OLD_PASSWORD_NOT_VALID);
     const QString name = call.has("name") ? validName(call) : user.name;
     QString email = call.has("email") && call.text("email") != user.email ? validEmail(call) : user.email;
@@ -111,15 +115,23 @@ HttpResponse changeUserData(Call& call) {
 } // namespace
 
 void addAccountRoutes(Router& router) {
-    router.post(
-        ApiPaths::REGISTER,
-        [signUps = std::make_shared<SignUps>()](Call& call) { return registerUser(call, *signUps); },
-        {.lane = Lane::Accounts, .isPublic = true, .checksPassword = true, .account = "email", .isSignUp = true});
+    router.post(ApiPaths::REGISTER,
+                [signUps = std::make_shared<SignUps>()](Call& call) { return registerUser(call, *signUps); },
+                {.lane = Lane::Accounts,
+                 .isPublic = true,
+                 .checksPassword = true,
+                 .mailsWith = "email",
+                 .account = "email",
+                 .isSignUp = true});
     router.get(MailedLink::VERIFICATION_PATH, verifyAddress,
                {.lane = Lane::Accounts, .isPublic = true, .isPlain = true});
     router.get(ApiPaths::GET_USER_DATA, getUserData);
     router.post(ApiPaths::CHANGE_USER_DATA, changeUserData,
-                {.lane = Lane::Accounts, .bodyLimit = Picture::BODY_LIMIT, .picture = "image", .checksPassword = true});
+                {.lane = Lane::Accounts,
+                 .bodyLimit = Picture::BODY_LIMIT,
+                 .picture = "image",
+                 .checksPassword = true,
+                 .mailsWith = "email"});
 }
 
 } // namespace lumetra::server

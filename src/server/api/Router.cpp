@@ -60,6 +60,11 @@ QByteArray parameterOf(const HttpRequest& request, const RouteOptions& options, 
     return {};
 }
 
+/// Whether the request has that parameter, in its query or in its form.
+bool carries(const HttpRequest& request, const RouteOptions& options, const char* name) {
+    return name && (Form::hasField(request.query, name) || (options.hasFormBody && Form::hasField(request.body, name)));
+}
+
 /// The threads that wait for Google or a mail server. They hold a database connection only while they use it.
 constexpr int OUTSIDE_WAITERS = 8;
 /// Calls of one peer that may wait behind the one at work: as many as people sign in with Google at once from one
@@ -129,18 +134,15 @@ void Router::handle(HttpRequest request, Respond respond) {
     QElapsedTimer timer;
     timer.start();
     const RouteOptions& options = route->options;
-    const char* outside = options.waitsOutsideWith;
+    const bool mails = !m_settings.mail.smtpUrl.isEmpty() && carries(request, options, options.mailsWith) &&
+                       !carries(request, options, options.picture);
     const bool waitsOutside =
-        options.lane == Lane::Outside || (outside && (Form::hasField(request.query, outside) ||
-                                                      (options.hasFormBody && Form::hasField(request.body, outside))));
+        options.lane == Lane::Outside || carries(request, options, options.waitsOutsideWith) || mails;
     const auto job = [this, route, request, respond, timer, waitsOutside](Connection& db) {
         Call call(request, m_settings, db);
         if (waitsOutside && route->options.checksPassword) {
             call.inPasswordTurn = [this, &call, route](const std::function<void()>& check) {
-                QStringList keys = checkersOf(*route, call.request);
-                if (!route->options.isPublic && call.session)
-                    keys.append("account " + QString::number(call.session->userId));
-                awaitPasswordTurn(keys, check);
+                awaitPasswordTurn(checkersOf(*route, call.request, call.session), check);
             };
         }
         Outcome outcome = run(*route, call);
@@ -167,6 +169,15 @@ void Router::handle(HttpRequest request, Respond respond) {
         respond(refuseAsBusy(request, *route, "The server is too busy."));
 }
 
+QStringList Router::checkersOf(const Route& route, const HttpRequest& request,
+                               const std::optional<Session>& session) const {
+    if (route.options.isPublic)
+        return checkersOf(route, request);
+    // The checks of a signed-in account are made one at a time, from wherever they come.
+    return {NETWORK + networkOf(request.sender), ADDRESS + request.sender,
+            session ? "account " + QString::number(session->userId) : PEER + request.sender};
+}
+
 QStringList Router::checkersOf(const Route& route, const HttpRequest& request) const {
     const RouteOptions& options = route.options;
     QStringList keys{NETWORK + networkOf(request.sender)};
@@ -188,22 +199,15 @@ void Router::shareFairly(Connection& db, const Route& route, const HttpRequest& 
                          const Respond& respond) {
     const auto session = Sessions::find(db, request.cookie(Sessions::COOKIE));
     const RouteOptions& options = route.options;
-    const char* picture = options.picture;
-    const bool isUpload =
-        options.lane == Lane::Pictures || (picture && (Form::hasField(request.query, picture) ||
-                                                       (options.hasFormBody && Form::hasField(request.body, picture))));
-    const QString account = session ? "account " + QString::number(session->userId) : QString();
+    const bool isUpload = options.lane == Lane::Pictures || carries(request, options, options.picture);
     if (isUpload) {
         QStringList senders{NETWORK + networkOf(request.sender), PEER + request.sender};
         if (session)
-            senders << account;
+            senders << "account " + QString::number(session->userId);
         takeTurn(m_uploads, senders, Lane::Pictures, job,
                  [=, route = &route] { respond(refuseAsBusy(request, *route, UPLOADS_WAITING)); });
     } else if (options.checksPassword) {
-        // The checks of a signed-in account are made one at a time, from wherever they come.
-        QStringList senders{NETWORK + networkOf(request.sender), ADDRESS + request.sender};
-        senders << (session ? account : PEER + request.sender);
-        takeTurn(m_passwordChecks, senders, options.lane, job,
+        takeTurn(m_passwordChecks, checkersOf(route, request, session), options.lane, job,
                  [=, route = &route] { respond(refuseAsBusy(request, *route, CHECKS_WAITING)); });
     } else if (!m_lanes[size_t(options.lane)].post(job)) {
         respond(refuseAsBusy(request, route, "The server is too busy."));

@@ -16,9 +16,9 @@ enum class Lane {
     Pages,
     /// Pictures, files and whole histories.
     Bulk,
-    /// Hashes passwords, and sends the mails of sign-ups and new addresses. Of its threads, the password checks are
-    /// shared fairly between networks, addresses and accounts: the checks for one account, from one address or on the
-    /// routes of signed-in users, are made one at a time, and a few more wait behind each.
+    /// Hashes passwords. Of its threads, the password checks are shared fairly between networks, addresses and
+    /// accounts: the checks for one account, from one address or on the routes of signed-in users, are made one at a
+    /// time, and a few more wait behind each.
     Accounts,
     /// Uploads of pictures, which are read in processes of their own. Its threads are shared fairly between networks,
     /// peers and accounts: each account and each peer has at most one upload at work, and a few waiting behind it.
@@ -43,6 +43,9 @@ struct RouteOptions {
     /// A request that carries this parameter waits for another server: it goes on `Lane::Outside` instead of `lane`,
     /// and its password check takes its turn where it calls `Call::inPasswordTurn`.
     const char* waitsOutsideWith = nullptr;
+    /// A request that carries this parameter may send a mail: on a server with `mail.smtp` it waits for the mail server
+    /// as one with `waitsOutsideWith` does, unless it is an upload. Without `mail.smtp` it stays on `lane`.
+    const char* mailsWith = nullptr;
     /// The parameter that names the account whose password a public route checks: the checks for one account from one
     /// address are made one at a time.
     const char* account = nullptr;
@@ -84,6 +87,8 @@ private:
     const Route* find(const HttpRequest& request) const;
     /// Whom a public password check is counted for.
     QStringList checkersOf(const Route& route, const HttpRequest& request) const;
+    /// Whom a password check is counted for: of a signed-in route, the account of `session`, from wherever it comes.
+    QStringList checkersOf(const Route& route, const HttpRequest& request, const std::optional<Session>& session) const;
     /// Whom an upload or a password check is counted for. Needs a look at the sessions, so it runs on a worker.
     void shareFairly(Connection& db, const Route& route, const HttpRequest& request, const WorkerPool::Job& job,
                      const Respond& respond);
