@@ -366,6 +366,10 @@ void WireRoute::layEnds(bool firstBendMirrored, bool lastBendMirrored) {
 }
 
 void WireRoute::simplify() {
+    // A bend onto the line of a pin, or as near to it as a turn leaves the pin, lies on one of the two ends: no corner,
+    // but a point twice.
+    if (points.size() == 3 && (points[1].isEqual(points[0]) || points[1].isEqual(points[2])))
+        points.erase(points.begin() + 1);
     if (points.size() <= 3)
         return;
     // A repeated corner is no step between two parallel legs; taken for one, it would leave a slanted leg.
@@ -374,6 +378,15 @@ void WireRoute::simplify() {
         points.push_back(points.front());
     removeShortLegs();
     removeStraightPoints();
+    // A point left between two that were taken off may lie as near to the next as a turn leaves a pin, which is the
+    // same point twice: it is straight now.
+    const auto isRepeated = [&] {
+        return std::ranges::adjacent_find(points, std::mem_fn(&MetricCoord::isEqual)) != points.end();
+    };
+    for (size_t count = 0; count != points.size() && isRepeated();) {
+        count = points.size();
+        removeStraightPoints();
+    }
 }
 
 void WireRoute::removeShortLegs() {
