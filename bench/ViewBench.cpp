@@ -158,6 +158,8 @@ public:
     DragFrames schematicFrames() {
         clear();
         const ElementList parts = fillSheet();
+        // As a loaded sheet is, whose wires were checked as it was read, and not at the first edit's end.
+        PCBElementsHolder::Instance().keepWiresOnPins();
         return dragOnSheet(parts[parts.size() / 2 + SHEET_COLUMNS / 2]);
     }
 

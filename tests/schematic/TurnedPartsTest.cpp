@@ -106,11 +106,11 @@ protected:
         }
     }
 
-    /// Where a wire does not end on the pins that it names, leaves one of them along its lead rather than at its end,
-    /// runs through a body or along its edge, within clearance of a pin that it does not join, across or along that
-    /// pin's lead or up to its end, or along a wire of another pin.
-    /// Each wire here is a net of its own. Where a turn has taken the wire's own pin onto another pin's lead or in
-    /// front of it, or into a body, the wire cannot keep off, and its leads are not checked.
+    /// Where a wire does not end on the pins that it names, repeats a point, leaves one of them along its lead rather
+    /// than at its end, runs through a body or along its edge, within clearance of a pin that it does not join, across
+    /// or along that pin's lead or up to its end, or along a wire of another pin. Each wire here is a net of its own.
+    /// Where a turn has taken the wire's own pin onto another pin's lead or in front of it, or into a body, the wire
+    /// cannot keep off, and its leads are not checked.
     QStringList faults() const {
         QStringList found;
         std::vector<const Track*> wires;
@@ -124,6 +124,11 @@ protected:
             const auto isOwn = [&](const Pin& pin) {
                 return pin.uuid == wire->connectedPin1->pinUuid() || pin.uuid == wire->connectedPin2->pinUuid();
             };
+            // A bend onto the line of its own pin is no corner; the snippet would keep the point twice.
+            for (size_t i = 1; route.size() > 2 && i < route.size(); ++i) {
+                if (route[i - 1].isEqual(route[i]))
+                    found.append(what + " repeats the point " + describe({route[i]}));
+            }
             const bool isHemmedIn = isOwnPinHemmedIn(*wire);
             for (const ElementPtr& element : store.getSchematicElements()) {
                 for (const Pin& pin : element->schSymbol->pins) {

@@ -145,14 +145,20 @@ void reanchorAmong(const SchematicWire& wire, WireRoute& route, const std::vecto
     corners.insert(corners.end(), {*route.startPin, *route.endPin});
     const WireRoute original = route;
     SearchBudget budget;
+    const RouteObstacles near = obstaclesWithin(wire, reachOf(corners), ownLegs, false);
+    route.reanchor(near, &budget);
+    // Whatever it would find among more obstacles lies farther away than the ways that were tried.
+    if (RouteObstacles::isClean(near.costOf(route.points)) || liveRoutes > 0)
+        return;
+    // The bends and detours lie within the reach, so that among more obstacles they cost what they cost there, and
+    // the same one is the least harm: only the search is new.
+    const WireRoute leastHarm = route;
     const auto layAmong = [&](const RouteObstacles& obstacles) {
-        route = original;
-        route.reanchor(obstacles, &budget);
+        route = leastHarm;
+        if (std::optional<CoordList> found = original.searched(obstacles, budget))
+            route.points = std::move(*found);
         return RouteObstacles::isClean(obstacles.costOf(route.points));
     };
-    // Whatever it would find among more obstacles lies farther away than the ways that were tried.
-    if (layAmong(obstaclesWithin(wire, reachOf(corners), ownLegs, false)) || liveRoutes > 0)
-        return;
     const ContainerRectangle box = *ContainerRectangle::createContainerRectangleFromVertexArray(corners);
     const RouteObstacles nearby = obstaclesWithin(wire, box.grow(RouteObstacles::SEARCH_MARGIN), ownLegs, true);
     if (layAmong(nearby))

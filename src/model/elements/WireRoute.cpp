@@ -31,10 +31,19 @@ float overlapOf(MetricCoord a, MetricCoord b, MetricCoord c, MetricCoord d) {
     return along(&MetricCoord::y, &MetricCoord::x) + along(&MetricCoord::x, &MetricCoord::y);
 }
 
+/// Whether the box of the leg from a to b lies more than `margin` beyond the box on some side; plain comparisons, as
+/// most of what a leg is checked against lies far from it.
+bool isFarFrom(MetricCoord a, MetricCoord b, const ContainerRectangle& box, float margin) {
+    return std::max(a.x, b.x) < box.left() - margin || std::min(a.x, b.x) > box.right() + margin ||
+           std::max(a.y, b.y) < box.bottom() - margin || std::min(a.y, b.y) > box.top() + margin;
+}
+
 /// Whether the leg from a to b of a route from `start` to `end` touches the box, edges included, anywhere but at the
 /// route's own ends.
 bool crosses(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const ContainerRectangle& box) {
     constexpr float TOLERANCE = 0.001f;
+    if (isFarFrom(a, b, box, 10 * TOLERANCE))
+        return false;
     const ContainerRectangle edged = box.grow(TOLERANCE);
     // The part of the leg within the box, edges included, is a + t (b - a) for `from` <= t <= `to`.
     const MetricCoord step = b.minus(a);
@@ -76,7 +85,7 @@ ContainerRectangle boxOf(MetricCoord a, MetricCoord b) {
 /// the pin's end up to near it. A leg across such a line only passes the pin. Where one of the route's own ends lies
 /// there, as where a turn took its pin onto another's lead, the route cannot keep off.
 bool meets(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const Lead& lead) {
-    if (!boxOf(a, b).doesOverlap(lead.reach))
+    if (isFarFrom(a, b, lead.reach, 0))
         return false;
     const auto isMet = [&](const ContainerRectangle& box) {
         return !box.Contains(start) && !box.Contains(end) && crosses(a, b, start, end, box);
@@ -92,10 +101,15 @@ bool meets(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, con
 /// Whether the leg from a to b of a route from `start` to `end` runs along the lead of one of its own pins, or crosses
 /// it, rather than leave the pin at its end.
 bool runsAlongOwn(MetricCoord a, MetricCoord b, MetricCoord start, MetricCoord end, const Lead& lead) {
-    return boxOf(a, b).doesOverlap(lead.reach) && crosses(a, b, start, end, lead.along);
+    return !isFarFrom(a, b, lead.reach, 0) && crosses(a, b, start, end, lead.along);
 }
 
 bool isPassedBy(MetricCoord pin, MetricCoord a, MetricCoord b) {
+    // Beyond the clearance, with room for the rounding of the distance.
+    constexpr float FAR = RouteObstacles::PIN_CLEARANCE + 0.01f;
+    if (std::max(a.x, b.x) < pin.x - FAR || std::min(a.x, b.x) > pin.x + FAR || std::max(a.y, b.y) < pin.y - FAR ||
+        std::min(a.y, b.y) > pin.y + FAR)
+        return false;
     return SegmentGeometricHelper::getDistanceToSegment(pin, a, b) < RouteObstacles::PIN_CLEARANCE;
 }
 
@@ -352,6 +366,10 @@ void WireRoute::layEnds(bool firstBendMirrored, bool lastBendMirrored) {
 }
 
 void WireRoute::simplify() {
+    // A bend onto the line of a pin, or as near to it as a turn leaves the pin, lies on one of the two ends: no corner,
+    // but a point twice.
+    if (points.size() == 3 && (points[1].isEqual(points[0]) || points[1].isEqual(points[2])))
+        points.erase(points.begin() + 1);
     if (points.size() <= 3)
         return;
     // A repeated corner is no step between two parallel legs; taken for one, it would leave a slanted leg.
@@ -360,6 +378,15 @@ void WireRoute::simplify() {
         points.push_back(points.front());
     removeShortLegs();
     removeStraightPoints();
+    // A point left between two that were taken off may lie as near to the next as a turn leaves a pin, which is the
+    // same point twice: it is straight now.
+    const auto isRepeated = [&] {
+        return std::ranges::adjacent_find(points, std::mem_fn(&MetricCoord::isEqual)) != points.end();
+    };
+    for (size_t count = 0; count != points.size() && isRepeated();) {
+        count = points.size();
+        removeStraightPoints();
+    }
 }
 
 void WireRoute::removeShortLegs() {

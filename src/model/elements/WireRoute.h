@@ -106,6 +106,8 @@ struct WireRoute {
     /// searched for, within what is left of `budget` (a budget of its own without one). Only where that finds none
     /// either does the route go the way of least harm.
     void reanchor(const RouteObstacles& obstacles = {}, SearchBudget* budget = nullptr);
+    /// The route of `reanchor`'s search from these points, if any is clean; none without an `area`.
+    std::optional<CoordList> searched(const RouteObstacles& obstacles, SearchBudget& budget) const;
 
     void simplify();
     void removeShortLegs();
@@ -114,8 +116,6 @@ struct WireRoute {
 
 private:
     void layEnds(bool firstBendMirrored, bool lastBendMirrored);
-    /// The route of `reanchor`'s search, if any is clean.
-    std::optional<CoordList> searched(const RouteObstacles& obstacles, SearchBudget& budget) const;
     /// Those of both ends of the routes, each once, the shortest first.
     static std::vector<CoordList> detoursOf(const std::vector<WireRoute>& routes);
     /// Routes from the first of two or more points to the second corner after it, by three legs instead of two.
