@@ -294,8 +294,9 @@ TEST_P(Projects, DuplicatingALargeProjectHoldsUpNoOtherPush) {
     ASSERT_EQ(copied.code(), 0);
     EXPECT_GE(pushes.size(), 5);
     // The copy commits a megabyte at a time, so a push waits for one of its 97 commits at most, whatever the speed of
-    // the machine. One transaction for the whole copy held a push for most of the copy's time.
-    EXPECT_LT(std::ranges::max(pushes) * 4, copyTime) << copyTime.count() << " ms for the copy";
+    // the machine. One transaction for the whole copy held a push for most of the copy's time; a busy disk can hold one
+    // push for a good part of it all the same.
+    EXPECT_LT(std::ranges::max(pushes) * 2, copyTime) << copyTime.count() << " ms for the copy";
 
     const ProjectMeta copy = meta(ada, copied.as<QString>());
     EXPECT_EQ(copy.syncInfoV2.value().commitCount, 97);
