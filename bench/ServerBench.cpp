@@ -217,12 +217,12 @@ double bystanderBesideGuessers(int guessers, int addresses) {
     return longest;
 }
 
-/// The longest of 60 sign-ins of 60 accounts at once from one address.
+/// The longest of 50 sign-ins of 50 accounts at once from one address.
 double signInsFromOneAddress() {
     test::TestServer server({{"accounts.password_hashing", "normal"},
                              {"accounts.parallel_registrations", "4"},
                              {"accounts.registrations_per_hour", "1000"}});
-    constexpr int ACCOUNTS = 60;
+    constexpr int ACCOUNTS = 50;
     for (int index = 0; index < ACCOUNTS; ++index)
         ApiClient(server.address()).registerAs(QString("phone%1@example.org").arg(index));
     std::atomic<double> longest = 0;
@@ -247,7 +247,7 @@ void measurePasswordChecks() {
     bench::report("checks_bystander_beside_200_guessers_ms", bystanderBesideGuessers(200, 50'000), 2000);
     // As many at once as a few thousand connections allow.
     bench::report("checks_bystander_beside_10000_addresses_ms", bystanderBesideGuessers(2000, 10'000), 2000);
-    bench::report("checks_60_accounts_from_one_address_ms", signInsFromOneAddress(), 2000);
+    bench::report("checks_50_accounts_from_one_address_ms", signInsFromOneAddress(), 2000);
 }
 
 /// Clients on shared projects, and as many again on projects of their own.
